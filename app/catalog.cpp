@@ -1,0 +1,19 @@
+#include "app/catalog.h"
+
+#include "app/pfad.h"
+#include "app/textdatei.h"
+
+std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei) {
+    return programmdatei(programmdatei(programmordner, kCatalogordner), catalogdatei);
+}
+
+bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog) {
+    Lesedatei datei(pfad);
+    if (!datei.offen()) return false;
+    std::size_t i = 0;
+    while (!datei.amEnde()) {
+        if (i >= catalog.size()) return false;
+        catalog[i++] = *datei.Zeilelesen();
+    }
+    return !datei.fehlerhaft();
+}

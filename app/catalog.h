@@ -1,0 +1,22 @@
+#pragma once
+// The message catalog: 91 numbered Windows-1252 texts, one per line of a file
+// in the catalogs folder beside the program.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "app/programmzustand.h"
+
+inline constexpr std::string_view kCatalogordner = "catalogs";
+inline constexpr std::string_view kCatalogDeutsch = "Deutsch.txt";
+inline constexpr std::string_view kCatalogEnglisch = "Englisch.txt";
+
+// The fixed English texts shown when a catalog cannot be loaded.
+inline constexpr std::string_view kCatalogFehlerText = "Error on reading the Catalog-File";
+inline constexpr std::string_view kCatalogFehlerTitel = "Error reading File";
+
+std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei);
+
+// Reads the catalog file line by line into indices 0 to k-1; the other indices
+// keep their texts. False when the file cannot be read or has a 92nd line.
+bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog);

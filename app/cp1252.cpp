@@ -1,0 +1,58 @@
+#include "app/cp1252.h"
+
+#include <array>
+#include <cstdio>
+
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F. The five bytes that Windows leaves
+// undefined keep their C1 code point, so that every byte survives a round trip.
+constexpr std::array<char16_t, 32> kOberhalb80 = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::optional<char> alsByte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+    for (std::size_t i = 0; i < kOberhalb80.size(); ++i)
+        if (kOberhalb80[i] == c) return static_cast<char>(0x80 + i);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::u16string cp1252ZuUtf16(std::string_view bytes) {
+    std::u16string text;
+    text.reserve(bytes.size());
+    for (unsigned char b : bytes)
+        text.push_back(b >= 0x80 && b < 0xA0 ? kOberhalb80[b - 0x80] : char16_t{b});
+    return text;
+}
+
+Cp1252Umwandlung utf16ZuCp1252(std::u16string_view text) {
+    Cp1252Umwandlung ergebnis;
+    ergebnis.bytes.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char32_t c = text[i];
+        if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
+            ++i;
+        }
+        auto b = alsByte(c);
+        if (!b) {
+            ergebnis.ungueltig = c;
+            ergebnis.bytes.clear();
+            return ergebnis;
+        }
+        ergebnis.bytes.push_back(*b);
+    }
+    return ergebnis;
+}
+
+std::string zeichenname(char32_t zeichen) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "U+%04X", static_cast<unsigned>(zeichen));
+    return puffer;
+}

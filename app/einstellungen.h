@@ -1,0 +1,25 @@
+#pragma once
+// The settings file quorvel_rtcw.cfg beside the program: game directory,
+// in-game layout and catalog file name, one per line.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/programmzustand.h"
+#include "app/textdatei.h"
+
+inline constexpr std::string_view kEinstellungsdatei = "quorvel_rtcw.cfg";
+
+// Reads the settings into the state; each value is stored as soon as it is read.
+// False when the file is missing or unusable. Shows nothing.
+bool Einstellungenlesen(std::string_view programmordner, Programmzustand& zustand);
+
+std::optional<Dateifehler> Einstellungenschreiben(std::string_view programmordner, std::string_view zeile1,
+                                                  std::string_view zeile2, std::string_view zeile3);
+
+// A number as the platform's numeric print writes it: a blank in place of the
+// sign (or the minus), the digits, one blank after them.
+std::string zahlDruckform(int zahl);
+
+// Blanks around an optional minus and decimal digits, from -32768 to 32767.
+std::optional<std::int16_t> ganzzahl(std::string_view feld);

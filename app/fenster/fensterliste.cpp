@@ -1,0 +1,7 @@
+#include "app/fenster/fensterliste.h"
+
+#include "platform/umgebung.h"
+
+void registriereFenster(Umgebung& umgebung) {
+    (void)umgebung;
+}

@@ -1,0 +1,25 @@
+#include <QApplication>
+
+#include "app/fenster/fensterliste.h"
+#include "app/pfad.h"
+#include "platform/qt_plattform.h"
+#include "platform/umgebung.h"
+
+int main(int argc, char** argv) {
+    QApplication anwendung(argc, argv);
+    anwendung.setQuitOnLastWindowClosed(false);
+
+    Programmwerte werte;
+    werte.ordner = cp1252Pfad(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
+    werte.major = QUORVEL_VERSION_MAJOR;
+    werte.minor = QUORVEL_VERSION_MINOR;
+    werte.revision = QUORVEL_VERSION_PATCH;
+
+    Programmzustand zustand;
+    QtPlattform plattform(werte);
+    Fensterverwaltung fenster(plattform);
+    Umgebung umgebung{zustand, plattform, fenster};
+    registriereFenster(umgebung);
+    fenster.beiLetztemFenster([] { QCoreApplication::quit(); });
+    return anwendung.exec();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// A message box as the program's logic describes it. The platform layer shows it.
+#include <optional>
+#include <string>
+
+enum class Symbol { Keins = 0, Fehler = 16, Frage = 32, Warnung = 48, Information = 64 };
+enum class Knoepfe { OK = 0, JaNein = 4 };
+
+inline constexpr int IDOK = 1;
+inline constexpr int IDYES = 6;
+inline constexpr int IDNO = 7;
+
+struct Meldung {
+    std::string text;                  // Windows-1252 bytes
+    std::optional<std::string> titel;  // none: the program title is the caption
+    Symbol symbol = Symbol::Keins;
+    Knoepfe knoepfe = Knoepfe::OK;
+};
+
+// Whoever can show a message box and return the answer (IDOK, IDYES or IDNO).
+class Meldungsgeber {
+public:
+    virtual ~Meldungsgeber() = default;
+    virtual int melde(const Meldung& meldung) = 0;
+};

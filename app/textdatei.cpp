@@ -1,0 +1,218 @@
+#include "app/textdatei.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+#include "app/pfad.h"
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::size_t kPuffergroesse = 1 << 16;
+
+std::FILE* oeffne(const fs::path& pfad, const char* modus) {
+#ifdef _WIN32
+    std::wstring weit(modus, modus + std::strlen(modus));
+    return _wfopen(pfad.c_str(), weit.c_str());
+#else
+    return std::fopen(pfad.c_str(), modus);
+#endif
+}
+
+std::string systemgrund(int fehlernummer) {
+    return std::generic_category().message(fehlernummer);
+}
+
+Dateifehler fehlerVon(std::string_view pfad, int fehlernummer) {
+    return Dateifehler{std::string(pfad), systemgrund(fehlernummer ? fehlernummer : EIO)};
+}
+
+// Writes all bytes and makes sure they reached the file; the errno of the
+// first failure, or 0.
+int schreibeGanz(std::FILE* datei, std::string_view bytes) {
+    errno = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), datei) != bytes.size())
+        return errno ? errno : EIO;
+    if (std::fflush(datei) != 0) return errno ? errno : EIO;
+#ifndef _WIN32
+    if (::fsync(fileno(datei)) != 0 && errno != EINVAL && errno != EROFS) return errno;
+#endif
+    return 0;
+}
+
+}  // namespace
+
+Lesedatei::Lesedatei(std::string_view pfad) {
+    const fs::path nativ = nativerPfad(pfad);
+    std::error_code fehler;
+    if (fs::is_directory(nativ, fehler)) return;
+    datei_ = oeffne(nativ, "rb");
+    if (datei_) speicher_.resize(kPuffergroesse);
+}
+
+Lesedatei::~Lesedatei() {
+    if (datei_) std::fclose(datei_);
+}
+
+std::string_view Lesedatei::puffer() {
+    if (pos_ >= laenge_ && datei_ && !fehler_) {
+        pos_ = 0;
+        laenge_ = std::fread(speicher_.data(), 1, speicher_.size(), datei_);
+        if (laenge_ == 0 && std::ferror(datei_)) fehler_ = true;
+    }
+    return pos_ < laenge_ ? std::string_view(speicher_.data() + pos_, laenge_ - pos_)
+                          : std::string_view();
+}
+
+bool Lesedatei::amEnde() { return puffer().empty(); }
+
+int Lesedatei::naechstes() {
+    const std::string_view p = puffer();
+    return p.empty() ? -1 : static_cast<unsigned char>(p.front());
+}
+
+void Lesedatei::ueberspringeZeilenende() {
+    if (naechstes() == '\n') verbrauche(1);
+}
+
+bool Lesedatei::Feldlesen(const std::function<void(std::string_view)>& stueck) {
+    while (naechstes() == ' ') verbrauche(1);
+    if (amEnde()) return false;
+
+    if (naechstes() == '"') {
+        verbrauche(1);
+        for (std::string_view p = puffer(); !p.empty(); p = puffer()) {
+            const std::size_t ende = p.find('"');
+            stueck(p.substr(0, ende));
+            if (ende != std::string_view::npos) {
+                verbrauche(ende + 1);
+                break;
+            }
+            verbrauche(p.size());
+        }
+        // Whatever stands between the closing quote and the end of the field
+        // is dropped.
+        for (int c = naechstes(); c != -1; c = naechstes()) {
+            verbrauche(1);
+            if (c == ',') break;
+            if (c == '\r') {
+                ueberspringeZeilenende();
+                break;
+            }
+        }
+        return true;
+    }
+
+    for (std::string_view p = puffer(); !p.empty(); p = puffer()) {
+        const auto ende = std::find_if(p.begin(), p.end(), [](char c) { return c == ',' || c == '\r'; });
+        const std::size_t n = static_cast<std::size_t>(ende - p.begin());
+        if (n) stueck(p.substr(0, n));
+        if (ende != p.end()) {
+            verbrauche(n + 1);
+            if (*ende == '\r') ueberspringeZeilenende();
+            break;
+        }
+        verbrauche(n);
+    }
+    return true;
+}
+
+std::optional<std::string> Lesedatei::Feldlesen() {
+    std::string feld;
+    if (!Feldlesen([&feld](std::string_view s) { feld.append(s); })) return std::nullopt;
+    return feld;
+}
+
+std::optional<std::string> Lesedatei::Zeilelesen() {
+    if (amEnde()) return std::nullopt;
+    std::string zeile;
+    for (std::string_view p = puffer(); !p.empty(); p = puffer()) {
+        const std::size_t ende = p.find('\r');
+        zeile.append(p.substr(0, ende));
+        if (ende != std::string_view::npos) {
+            verbrauche(ende + 1);
+            ueberspringeZeilenende();
+            break;
+        }
+        verbrauche(p.size());
+    }
+    return zeile;
+}
+
+void Schreibdatei::Zeileschreiben(std::string_view text) {
+    inhalt_.append(text);
+    inhalt_.append("\r\n");
+}
+
+std::optional<Dateifehler> Schreibdatei::schliessen() {
+    return modus_ == Modus::Anhaengen ? anhaengen(pfad_, inhalt_) : ersetzen(pfad_, inhalt_);
+}
+
+std::optional<Dateifehler> anhaengen(std::string_view pfad, std::string_view bytes) {
+    const fs::path nativ = nativerPfad(pfad);
+    std::error_code ec;
+    const bool gabEs = fs::exists(nativ, ec);
+    const bool regulaer = fs::is_regular_file(nativ, ec);
+    const auto vorher = regulaer ? fs::file_size(nativ, ec) : 0;
+    if (fs::is_directory(nativ, ec)) return fehlerVon(pfad, EISDIR);
+
+    std::FILE* datei = oeffne(nativ, "ab");
+    if (!datei) return fehlerVon(pfad, errno);
+    int fehlernummer = schreibeGanz(datei, bytes);
+    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
+    if (!fehlernummer) return std::nullopt;
+
+    // Take back what did land, so the file is exactly as before.
+    if (!gabEs)
+        fs::remove(nativ, ec);
+    else if (regulaer)
+        fs::resize_file(nativ, vorher, ec);
+    return fehlerVon(pfad, fehlernummer);
+}
+
+std::optional<Dateifehler> ersetzen(std::string_view pfad, std::string_view bytes) {
+    fs::path ziel = nativerPfad(pfad);
+    std::error_code ec;
+    if (fs::is_symlink(ziel, ec)) {
+        // Keep the player's link: replace the file it points to.
+        const fs::path aufgeloest = fs::weakly_canonical(ziel, ec);
+        if (!ec) ziel = aufgeloest;
+    }
+    if (fs::is_directory(ziel, ec)) return fehlerVon(pfad, EISDIR);
+
+    if (fs::exists(ziel, ec) && !fs::is_regular_file(ziel, ec)) {
+        // A device or pipe cannot be swapped for a file; write it in place.
+        std::FILE* datei = oeffne(ziel, "wb");
+        if (!datei) return fehlerVon(pfad, errno);
+        int fehlernummer = schreibeGanz(datei, bytes);
+        if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
+        if (fehlernummer) return fehlerVon(pfad, fehlernummer);
+        return std::nullopt;
+    }
+
+    fs::path temporaer = ziel;
+    temporaer += ".quorvel-neu";
+    std::FILE* datei = oeffne(temporaer, "wb");
+    if (!datei) return fehlerVon(pfad, errno);
+    int fehlernummer = schreibeGanz(datei, bytes);
+    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
+    if (!fehlernummer) {
+        fs::rename(temporaer, ziel, ec);
+        if (ec) fehlernummer = ec.value();
+    }
+    if (fehlernummer) {
+        fs::remove(temporaer, ec);
+        return fehlerVon(pfad, fehlernummer);
+    }
+    return std::nullopt;
+}

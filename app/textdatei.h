@@ -1,0 +1,74 @@
+#pragma once
+// The text-file rules that every reader and writer of the program follows.
+// Reading: a line ends at CR or CR LF; a lone LF is an ordinary character.
+// Writing: every line ends in CR LF. One byte is one Windows-1252 character.
+#include <cstdio>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// A file opened for reading. Reads through a fixed buffer, so a file of any
+// size is read in bounded memory.
+class Lesedatei {
+public:
+    explicit Lesedatei(std::string_view pfad);
+    ~Lesedatei();
+    Lesedatei(const Lesedatei&) = delete;
+    Lesedatei& operator=(const Lesedatei&) = delete;
+
+    bool offen() const { return datei_ != nullptr; }
+    bool amEnde();                           // nothing left to read
+    bool fehlerhaft() const { return fehler_; }  // a read error ended the file early
+
+    std::optional<std::string> Feldlesen();
+    std::optional<std::string> Zeilelesen();
+
+    // Feldlesen in pieces: hands the next field to `stueck` piece by piece, in
+    // order, without holding it whole. False at the end of the file.
+    bool Feldlesen(const std::function<void(std::string_view)>& stueck);
+
+    // Buffered bytes not yet consumed; refilled when empty, empty at the end.
+    std::string_view puffer();
+    void verbrauche(std::size_t anzahl) { pos_ += anzahl; }
+
+private:
+    int naechstes();  // the next byte without consuming it, -1 at the end
+    void ueberspringeZeilenende();  // CR already consumed: an LF right behind it too
+
+    std::FILE* datei_ = nullptr;
+    std::vector<char> speicher_;
+    std::size_t pos_ = 0;
+    std::size_t laenge_ = 0;
+    bool fehler_ = false;
+};
+
+// Why a file could not be read or written: the file and the system's reason.
+struct Dateifehler {
+    std::string pfad;   // Windows-1252, as the program names the file
+    std::string grund;  // the system's message
+};
+
+// A file opened for writing (emptied, or created) or appending (created when
+// missing). Lines are collected and reach the disk as a whole in schliessen():
+// an appended block lands completely or not at all, and a rewritten file is
+// replaced at once (temporary file beside it, then rename), so a failure never
+// leaves a file emptied or half-written.
+class Schreibdatei {
+public:
+    enum class Modus { Schreiben, Anhaengen };
+    Schreibdatei(std::string pfad, Modus modus) : pfad_(std::move(pfad)), modus_(modus) {}
+
+    void Zeileschreiben(std::string_view text = {});
+    std::optional<Dateifehler> schliessen();
+
+private:
+    std::string pfad_;
+    Modus modus_;
+    std::string inhalt_;
+};
+
+// The two ways a finished text reaches the disk.
+std::optional<Dateifehler> anhaengen(std::string_view pfad, std::string_view bytes);
+std::optional<Dateifehler> ersetzen(std::string_view pfad, std::string_view bytes);

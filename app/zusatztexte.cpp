@@ -1,0 +1,69 @@
+#include "app/zusatztexte.h"
+
+#include <array>
+
+#include "app/catalog.h"
+#include "app/cp1252.h"
+
+namespace {
+
+struct Paar {
+    std::string_view deutsch;
+    std::string_view englisch;
+};
+
+// In the order of Zusatztext.
+constexpr std::array<Paar, 6> kTexte = {{
+    {"Dateifehler", "File error"},
+    {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
+     "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
+    {"Die Datei %1 gibt es noch nicht, oder sie kann nicht gelesen werden. Beim Speichern wird sie "
+     "angelegt.\r\n\r\nGrund: %2",
+     "The file %1 does not exist yet or cannot be read. Saving will create it.\r\n\r\nReason: %2"},
+    {"Die Datei %1 fehlt oder kann nicht gelesen werden. Die Aliasdatei im Spielordner wurde nicht "
+     "ersetzt. Bitte installiere das Programm neu.",
+     "The file %1 is missing or cannot be read. The alias file in the game directory was not "
+     "replaced. Please reinstall the program."},
+    {"Zeichen nicht m\xF6glich", "Character not possible"},
+    {"Das Zeichen %1 kann in den Dateien des Spiels nicht gespeichert werden. Bitte entferne es; "
+     "es wurde nichts geschrieben.",
+     "The character %1 cannot be stored in the game's files. Please remove it; nothing was "
+     "written."},
+}};
+
+}  // namespace
+
+std::string zusatztext(Zusatztext text, std::string_view catalogdatei) {
+    const Paar& paar = kTexte[static_cast<std::size_t>(text)];
+    return std::string(catalogdatei == kCatalogEnglisch ? paar.englisch : paar.deutsch);
+}
+
+std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
+    std::string ergebnis;
+    for (std::size_t i = 0; i < muster.size(); ++i) {
+        const char ziffer = i + 1 < muster.size() ? muster[i + 1] : '\0';
+        const std::size_t nummer = static_cast<std::size_t>(ziffer - '1');
+        if (muster[i] == '%' && ziffer >= '1' && ziffer <= '9' && nummer < werte.size()) {
+            ergebnis += *(werte.begin() + nummer);
+            ++i;
+        } else {
+            ergebnis += muster[i];
+        }
+    }
+    return ergebnis;
+}
+
+Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::Schreibfehler, catalogdatei), {fehler.pfad, fehler.grund}),
+            zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
+}
+
+Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::Lesefehler, catalogdatei), {fehler.pfad, fehler.grund}),
+            zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
+}
+
+Meldung zeichenMeldung(char32_t zeichen, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::Zeichen, catalogdatei), {zeichenname(zeichen)}),
+            zusatztext(Zusatztext::ZeichenTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// Messages of the program that the catalog has no line for: failures of file
+// access and text that the game files cannot hold. German unless the English
+// catalog is active. Texts are Windows-1252 bytes.
+#include <string>
+#include <string_view>
+
+#include "app/meldung.h"
+#include "app/textdatei.h"
+
+enum class Zusatztext {
+    SchreibfehlerTitel,   // title of every file failure
+    Schreibfehler,        // %1 file, %2 reason: could not be written, nothing changed
+    Lesefehler,           // %1 file, %2 reason: does not exist yet or cannot be read
+    AliasquelleFehlt,     // %1 file: the alias source is missing or unreadable, copy kept
+    ZeichenTitel,         // title of the message below
+    Zeichen,              // %1 character: Windows-1252 cannot hold it, nothing written
+};
+
+std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
+
+// %1, %2 ... replaced by the arguments, in one pass.
+std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);
+
+// The error box for a file that could not be written.
+Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
+// The error box for a file that could not be read.
+Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
+// The box for a typed character that Windows-1252 cannot hold.
+Meldung zeichenMeldung(char32_t zeichen, std::string_view catalogdatei);

@@ -1,0 +1,43 @@
+#pragma once
+// Base of every window of the program. Closing a window, by the program or by
+// its close box, is its unload: the unload step runs, the window is destroyed,
+// and the next show builds it anew from its design-time values.
+#include <QCursor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <string>
+#include <string_view>
+
+#include "platform/qttext.h"
+
+class Plattform;
+
+class Fenster : public QWidget {
+    Q_OBJECT
+public:
+    explicit Fenster(Plattform& plattform, Qt::WindowFlags flags = Qt::Window);
+
+    // Shows the window's own caption; the texts of the program are Windows-1252.
+    void setzeTitel(std::string_view cp1252);
+    std::string titel() const;
+
+signals:
+    void entladen();
+
+protected:
+    virtual void entladeschritt() {}
+    void closeEvent(QCloseEvent* ereignis) override;
+
+    Plattform& plattform() const { return plattform_; }
+
+    // Places and sizes come in twips: 15 twips are one pixel at 96 dpi.
+    static int px(int twips);
+    static void platziere(QWidget* control, int links, int oben, int breite, int hoehe);
+    void setzeClientgroesse(int breite, int hoehe);  // fixed unless the window is sizable
+    static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
+
+private:
+    Plattform& plattform_;
+    bool entladen_ = false;
+};

@@ -1,0 +1,31 @@
+#pragma once
+// What the windows need of the desktop: message boxes, showing and unloading
+// windows, ending the program and the program's own values. The program's
+// windows reach the desktop only through this interface; QtPlattform is the
+// real one, SkriptPlattform answers from a script in tests.
+#include <string>
+
+#include "app/meldung.h"
+
+class Fenster;
+
+struct Programmwerte {
+    std::string ordner;                   // folder of the executable, Windows-1252
+    std::string titel = "QuorvelRTCW";
+    int major = 0;
+    int minor = 4;
+    int revision = 0;
+};
+
+class Plattform : public Meldungsgeber {
+public:
+    // Loads if needed and shows; returns when the window has been unloaded.
+    virtual void zeigeModal(Fenster& fenster) = 0;
+    // Shows and returns at once.
+    virtual void zeigeNichtmodal(Fenster& fenster) = 0;
+    // Runs the window's unload step and closes it; its state is gone.
+    virtual void entlade(Fenster& fenster) = 0;
+    // Ends the program at once, without any unload step.
+    [[noreturn]] virtual void beenden() = 0;
+    virtual const Programmwerte& werte() const = 0;
+};

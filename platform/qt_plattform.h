@@ -1,0 +1,18 @@
+#pragma once
+// The real desktop: Qt message boxes, modal and modeless windows, program end.
+#include "platform/plattform.h"
+
+class QtPlattform : public Plattform {
+public:
+    explicit QtPlattform(Programmwerte werte) : werte_(std::move(werte)) {}
+
+    int melde(const Meldung& meldung) override;
+    void zeigeModal(Fenster& fenster) override;
+    void zeigeNichtmodal(Fenster& fenster) override;
+    void entlade(Fenster& fenster) override;
+    [[noreturn]] void beenden() override;
+    const Programmwerte& werte() const override { return werte_; }
+
+private:
+    Programmwerte werte_;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// The desktop as a script for tests: every message box is recorded and answered
+// from a queue, every modal window is handed to the next queued action (which
+// drives it with real Qt events until it unloads), and ending the program
+// throws ProgrammEnde so that the handler stops where the program would.
+#include <deque>
+#include <functional>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/plattform.h"
+
+struct ProgrammEnde : std::runtime_error {
+    ProgrammEnde() : std::runtime_error("program ended") {}
+};
+
+class SkriptPlattform : public Plattform {
+public:
+    explicit SkriptPlattform(Programmwerte werte = {}) : werte_(std::move(werte)) {}
+
+    // Answers for the coming Yes/No boxes, in order. An OK box takes no answer.
+    void antworte(std::initializer_list<int> antworten);
+    // Actions for the coming modal windows, in order.
+    void beiModal(std::function<void(Fenster&)> aktion);
+
+    const std::vector<Meldung>& meldungen() const { return meldungen_; }
+    void vergiss() { meldungen_.clear(); }
+    std::size_t offeneAntworten() const { return antworten_.size(); }
+    std::size_t offeneAktionen() const { return aktionen_.size(); }
+    int modalGezeigt() const { return modalGezeigt_; }
+
+    int melde(const Meldung& meldung) override;
+    void zeigeModal(Fenster& fenster) override;
+    void zeigeNichtmodal(Fenster& fenster) override;
+    void entlade(Fenster& fenster) override;
+    [[noreturn]] void beenden() override;
+    const Programmwerte& werte() const override { return werte_; }
+    Programmwerte& werte() { return werte_; }
+
+private:
+    Programmwerte werte_;
+    std::vector<Meldung> meldungen_;
+    std::deque<int> antworten_;
+    std::deque<std::function<void(Fenster&)>> aktionen_;
+    int modalGezeigt_ = 0;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// Temporary folders and whole-file reads for the tests.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <random>
+#include <string>
+
+#include "app/pfad.h"
+
+class TempOrdner {
+public:
+    TempOrdner() {
+        std::random_device zufall;
+        wurzel_ = std::filesystem::temp_directory_path() / ("quorvel-test-" + std::to_string(zufall()));
+        std::filesystem::create_directories(wurzel_);
+    }
+    ~TempOrdner() {
+        std::error_code ec;
+        std::filesystem::permissions(wurzel_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(wurzel_, ec);
+    }
+    TempOrdner(const TempOrdner&) = delete;
+    TempOrdner& operator=(const TempOrdner&) = delete;
+
+    const std::filesystem::path& wurzel() const { return wurzel_; }
+    // The folder as the program names a game directory: ending in the separator.
+    std::string spielpfad() const { return wurzel_.string() + kTrenner; }
+    std::string pfad(const std::string& name) const { return spielpfad() + name; }
+    std::string datei(const std::string& name, const std::string& inhalt) const {
+        std::ofstream(pfad(name), std::ios::binary) << inhalt;
+        return pfad(name);
+    }
+
+private:
+    std::filesystem::path wurzel_;
+};
+
+inline std::string lies(const std::string& pfad) {
+    std::ifstream datei(pfad, std::ios::binary);
+    return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+inline bool gibtEs(const std::string& pfad) { return std::filesystem::exists(pfad); }
