@@ -1,11 +1,13 @@
 #include "platform/fenster.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <cmath>
 
 
 Fenster::Fenster(Plattform& plattform, Qt::WindowFlags flags) : QWidget(nullptr, flags), plattform_(plattform) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setFont(windowsSchrift(QStringLiteral("MS Sans Serif"), 8.25));
 }
 
 void Fenster::setzeTitel(std::string_view cp1252) { setWindowTitle(qtext(cp1252)); }
@@ -23,6 +25,28 @@ void Fenster::closeEvent(QCloseEvent* ereignis) {
     entladeschritt();
     ereignis->accept();
     emit entladen();
+}
+
+void Fenster::setzeStandardknopf(QPushButton* knopf) {
+    standardknopf_ = knopf;
+    knopf->setDefault(true);
+}
+
+void Fenster::keyPressEvent(QKeyEvent* ereignis) {
+    const bool enter = ereignis->key() == Qt::Key_Return || ereignis->key() == Qt::Key_Enter;
+    if (enter && (ereignis->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        auto* fokus = qobject_cast<QPushButton*>(focusWidget());
+        QPushButton* knopf = fokus ? fokus : standardknopf_.data();
+        if (knopf && knopf->isEnabled()) {
+            knopf->click();
+            return;
+        }
+    }
+    if (ereignis->key() == Qt::Key_Escape && abbruchknopf_ && abbruchknopf_->isEnabled()) {
+        abbruchknopf_->click();
+        return;
+    }
+    QWidget::keyPressEvent(ereignis);
 }
 
 int Fenster::px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }

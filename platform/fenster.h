@@ -4,6 +4,8 @@
 // and the next show builds it anew from its design-time values.
 #include <QCursor>
 #include <QFont>
+#include <QPointer>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 #include <string>
@@ -28,6 +30,11 @@ signals:
 protected:
     virtual void entladeschritt() {}
     void closeEvent(QCloseEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+    // Enter presses the default button (or the focused button), Esc the cancel button.
+    void setzeStandardknopf(QPushButton* knopf);
+    void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
 
     Plattform& plattform() const { return plattform_; }
 
@@ -40,4 +47,6 @@ protected:
 private:
     Plattform& plattform_;
     bool entladen_ = false;
+    QPointer<QPushButton> standardknopf_;
+    QPointer<QPushButton> abbruchknopf_;
 };

@@ -1,0 +1,88 @@
+#include "app/spielordner.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include "app/pfad.h"
+#include "app/zusatztexte.h"
+
+std::optional<bool> Autoexecpruefen(std::string_view pfad) {
+    Lesedatei datei(pfad);
+    if (!datei.offen()) return std::nullopt;
+    bool gefunden = false;
+    // Each field is searched as it streams past; the tail of the previous piece
+    // is kept so that a match across two pieces is not missed.
+    std::string fenster;
+    while (!gefunden && !datei.amEnde()) {
+        fenster.clear();
+        datei.Feldlesen([&](std::string_view stueck) {
+            if (gefunden) return;
+            fenster.append(stueck);
+            if (fenster.find(kExeczeile) != std::string::npos) gefunden = true;
+            if (fenster.size() >= kExeczeile.size()) fenster.erase(0, fenster.size() - (kExeczeile.size() - 1));
+        });
+    }
+    if (datei.fehlerhaft()) return std::nullopt;
+    return gefunden;
+}
+
+std::optional<Dateifehler> Autoexecergaenzen(std::string_view pfad) {
+    Schreibdatei datei(std::string(pfad), Schreibdatei::Modus::Anhaengen);
+    datei.Zeileschreiben();
+    datei.Zeileschreiben(kExeczeile);
+    return datei.schliessen();
+}
+
+std::optional<std::string> Aliasversionlesen(std::string_view pfad) {
+    Lesedatei datei(pfad);
+    if (!datei.offen()) return std::nullopt;
+    std::string anfang;
+    const bool feld = datei.Feldlesen([&anfang](std::string_view stueck) {
+        if (anfang.size() <= kAliasversion.size())
+            anfang.append(stueck.substr(0, kAliasversion.size() + 1 - anfang.size()));
+    });
+    if (!feld || datei.fehlerhaft()) return std::nullopt;
+    return anfang;
+}
+
+std::optional<Aliaskopierfehler> Aliaskopieren(std::string_view quelle, std::string_view kopie) {
+    Lesedatei quelldatei(quelle);
+    if (!quelldatei.offen())
+        return Aliaskopierfehler{true, {std::string(quelle), std::generic_category().message(ENOENT)}};
+    Schreibdatei kopiedatei(std::string(kopie), Schreibdatei::Modus::Schreiben);
+    while (!quelldatei.amEnde()) kopiedatei.Zeileschreiben(*quelldatei.Feldlesen());
+    if (quelldatei.fehlerhaft())
+        return Aliaskopierfehler{true, {std::string(quelle), std::generic_category().message(EIO)}};
+    if (auto fehler = kopiedatei.schliessen()) return Aliaskopierfehler{false, *fehler};
+    return std::nullopt;
+}
+
+void Spielordnervorbereitung(const Programmzustand& zustand, std::string_view programmordner,
+                             Meldungsgeber& meldungen) {
+    const auto& catalog = zustand.Catalog;
+    const std::string autoexec = zustand.Spielpfad + std::string(kAutoexec);
+
+    const auto gefunden = Autoexecpruefen(autoexec);
+    bool stufeA = gefunden.has_value();
+    if (gefunden && !*gefunden) {
+        meldungen.melde({catalog[48], std::nullopt, Symbol::Keins, Knoepfe::OK});
+        stufeA = !Autoexecergaenzen(autoexec);
+    }
+    if (!stufeA) {
+        meldungen.melde({catalog[50], catalog[51], Symbol::Fehler, Knoepfe::OK});
+        return;
+    }
+
+    const std::string kopie = zustand.Spielpfad + std::string(kAliasdatei);
+    if (Aliasversionlesen(kopie) == kAliasversion) return;
+    meldungen.melde({catalog[49], std::nullopt, Symbol::Keins, Knoepfe::OK});
+    const auto fehler = Aliaskopieren(programmdatei(programmordner, kAliasdatei), kopie);
+    if (!fehler) return;
+    if (fehler->quelle)
+        meldungen.melde({einsetzen(zusatztext(Zusatztext::AliasquelleFehlt, zustand.Catalogdatei),
+                                   {fehler->fehler.pfad}),
+                         zusatztext(Zusatztext::SchreibfehlerTitel, zustand.Catalogdatei), Symbol::Fehler,
+                         Knoepfe::OK});
+    else
+        meldungen.melde(schreibfehlerMeldung(fehler->fehler, zustand.Catalogdatei));
+}

@@ -1,0 +1,40 @@
+#pragma once
+// Preparation of the game directory at every start: autoexec.cfg must run the
+// alias file, and the game directory must hold the current alias file.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/meldung.h"
+#include "app/programmzustand.h"
+#include "app/textdatei.h"
+
+inline constexpr std::string_view kExeczeile = "exec \"bindalias_rtcw.cfg\"";
+inline constexpr std::string_view kAliasversion = "//04";
+inline constexpr std::string_view kAliasdatei = "bindalias_rtcw.cfg";
+inline constexpr std::string_view kAutoexec = "autoexec.cfg";
+
+// Whether some field of the start script contains the exec line; nothing when
+// the file cannot be opened or read. Reads in bounded memory.
+std::optional<bool> Autoexecpruefen(std::string_view pfad);
+
+// Appends an empty line and the exec line.
+std::optional<Dateifehler> Autoexecergaenzen(std::string_view pfad);
+
+// The first field of the alias copy, as far as it matters for the marker (at
+// most one byte longer than the marker); nothing when the file is missing,
+// empty or unreadable.
+std::optional<std::string> Aliasversionlesen(std::string_view pfad);
+
+// Rewrites the copy from the source, field by field, one line per field. The
+// source is read whole first and the copy replaced at once, so a missing
+// source never empties the copy.
+struct Aliaskopierfehler {
+    bool quelle;  // the source could not be read (else the copy could not be written)
+    Dateifehler fehler;
+};
+std::optional<Aliaskopierfehler> Aliaskopieren(std::string_view quelle, std::string_view kopie);
+
+// The whole preparation with its notices, for the game directory of the state.
+void Spielordnervorbereitung(const Programmzustand& zustand, std::string_view programmordner,
+                             Meldungsgeber& meldungen);
