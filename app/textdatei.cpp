@@ -52,12 +52,18 @@ int schreibeGanz(std::FILE* datei, std::string_view bytes) {
 
 }  // namespace
 
-Lesedatei::Lesedatei(std::string_view pfad) {
+Lesedatei::Lesedatei(std::string_view pfad) : pfad_(pfad) {
     const fs::path nativ = nativerPfad(pfad);
     std::error_code fehler;
-    if (fs::is_directory(nativ, fehler)) return;
+    if (fs::is_directory(nativ, fehler)) {
+        fehlernummer_ = EISDIR;
+        return;
+    }
     datei_ = oeffne(nativ, "rb");
-    if (datei_) speicher_.resize(kPuffergroesse);
+    if (datei_)
+        speicher_.resize(kPuffergroesse);
+    else
+        fehlernummer_ = errno;
 }
 
 Lesedatei::~Lesedatei() {
@@ -68,13 +74,21 @@ std::string_view Lesedatei::puffer() {
     if (pos_ >= laenge_ && datei_ && !fehler_) {
         pos_ = 0;
         laenge_ = std::fread(speicher_.data(), 1, speicher_.size(), datei_);
-        if (laenge_ == 0 && std::ferror(datei_)) fehler_ = true;
+        if (laenge_ == 0 && std::ferror(datei_)) {
+            fehler_ = true;
+            fehlernummer_ = errno;
+        }
     }
     return pos_ < laenge_ ? std::string_view(speicher_.data() + pos_, laenge_ - pos_)
                           : std::string_view();
 }
 
 bool Lesedatei::amEnde() { return puffer().empty(); }
+
+std::optional<Dateifehler> Lesedatei::fehler() const {
+    if (datei_ && !fehler_) return std::nullopt;
+    return fehlerVon(pfad_, fehlernummer_);
+}
 
 int Lesedatei::naechstes() {
     const std::string_view p = puffer();

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+struct Dateifehler;
+
 // A file opened for reading. Reads through a fixed buffer, so a file of any
 // size is read in bounded memory.
 class Lesedatei {
@@ -21,6 +23,8 @@ public:
     bool offen() const { return datei_ != nullptr; }
     bool amEnde();                           // nothing left to read
     bool fehlerhaft() const { return fehler_; }  // a read error ended the file early
+    // Why the file could not be opened or was not read to its end; none while all is well.
+    std::optional<Dateifehler> fehler() const;
 
     std::optional<std::string> Feldlesen();
     std::optional<std::string> Zeilelesen();
@@ -37,7 +41,9 @@ private:
     int naechstes();  // the next byte without consuming it, -1 at the end
     void ueberspringeZeilenende();  // CR already consumed: an LF right behind it too
 
+    std::string pfad_;
     std::FILE* datei_ = nullptr;
+    int fehlernummer_ = 0;
     std::vector<char> speicher_;
     std::size_t pos_ = 0;
     std::size_t laenge_ = 0;
