@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "app/fenster/fensterliste.h"
+#include "app/fenster/logo.h"
 #include "app/pfad.h"
 #include "platform/qt_plattform.h"
 #include "platform/umgebung.h"
@@ -11,6 +12,7 @@ int main(int argc, char** argv) {
 
     Programmwerte werte;
     werte.ordner = cp1252Pfad(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
+    if (werte.ordner.empty()) werte.ordner = ".";
     werte.major = QUORVEL_VERSION_MAJOR;
     werte.minor = QUORVEL_VERSION_MINOR;
     werte.revision = QUORVEL_VERSION_PATCH;
@@ -20,6 +22,11 @@ int main(int argc, char** argv) {
     Fensterverwaltung fenster(plattform);
     Umgebung umgebung{zustand, plattform, fenster};
     registriereFenster(umgebung);
+    anwendung.setWindowIcon(programmsymbol());
+
+    // The start window's load step is the program start; the program then runs
+    // until its last window is unloaded.
+    fenster.zeigeNichtmodal(Fenstername::start);
     fenster.beiLetztemFenster([] { QCoreApplication::quit(); });
     return anwendung.exec();
 }

@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 6> kTexte = {{
+constexpr std::array<Paar, 7> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -29,6 +29,10 @@ constexpr std::array<Paar, 6> kTexte = {{
      "es wurde nichts geschrieben.",
      "The character %1 cannot be stored in the game's files. Please remove it; nothing was "
      "written."},
+    {"Der Pfad dieses Ordners enth\xE4lt das Zeichen %1, das die Einstellungsdatei nicht speichern kann. "
+     "Bitte w\xE4hle einen Ordner ohne dieses Zeichen.",
+     "The path of this folder holds the character %1, which the settings file cannot store. Please "
+     "choose a folder without it."},
 }};
 
 }  // namespace

@@ -15,6 +15,7 @@ enum class Zusatztext {
     AliasquelleFehlt,     // %1 file: the alias source is missing or unreadable, copy kept
     ZeichenTitel,         // title of the message below
     Zeichen,              // %1 character: Windows-1252 cannot hold it, nothing written
+    PfadZeichen,          // %1 character: the chosen folder's path cannot be stored
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

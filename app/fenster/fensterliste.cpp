@@ -1,7 +1,15 @@
 #include "app/fenster/fensterliste.h"
 
+#include "app/fenster/splashscreen.h"
+#include "app/fenster/sprachfenster.h"
+#include "app/fenster/startfenster.h"
+#include "app/fenster/verzeichnisfenster.h"
 #include "platform/umgebung.h"
 
 void registriereFenster(Umgebung& umgebung) {
-    (void)umgebung;
+    Fensterverwaltung& fenster = umgebung.fenster;
+    fenster.registriere(Fenstername::start, [&umgebung] { return new Startfenster(umgebung); });
+    fenster.registriere(Fenstername::language, [&umgebung] { return new Sprachfenster(umgebung); });
+    fenster.registriere(Fenstername::verzeichnis, [&umgebung] { return new Verzeichnisfenster(umgebung); });
+    fenster.registriere(Fenstername::splashscreen, [&umgebung] { return new Splashscreen(umgebung); });
 }

@@ -1,0 +1,80 @@
+#include "app/fenster/einstellungen_fenster.h"
+
+#include "app/einstellungen.h"
+#include "app/fenster/catalogeinlesen.h"
+#include "app/fenster/startfenster.h"
+#include "app/zusatztexte.h"
+#include "platform/umgebung.h"
+
+Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
+    : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint),
+      umgebung_(umgebung) {
+    setWindowTitle(QStringLiteral("Einstellungen"));
+    setzeClientgroesse(2475, 2775);
+    setFixedSize(size());
+
+    Frame2 = new QGroupBox(QStringLiteral("Sprache/Language"), this);
+    platziere(Frame2, 120, 120, 2175, 975);
+    opt_spr_deutsch = new QRadioButton(QStringLiteral("Deutsch"), Frame2);
+    platziere(opt_spr_deutsch, 240, 240, 1095, 375);
+    opt_spr_englisch = new QRadioButton(QStringLiteral("English"), Frame2);
+    platziere(opt_spr_englisch, 240, 600, 1215, 255);
+    opt_spr_deutsch->setChecked(true);
+
+    Frame1 = new QGroupBox(QStringLiteral("Tastaturbelegung im Spiel"), this);
+    platziere(Frame1, 120, 1200, 2175, 975);
+    opt_deutsch = new QRadioButton(QStringLiteral("Deutsch"), Frame1);
+    platziere(opt_deutsch, 240, 240, 1095, 375);
+    opt_englisch = new QRadioButton(QStringLiteral("Englisch"), Frame1);
+    platziere(opt_englisch, 240, 600, 1215, 255);
+    opt_deutsch->setChecked(true);
+
+    cmd_ok = new QPushButton(QStringLiteral("OK"), this);
+    platziere(cmd_ok, 120, 2280, 975, 375);
+    cmd_abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
+    platziere(cmd_abbruch, 1320, 2280, 975, 375);
+
+    QWidget* const reihenfolge[] = {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_ok, cmd_abbruch};
+    for (QWidget* control : reihenfolge) control->setCursor(Qt::CrossCursor);
+    for (std::size_t i = 1; i < std::size(reihenfolge); ++i) setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+
+    connect(cmd_ok, &QPushButton::clicked, this, &Einstellungsfenster::cmd_ok_Click);
+    connect(cmd_abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+
+    const Einstellungswahl wahl = wahlAusZustand(umgebung_.zustand);
+    if (wahl.tastatur == Wahl::Englisch) opt_englisch->setChecked(true);
+    if (wahl.sprache == Wahl::Englisch) {
+        opt_spr_englisch->setChecked(true);
+        Catalogeinlesen(umgebung_);
+    }
+    Sprache();
+}
+
+void Einstellungsfenster::Sprache() {
+    const auto& c = umgebung_.zustand.Catalog;
+    Frame1->setTitle(qtext(c[38]));
+    Frame2->setTitle(qtext(c[0]));
+    cmd_abbruch->setText(qtext(c[5]));
+    opt_englisch->setText(qtext(c[2]));
+    opt_deutsch->setText(qtext(c[1]));
+    opt_spr_englisch->setText(qtext(c[2]));
+    opt_spr_deutsch->setText(qtext(c[1]));
+    setzeTitel(c[14]);
+}
+
+Einstellungswahl Einstellungsfenster::gewaehlt() const {
+    return {opt_englisch->isChecked() ? Wahl::Englisch : Wahl::Deutsch,
+            opt_spr_englisch->isChecked() ? Wahl::Englisch : Wahl::Deutsch};
+}
+
+void Einstellungsfenster::cmd_ok_Click() {
+    Programmzustand& zustand = umgebung_.zustand;
+    wahlUebernehmen(gewaehlt(), zustand);
+    Catalogeinlesen(umgebung_);
+    if (auto* start = qobject_cast<Startfenster*>(umgebung_.fenster.geladen(Fenstername::start))) start->Sprache();
+    if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().ordner, zustand.Spielpfad,
+                                             zahlDruckform(zustand.Tastatur), zustand.Catalogdatei))
+        umgebung_.plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
+    plattform().entlade(*this);
+}

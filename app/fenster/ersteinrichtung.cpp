@@ -1,0 +1,21 @@
+#include "app/fenster/ersteinrichtung.h"
+
+#include "app/einstellungen.h"
+#include "app/spielordner.h"
+#include "app/zusatztexte.h"
+#include "platform/umgebung.h"
+
+void Ersteinrichtung(Umgebung& umgebung) {
+    Programmzustand& zustand = umgebung.zustand;
+    Plattform& plattform = umgebung.plattform;
+    zustand.Spielpfad = std::string(kNichts);
+    plattform.melde({zustand.Catalog[52], zustand.Catalog[53], Symbol::Information, Knoepfe::OK});
+    umgebung.fenster.zeigeModal(Fenstername::verzeichnis);
+    if (zustand.Spielpfad == kNichts) {
+        plattform.melde({zustand.Catalog[54], zustand.Catalog[55], Symbol::Fehler, Knoepfe::OK});
+        plattform.beenden();
+    }
+    if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad, "0", zustand.Catalogdatei))
+        plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
+    Spielordnervorbereitung(zustand, plattform.werte().ordner, plattform);
+}

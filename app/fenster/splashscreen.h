@@ -1,0 +1,31 @@
+#pragma once
+// The About window: a panel without title bar with logo, title, version and
+// platform. A click on the logo or the background, or a key that produces a
+// character, closes it.
+#include <QFrame>
+#include <QLabel>
+
+#include "platform/fenster.h"
+
+struct Umgebung;
+
+class Splashscreen : public Fenster {
+    Q_OBJECT
+public:
+    explicit Splashscreen(Umgebung& umgebung);
+
+    QFrame* Frame1;
+    QLabel* imgLogo;
+    QLabel* lblProductName;
+    QLabel* lblVersion;
+    QLabel* lblPlatform;
+    QLabel* lblCopyright;
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+    void mousePressEvent(QMouseEvent* ereignis) override;
+};
+
+// "for Windows" or "for Linux", after the system the program was built for.
+QString plattformzeile();

@@ -1,0 +1,36 @@
+#pragma once
+// The start window: the program's hub. Loading it is the program start.
+#include <QMenu>
+#include <QPushButton>
+
+#include "platform/fenster.h"
+
+struct Umgebung;
+
+class Startfenster : public Fenster {
+    Q_OBJECT
+public:
+    explicit Startfenster(Umgebung& umgebung);
+
+    // Puts the catalog texts on the controls; also called after a change of language.
+    void Sprache();
+
+    QPushButton* cmd_soldat;
+    QPushButton* cmd_waffen;
+    QPushButton* cmd_name;
+    QPushButton* cmd_radio;
+    QPushButton* cmd_chat;
+    QPushButton* cmd_volscript;
+    QPushButton* cmd_andere;
+    QPushButton* cmd_editor;
+    QPushButton* cmd_beenden;
+    QMenu* mnu_Datei;
+    QAction* mnu_einstellungen;
+    QAction* mnu_ueber;
+
+    void cmd_beenden_Click();
+    void mnu_einstellungen_Click();
+
+private:
+    Umgebung& umgebung_;
+};

@@ -1,0 +1,147 @@
+#include "app/fenster/verzeichnisfenster.h"
+
+#include <QDir>
+#include <QSignalBlocker>
+#include <QStorageInfo>
+#include <set>
+
+#include "app/spielpfadwahl.h"
+#include "app/zusatztexte.h"
+#include "platform/umgebung.h"
+
+namespace {
+
+constexpr int kPfadRolle = Qt::UserRole;
+
+// Roots of the file systems a player can keep a game on: the drives on
+// Windows, the root and the mounted volumes elsewhere, without the kernel's
+// own pseudo file systems.
+QStringList laufwerke() {
+    static const std::set<QByteArray> pseudo = {"proc",  "sysfs",   "devtmpfs", "devpts",   "cgroup",
+                                                "cgroup2", "securityfs", "pstore", "bpf",    "tracefs",
+                                                "debugfs", "mqueue",  "hugetlbfs", "fusectl", "configfs",
+                                                "autofs",  "binfmt_misc", "rpc_pipefs", "nsfs", "efivarfs"};
+    std::set<QString> wurzeln;
+    for (const QFileInfo& laufwerk : QDir::drives()) wurzeln.insert(laufwerk.absolutePath());
+    for (const QStorageInfo& volume : QStorageInfo::mountedVolumes())
+        if (volume.isValid() && volume.isReady() && !pseudo.count(volume.fileSystemType()))
+            wurzeln.insert(volume.rootPath());
+    return {wurzeln.begin(), wurzeln.end()};
+}
+
+}  // namespace
+
+Verzeichnisfenster::Verzeichnisfenster(Umgebung& umgebung)
+    : Fenster(umgebung.plattform, Qt::Tool), umgebung_(umgebung) {
+    setWindowTitle(QStringLiteral("Wolfenstein/main-Verzeichnis suchen"));
+    setzeClientgroesse(5835, 4710);
+
+    Datei = new QGroupBox(QStringLiteral("Suchen sie ihre autoexec.cfg-Datei im Wolfensteinverz. heraus"), this);
+    Datei->setFont(windowsSchrift(QStringLiteral("MS Sans Serif"), 8.25, true));
+    platziere(Datei, 120, 120, 5535, 3975);
+    Drive = new QComboBox(Datei);
+    platziere(Drive, 240, 360, 2535, 315);
+    Dir = new QListWidget(Datei);
+    platziere(Dir, 240, 960, 2535, 2790);
+    File = new QListWidget(Datei);
+    platziere(File, 2880, 360, 2535, 3405);
+    for (QWidget* liste : {static_cast<QWidget*>(Drive), static_cast<QWidget*>(Dir), static_cast<QWidget*>(File)})
+        liste->setFont(font());
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    platziere(OK, 120, 4200, 2415, 375);
+    Abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
+    platziere(Abbruch, 3000, 4200, 2415, 375);
+    setzeStandardknopf(OK);
+    setzeAbbruchknopf(Abbruch);
+    for (QWidget* w : {static_cast<QWidget*>(Drive), static_cast<QWidget*>(Dir), static_cast<QWidget*>(File),
+                       static_cast<QWidget*>(OK), static_cast<QWidget*>(Abbruch)})
+        w->setCursor(Qt::CrossCursor);
+    setTabOrder(Drive, Dir);
+    setTabOrder(Dir, File);
+    setTabOrder(File, OK);
+    setTabOrder(OK, Abbruch);
+
+    Drive->addItems(laufwerke());
+    Dir_Change(QDir::currentPath());
+
+    connect(Drive, &QComboBox::currentIndexChanged, this, [this] { Drive_Change(); });
+    connect(Dir, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem* eintrag) { Dir_Change(eintrag->data(kPfadRolle).toString()); });
+    connect(File, &QListWidget::itemActivated, this, [this] { OK_Click(); });
+    connect(OK, &QPushButton::clicked, this, &Verzeichnisfenster::OK_Click);
+    connect(Abbruch, &QPushButton::clicked, this, &Verzeichnisfenster::Abbruch_Click);
+
+    const auto& c = umgebung_.zustand.Catalog;
+    Datei->setTitle(qtext(c[24]));
+    setzeTitel(c[36]);
+    Abbruch->setText(qtext(c[5]));
+}
+
+void Verzeichnisfenster::zeigeLaufwerk(const QString& verzeichnis) {
+    const QString wurzel = QStorageInfo(verzeichnis).rootPath();
+    const QSignalBlocker sperre(Drive);
+    int index = Drive->findText(wurzel);
+    if (index < 0 && !wurzel.isEmpty()) {
+        Drive->addItem(wurzel);
+        index = Drive->count() - 1;
+    }
+    Drive->setCurrentIndex(index);
+}
+
+void Verzeichnisfenster::Drive_Change() { Dir_Change(Drive->currentText()); }
+
+void Verzeichnisfenster::Dir_Change(const QString& verzeichnis) {
+    const QDir ordner(verzeichnis);
+    if (!ordner.exists()) return;
+    pfad_ = QDir::toNativeSeparators(ordner.absolutePath());
+    zeigeLaufwerk(pfad_);
+
+    // The folder list shows the way down from the root, then the subfolders.
+    Dir->clear();
+    QStringList kette;
+    for (QDir stufe = ordner; ; ) {
+        kette.prepend(stufe.absolutePath());
+        if (stufe.isRoot() || !stufe.cdUp()) break;
+    }
+    int tiefe = 0;
+    for (const QString& stufe : kette) {
+        const QString name = tiefe == 0 ? QDir::toNativeSeparators(stufe) : QDir(stufe).dirName();
+        auto* eintrag = new QListWidgetItem(QString(tiefe * 2, QLatin1Char(' ')) + name, Dir);
+        eintrag->setData(kPfadRolle, stufe);
+        ++tiefe;
+    }
+    Dir->setCurrentRow(Dir->count() - 1);
+    for (const QFileInfo& unter : ordner.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden,
+                                                        QDir::Name | QDir::IgnoreCase)) {
+        auto* eintrag = new QListWidgetItem(QString(tiefe * 2, QLatin1Char(' ')) + unter.fileName(), Dir);
+        eintrag->setData(kPfadRolle, unter.absoluteFilePath());
+    }
+
+    File->clear();
+    File->addItems(ordner.entryList({QStringLiteral("*.cfg")}, QDir::Files | QDir::Hidden | QDir::System,
+                                    QDir::Name | QDir::IgnoreCase));
+}
+
+void Verzeichnisfenster::OK_Click() {
+    const QListWidgetItem* gewaehlt = File->currentItem();
+    if (!gewaehlt || !gewaehlt->isSelected()) return;
+    const Cp1252Umwandlung ordner = cp1252text(pfad_);
+    const Cp1252Umwandlung name = cp1252text(gewaehlt->text());
+    const auto spielpfad = Spielpfadwahl(ordner.bytes, name.bytes);
+    if (!spielpfad) return;
+    if (ordner.ungueltig) {
+        const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
+        umgebung_.plattform.melde({einsetzen(zusatztext(Zusatztext::PfadZeichen, catalogdatei),
+                                             {zeichenname(*ordner.ungueltig)}),
+                                   zusatztext(Zusatztext::ZeichenTitel, catalogdatei), Symbol::Warnung,
+                                   Knoepfe::OK});
+        return;
+    }
+    umgebung_.zustand.Spielpfad = *spielpfad;
+    plattform().entlade(*this);
+}
+
+void Verzeichnisfenster::Abbruch_Click() {
+    umgebung_.zustand.Spielpfad = std::string(kNichts);
+    plattform().entlade(*this);
+}

@@ -1,0 +1,42 @@
+// Loading a catalog: line n is text n, a 92nd line is an error, short catalogs keep older texts.
+#include <gtest/gtest.h>
+
+#include "app/catalog.h"
+#include "core/testdateien.h"
+
+namespace {
+
+std::string zeilen(int anzahl, const std::string& vorsilbe) {
+    std::string text;
+    for (int i = 0; i < anzahl; ++i) text += vorsilbe + std::to_string(i) + "\r\n";
+    return text;
+}
+
+TEST(Catalog, EinundneunzigZeilenLadenEineMehrNicht) {
+    TempOrdner ordner;
+    std::array<std::string, kCatalogZeilen> catalog;
+    EXPECT_TRUE(catalogLesen(ordner.datei("voll.txt", zeilen(91, "A")), catalog));
+    EXPECT_EQ(catalog[0], "A0");
+    EXPECT_EQ(catalog[90], "A90");
+    EXPECT_FALSE(catalogLesen(ordner.datei("zuviel.txt", zeilen(91, "A") + "\r\n"), catalog));
+}
+
+TEST(Catalog, KuerzererCatalogLaesstRestStehen) {
+    TempOrdner ordner;
+    std::array<std::string, kCatalogZeilen> catalog;
+    ASSERT_TRUE(catalogLesen(ordner.datei("a.txt", zeilen(91, "A")), catalog));
+    ASSERT_TRUE(catalogLesen(ordner.datei("b.txt", zeilen(60, "B")), catalog));
+    EXPECT_EQ(catalog[59], "B59");
+    EXPECT_EQ(catalog[60], "A60");
+    ASSERT_TRUE(catalogLesen(ordner.datei("leer.txt", ""), catalog));
+    EXPECT_EQ(catalog[0], "B0");
+}
+
+TEST(Catalog, FehlendeDateiScheitert) {
+    TempOrdner ordner;
+    std::array<std::string, kCatalogZeilen> catalog;
+    EXPECT_FALSE(catalogLesen(ordner.pfad("gibtsnicht.txt"), catalog));
+    EXPECT_EQ(catalogpfad("/prog", "Deutsch.txt"), std::string("/prog") + kTrenner + "catalogs" + kTrenner + "Deutsch.txt");
+}
+
+}  // namespace
