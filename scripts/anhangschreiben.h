@@ -1,0 +1,22 @@
+#pragma once
+// The step every script generation ends with: its bind lines appended to the
+// game's configuration in one go.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/meldung.h"
+#include "app/programmzustand.h"
+#include "app/textdatei.h"
+#include "scripts/bindzeile.h"
+
+inline constexpr std::string_view kWolfconfig = "wolfconfig_mp.cfg";
+
+// Shows the error box, naming the file and the reason, when a write failed.
+// True when it succeeded.
+bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std::optional<Dateifehler>& fehler);
+
+// Appends the block of the pairs to wolfconfig_mp.cfg in the game directory.
+// True when it landed; otherwise the error box was shown and the file is as it was.
+bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
+                     const std::vector<Bindpaar>& paare);

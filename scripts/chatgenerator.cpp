@@ -1,0 +1,20 @@
+#include "scripts/chatgenerator.h"
+
+#include "scripts/anhangschreiben.h"
+#include "scripts/chatbefehl.h"
+#include "scripts/scriptmeldungen.h"
+
+bool Chatgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Eingabe& text, bool alle,
+                   const Eingabe& taste) {
+    if (istLeer(text)) {
+        melder.melde(chattextFehltWarnung());
+        return false;
+    }
+    if (istNichts(taste)) {
+        melder.melde(chattasteFehltWarnung());
+        return false;
+    }
+    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei, {&text, &taste})) return false;
+    return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A text the player typed (key box, chat line, name), as the game's files
+// will hold it: Windows-1252 bytes, or the first character they cannot hold.
+#include <string_view>
+#include <vector>
+
+#include "app/cp1252.h"
+#include "app/meldung.h"
+
+using Eingabe = Cp1252Umwandlung;
+
+// A text that is Windows-1252 already.
+Eingabe eingabe(std::string_view bytes);
+
+// Exactly "nichts": no key set.
+bool istNichts(const Eingabe& text);
+// No character at all; a text of blanks is not empty.
+bool istLeer(const Eingabe& text);
+
+// Shows the box naming the first character of the texts, in order, that
+// Windows-1252 cannot hold. True when every text can be written.
+bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<const Eingabe*>& texte);

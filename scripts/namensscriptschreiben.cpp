@@ -1,0 +1,38 @@
+#include "scripts/namensscriptschreiben.h"
+
+#include "app/textdatei.h"
+#include "scripts/anhangschreiben.h"
+#include "scripts/namensdateien.h"
+#include "scripts/scriptmeldungen.h"
+
+namespace {
+
+bool ersetze(Meldungsgeber& melder, const Programmzustand& zustand, std::string_view name,
+             const std::vector<std::string>& zeilen) {
+    Schreibdatei datei(zustand.Spielpfad + std::string(name), Schreibdatei::Modus::Schreiben);
+    for (const std::string& zeile : zeilen) datei.Zeileschreiben(zeile);
+    return geschrieben(melder, zustand.Catalogdatei, datei.schliessen());
+}
+
+}  // namespace
+
+bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand, int anzahl,
+                           const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
+    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
+
+    std::vector<const Eingabe*> texte;
+    std::vector<std::string> namensbytes;
+    for (int i = 0; i < anzahl; ++i) {
+        texte.push_back(&namen[static_cast<std::size_t>(i)]);
+        namensbytes.push_back(namen[static_cast<std::size_t>(i)].bytes);
+    }
+    texte.push_back(&wechsel);
+    texte.push_back(&ausfuehren);
+    if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+
+    const Namensskript skript = Namensdateien(namensbytes);
+    for (const Namensdatei& datei : skript.namensdateien)
+        if (!ersetze(melder, zustand, datei.name, {datei.zeile})) return false;
+    if (!ersetze(melder, zustand, kBindnam, skript.bindnam)) return false;
+    return Anhangschreiben(melder, zustand, true, {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}});
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The name-change generation: asks, writes the name files and bindnam.cfg,
+// then appends the two bind lines.
+#include <array>
+
+#include "app/meldung.h"
+#include "app/programmzustand.h"
+#include "scripts/eingabe.h"
+
+// anzahl: 2 to 5, the names are taken from the first boxes. The files are
+// written in an order that never leaves bindnam.cfg pointing at a name file
+// that was not written: the name files, bindnam.cfg, then wolfconfig_mp.cfg;
+// each whole or not at all, stopping at the first failure. True when all were
+// written.
+bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand, int anzahl,
+                           const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren);

@@ -1,0 +1,20 @@
+#include "scripts/radiogenerator.h"
+
+#include "scripts/anhangschreiben.h"
+#include "scripts/radiobefehl.h"
+#include "scripts/scriptmeldungen.h"
+
+bool Radiogenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Eingabe& taste, int position) {
+    if (istNichts(taste)) {
+        melder.melde(tasteFehltWarnung(zustand, false));
+        return false;
+    }
+    if (position < 0 || position >= static_cast<int>(kRadioeintraege.size())) {
+        melder.melde(radioeintragFehltFehler(zustand));
+        return false;
+    }
+    if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei, {&taste})) return false;
+    const auto eintrag = kRadioeintraege[static_cast<std::size_t>(position)];
+    return Anhangschreiben(melder, zustand, false, {{taste.bytes, Radiobefehl(position, eintrag)}});
+}

@@ -1,0 +1,23 @@
+#include "scripts/scriptgenerator.h"
+
+#include <algorithm>
+
+#include "scripts/anhangschreiben.h"
+#include "scripts/scriptmeldungen.h"
+
+bool Scriptgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Scriptart& art,
+                     const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle) {
+    if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
+    if (std::any_of(tasten.begin(), tasten.end(), istNichts)) {
+        melder.melde(tasteFehltWarnung(zustand, art.titelWennTasteFehlt));
+        return false;
+    }
+    std::vector<const Eingabe*> texte;
+    std::vector<Bindpaar> paare;
+    for (std::size_t i = 0; i < tasten.size(); ++i) {
+        texte.push_back(&tasten[i]);
+        paare.push_back({tasten[i].bytes, befehle[i]});
+    }
+    if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+    return Anhangschreiben(melder, zustand, art.leerzeile, paare);
+}

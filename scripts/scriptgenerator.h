@@ -1,0 +1,20 @@
+#pragma once
+// The confirmation-first generation of the weapon, other, soldier-type and
+// volume windows: ask, check the keys, append the bind lines.
+#include <string>
+#include <vector>
+
+#include "app/meldung.h"
+#include "app/programmzustand.h"
+#include "scripts/eingabe.h"
+
+// What tells the four windows apart.
+struct Scriptart {
+    bool leerzeile;               // the block begins with an empty line
+    bool titelWennTasteFehlt;     // the key-missing box carries catalog line 43 as its title
+};
+
+// The key boxes in order and their commands in the same order. True when the
+// block was written; the window then resets its key boxes.
+bool Scriptgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Scriptart& art,
+                     const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle);

@@ -1,0 +1,204 @@
+// The generations of the script windows: order of the checks, the boxes, and
+// what reaches wolfconfig_mp.cfg.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/zusatztexte.h"
+#include "scripthilfe.h"
+#include "scripts/chatgenerator.h"
+#include "scripts/radiogenerator.h"
+#include "scripts/scriptgenerator.h"
+
+namespace {
+
+using M = std::vector<Meldung>;
+
+const Scriptart kMitTitel{true, true};     // as the weapon window
+const Scriptart kOhneTitel{false, false};  // as the window of the other scripts
+
+Eingabe unschreibbar(char32_t zeichen) { return {"", zeichen}; }
+
+TEST(Scriptgenerator, JaSchreibtDenBlockOhneWeitereMeldung) {
+    Scriptordner s;
+    Scriptmelder melder{IDYES};
+    EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k")}, {"vstr primaertogk"}));
+    EXPECT_EQ(melder.meldungen, M{kFrage});
+    EXPECT_EQ(s.wolfconfig(), "\r\nbind \"k\" \"vstr primaertogk\"\r\n");
+}
+
+TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
+    Scriptordner s;
+    s.ordner.datei("wolfconfig_mp.cfg", "bind x \"y\"\nseta a 1");
+    Scriptmelder melder{IDYES, IDYES};
+    EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k"), eingabe("l")},
+                                {"vstr charactog", "vstr weap"}));
+    EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kOhneTitel, {eingabe("k"), eingabe("k")},
+                                {"vstr volup", "vstr voldown"}));
+    EXPECT_EQ(s.wolfconfig(),
+              "bind x \"y\"\nseta a 1"
+              "\r\nbind \"k\" \"vstr charactog\"\r\nbind \"l\" \"vstr weap\"\r\n"
+              "bind \"k\" \"vstr volup\"\r\nbind \"k\" \"vstr voldown\"\r\n");
+}
+
+TEST(Scriptgenerator, JedeTasteAusserGenauNichtsZaehlt) {
+    for (const std::string taste : {"", "Nichts", " nichts", "nichts ", "NICHTS"}) {
+        Scriptordner s;
+        Scriptmelder melder{IDYES};
+        EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
+        EXPECT_EQ(s.wolfconfig(), "bind \"" + taste + "\" \"vstr gren\"\r\n");
+    }
+}
+
+TEST(Scriptgenerator, FehlendeTasteNachDerFrageUndNichtsGeschrieben) {
+    struct Fall {
+        Scriptart art;
+        std::vector<Eingabe> tasten;
+        Meldung warnung;
+    };
+    Meldung mitTitel = kTasteFehlt;
+    mitTitel.titel = "L43";
+    const Fall faelle[] = {
+        {kMitTitel, {eingabe("nichts")}, mitTitel},
+        {kOhneTitel, {eingabe("nichts")}, kTasteFehlt},
+        {kMitTitel, {eingabe("k"), eingabe("nichts")}, mitTitel},
+        {kOhneTitel, {eingabe("nichts"), eingabe("l")}, kTasteFehlt},
+    };
+    for (const Fall& fall : faelle) {
+        Scriptordner s;
+        Scriptmelder melder{IDYES};
+        const std::vector<std::string> befehle(fall.tasten.size(), "vstr x");
+        EXPECT_FALSE(Scriptgenerator(melder, s.zustand, fall.art, fall.tasten, befehle));
+        EXPECT_EQ(melder.meldungen, (M{kFrage, fall.warnung}));
+        EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
+    }
+}
+
+TEST(Scriptgenerator, NeinMeldetDenAbbruchUndSchreibtNichts) {
+    Scriptordner s;
+    Scriptmelder melder{IDNO};
+    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("nichts")}, {"vstr gren"}));
+    EXPECT_EQ(melder.meldungen, (M{kFrage, kAbgebrochen}));
+    EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TEST(Scriptgenerator, UnschreibbaresZeichenNachDerFrageUndNichtsGeschrieben) {
+    Scriptordner s;
+    s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
+    Scriptmelder melder{IDYES};
+    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k"), unschreibbar(U'\x416')},
+                                 {"vstr charactog", "vstr weap"}));
+    EXPECT_EQ(melder.meldungen, (M{kFrage, zeichenMeldung(U'\x416', "Deutsch.txt")}));
+    EXPECT_EQ(s.wolfconfig(), "alt\r\n");
+}
+
+TEST(Scriptgenerator, SchreibfehlerWirdGemeldetUndDieDateiBleibt) {
+    Scriptordner s;
+    std::filesystem::create_directory(s.ordner.pfad("wolfconfig_mp.cfg"));
+    s.zustand.Catalogdatei = "Englisch.txt";
+    Scriptmelder melder{IDYES};
+    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k")}, {"vstr gren"}));
+    ASSERT_EQ(melder.meldungen.size(), 2u);
+    const Meldung& fehler = melder.meldungen[1];
+    EXPECT_EQ(fehler.titel, "File error");
+    EXPECT_EQ(fehler.symbol, Symbol::Fehler);
+    EXPECT_NE(fehler.text.find(s.ordner.pfad("wolfconfig_mp.cfg")), std::string::npos) << fehler.text;
+    EXPECT_TRUE(std::filesystem::is_empty(s.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TEST(Scriptgenerator, FehlenderSpielordnerWirdGemeldet) {
+    Scriptordner s;
+    s.ordner.datei("datei", "inhalt");
+    s.zustand.Spielpfad = s.ordner.pfad("datei") + kTrenner;
+    Scriptmelder melder{IDYES};
+    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kOhneTitel, {eingabe("k")}, {"vstr gren"}));
+    ASSERT_EQ(melder.meldungen.size(), 2u);
+    EXPECT_EQ(melder.meldungen[1].titel, "Dateifehler");
+    EXPECT_NE(melder.meldungen[1].text.find(s.zustand.Spielpfad + "wolfconfig_mp.cfg"), std::string::npos);
+    EXPECT_EQ(lies(s.ordner.pfad("datei")), "inhalt");
+}
+
+TEST(Chatgenerator, ReihenfolgeDerPruefungen) {
+    const Meldung textFehlt{"Sie m\xFC" "ssen schon eine Nachricht eingeben, die sie den anderen Spielern mitteilen wollen",
+                            "Text fehlt!", Symbol::Warnung, Knoepfe::OK};
+    const Meldung tasteFehlt{"Sie m\xFC" "ssen noch eine Taste belegen, mit der sie das Skript ausf\xFC" "hren wollen",
+                             "Tastenbelegung fehlt", Symbol::Warnung, Knoepfe::OK};
+    struct Fall {
+        std::string text;
+        std::string taste;
+        std::vector<int> antworten;
+        M meldungen;
+    };
+    const Fall faelle[] = {
+        {"", "nichts", {}, {textFehlt}},
+        {"", "k", {}, {textFehlt}},
+        {"Hallo", "nichts", {}, {tasteFehlt}},
+        {"Hallo", "k", {IDNO}, {kFesteFrage, kFestAbgebrochen}},
+    };
+    for (const Fall& fall : faelle) {
+        Scriptordner s;
+        s.zustand.Catalogdatei = "Englisch.txt";  // the chat boxes are German in both languages
+        Scriptmelder melder(fall.antworten);
+        EXPECT_FALSE(Chatgenerator(melder, s.zustand, eingabe(fall.text), true, eingabe(fall.taste)));
+        EXPECT_EQ(melder.meldungen, fall.meldungen) << fall.text << " / " << fall.taste;
+        EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
+    }
+}
+
+TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
+    Scriptordner s;
+    Scriptmelder melder{IDYES, IDYES, IDYES};
+    EXPECT_TRUE(Chatgenerator(melder, s.zustand, eingabe("Hallo"), true, eingabe("k")));
+    EXPECT_TRUE(Chatgenerator(melder, s.zustand, eingabe("Hallo"), false, eingabe("k")));
+    EXPECT_TRUE(Chatgenerator(melder, s.zustand, eingabe(" gr\xFC\xDF \"x\""), true, eingabe("")));
+    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
+    EXPECT_EQ(s.wolfconfig(),
+              "bind \"k\" \"say Hallo\"\r\n"
+              "bind \"k\" \"say_team Hallo\"\r\n"
+              "bind \"\" \"say  gr\xFC\xDF \"x\"\"\r\n");
+}
+
+TEST(Chatgenerator, UnschreibbaresZeichenImTextIstKeinLeererText) {
+    Scriptordner s;
+    Scriptmelder melder{IDYES};
+    EXPECT_FALSE(Chatgenerator(melder, s.zustand, unschreibbar(U'\x1F600'), true, eingabe("k")));
+    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, zeichenMeldung(U'\x1F600', "Deutsch.txt")}));
+    EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TEST(Radiogenerator, ReihenfolgeDerPruefungen) {
+    const Meldung eintragFehlt{"L72", "L55", Symbol::Fehler, Knoepfe::OK};
+    struct Fall {
+        std::string taste;
+        int position;
+        std::vector<int> antworten;
+        M meldungen;
+    };
+    const Fall faelle[] = {
+        {"nichts", -1, {}, {kTasteFehlt}},
+        {"nichts", 3, {}, {kTasteFehlt}},
+        {"k", -1, {}, {eintragFehlt}},
+        {"k", 3, {IDNO}, {kFrage, kAbgebrochen}},
+    };
+    for (const Fall& fall : faelle) {
+        Scriptordner s;
+        Scriptmelder melder(fall.antworten);
+        EXPECT_FALSE(Radiogenerator(melder, s.zustand, eingabe(fall.taste), fall.position));
+        EXPECT_EQ(melder.meldungen, fall.meldungen) << fall.taste << " / " << fall.position;
+        EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
+    }
+}
+
+TEST(Radiogenerator, PositionBestimmtDieFormOhneLeerzeile) {
+    Scriptordner s;
+    Scriptmelder melder{IDYES, IDYES, IDYES};
+    EXPECT_TRUE(Radiogenerator(melder, s.zustand, eingabe("k"), 1));
+    EXPECT_TRUE(Radiogenerator(melder, s.zustand, eingabe("k"), 20));
+    EXPECT_TRUE(Radiogenerator(melder, s.zustand, eingabe("MOUSE1"), 7));
+    EXPECT_EQ(s.wolfconfig(),
+              "bind \"k\" \"vsay Hi\"\r\n"
+              "bind \"k\" \"vsay_team Medic\"\r\n"
+              "bind \"MOUSE1\" \"vsay_team FireInTheHole\"\r\n");
+}
+
+}  // namespace

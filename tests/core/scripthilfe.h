@@ -1,0 +1,61 @@
+#pragma once
+// What the tests of the script flows share: a Meldungsgeber that records every
+// box and answers the Yes/No ones from a queue, and a game directory with a
+// catalog whose lines read "L<number>".
+#include <deque>
+#include <ostream>
+#include <stdexcept>
+#include <vector>
+
+#include "app/meldung.h"
+#include "app/programmzustand.h"
+#include "testdateien.h"
+
+class Scriptmelder : public Meldungsgeber {
+public:
+    Scriptmelder(std::initializer_list<int> antworten = {}) : antworten_(antworten) {}
+    explicit Scriptmelder(const std::vector<int>& antworten) : antworten_(antworten.begin(), antworten.end()) {}
+
+    int melde(const Meldung& meldung) override {
+        meldungen.push_back(meldung);
+        if (meldung.knoepfe == Knoepfe::OK) return IDOK;
+        if (antworten_.empty()) throw std::logic_error("Yes/No box without an answer: " + meldung.text);
+        const int antwort = antworten_.front();
+        antworten_.pop_front();
+        return antwort;
+    }
+
+    std::vector<Meldung> meldungen;
+
+private:
+    std::deque<int> antworten_;
+};
+
+inline bool operator==(const Meldung& a, const Meldung& b) {
+    return a.text == b.text && a.titel == b.titel && a.symbol == b.symbol && a.knoepfe == b.knoepfe;
+}
+
+inline std::ostream& operator<<(std::ostream& aus, const Meldung& m) {
+    return aus << "{\"" << m.text << "\", " << (m.titel ? "\"" + *m.titel + "\"" : std::string("no title")) << ", "
+               << static_cast<int>(m.symbol) << ", " << static_cast<int>(m.knoepfe) << "}";
+}
+
+struct Scriptordner {
+    Scriptordner() {
+        zustand.Spielpfad = ordner.spielpfad();
+        zustand.Catalogdatei = "Deutsch.txt";
+        for (std::size_t i = 0; i < zustand.Catalog.size(); ++i) zustand.Catalog[i] = "L" + std::to_string(i);
+    }
+    std::string wolfconfig() const { return lies(ordner.pfad("wolfconfig_mp.cfg")); }
+
+    TempOrdner ordner;
+    Programmzustand zustand;
+};
+
+// The boxes every generation may show, from the catalog lines "L<number>".
+inline const Meldung kFrage{"L39", "L40", Symbol::Frage, Knoepfe::JaNein};
+inline const Meldung kAbgebrochen{"L42", "L43", Symbol::Information, Knoepfe::OK};
+inline const Meldung kTasteFehlt{"L41", std::nullopt, Symbol::Warnung, Knoepfe::OK};
+inline const Meldung kFesteFrage{"Wollen sie wirklich das Skript generieren?", "Skript fertigstellen?", Symbol::Frage,
+                                 Knoepfe::JaNein};
+inline const Meldung kFestAbgebrochen{"Generierung wurde abgebrochen!", "Abbruch", Symbol::Information, Knoepfe::OK};
