@@ -58,7 +58,7 @@ TEST_F(Vorbereitung, ExeczeileWirdNachMeldungAngehaengt) {
 }
 
 TEST_F(Vorbereitung, ExeczeileIrgendwoImFeldZaehlt) {
-    for (const std::string inhalt : {"// " + kZeile + "\r\n", "seta a 1\nseta b 2\n" + kZeile + "\nseta c 3\n",
+    for (const std::string& inhalt : {"// " + kZeile + "\r\n", "seta a 1\nseta b 2\n" + kZeile + "\nseta c 3\n",
                                      "x,y,z " + kZeile}) {
         spiel.ordner.datei("autoexec.cfg", inhalt);
         spiel.ordner.datei("bindalias_rtcw.cfg", kQuelle);
@@ -71,7 +71,7 @@ TEST_F(Vorbereitung, ExeczeileIrgendwoImFeldZaehlt) {
 
 TEST_F(Vorbereitung, AliaskopieWirdErneuert) {
     spiel.ordner.datei("autoexec.cfg", kZeile + "\r\n");
-    for (const std::string alt : {"", "//03\r\nalt\r\n", "//04 und mehr\r\n", "//04\nLF-Zeilenenden\n", "  \r\n"}) {
+    for (const char* alt : {"", "//03\r\nalt\r\n", "//04 und mehr\r\n", "//04\nLF-Zeilenenden\n", "  \r\n"}) {
         spiel.ordner.datei("bindalias_rtcw.cfg", alt);
         melder.meldungen.clear();
         lauf();

@@ -1,0 +1,235 @@
+// The program start end to end: first run, normal start, catalog failure,
+// settings that cannot be written, and the start window's own handlers.
+#include <gtest/gtest.h>
+
+#include "app/fenster/splashscreen.h"
+#include "app/fenster/sprachfenster.h"
+#include "app/fenster/startfenster.h"
+#include "app/fenster/verzeichnisfenster.h"
+#include "gui/programmumgebung.h"
+
+namespace {
+
+const std::string kExec(kExeczeile);
+
+struct Programmstart : ::testing::Test, Programmumgebung {
+    Startfenster& starte() {
+        fenster.zeigeNichtmodal(Fenstername::start);
+        return geladen<Startfenster>(Fenstername::start);
+    }
+
+    // Language window: pick an option (or none: leave the design-time choice) and press OK.
+    void waehleSprache(QRadioButton* Sprachfenster::*option) {
+        plattform.beiModal([option](Fenster& f) {
+            auto& sprache = dynamic_cast<Sprachfenster&>(f);
+            if (option) QTest::mouseClick(sprache.*option, Qt::LeftButton);
+            QTest::mouseClick(sprache.cmd_ok, Qt::LeftButton);
+        });
+    }
+
+    // Directory window: go to the game directory, select a file and press OK.
+    void waehleDatei(const std::string& name) {
+        plattform.beiModal([this, name](Fenster& f) {
+            auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(f);
+            verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+            const auto treffer = verzeichnis.File->findItems(QString::fromStdString(name), Qt::MatchExactly);
+            ASSERT_EQ(treffer.size(), 1);
+            verzeichnis.File->setCurrentItem(treffer.front());
+            QTest::mouseClick(verzeichnis.OK, Qt::LeftButton);
+        });
+    }
+
+    std::string einstellungen() const { return lies(programm.pfad("quorvel_rtcw.cfg")); }
+};
+
+TEST_F(Programmstart, ErsterStartAufDeutsch) {
+    spiel.datei("autoexec.cfg", "bind x y\n");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    Startfenster& start = starte();
+
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D52", "D53", Symbol::Information, Knoepfe::OK},
+                                                           {"D48", std::nullopt, Symbol::Keins, Knoepfe::OK},
+                                                           {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+    EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), "bind x y\n\r\n" + kExec + "\r\n");
+    EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), kTestalias);
+    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW");
+    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_TRUE(start.isVisible());
+    EXPECT_EQ(plattform.offeneAktionen(), 0u);
+}
+
+TEST_F(Programmstart, DerNaechsteStartFragtNichtsUndSchreibtNichts) {
+    spiel.datei("autoexec.cfg", "");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    starte();
+    delete fenster.geladen(Fenstername::start);
+    plattform.vergiss();
+
+    const std::string autoexecVorher = lies(spiel.pfad("autoexec.cfg"));
+    const auto zeitVorher = std::filesystem::last_write_time(spiel.pfad("bindalias_rtcw.cfg"));
+    Programmzustand neu;
+    zustand = neu;
+    Startfenster& start = starte();
+    EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW V0.4.0");
+    EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), autoexecVorher);
+    EXPECT_EQ(std::filesystem::last_write_time(spiel.pfad("bindalias_rtcw.cfg")), zeitVorher);
+}
+
+TEST_F(Programmstart, SchliessfeldDesSprachfenstersWaehltEnglisch) {
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    plattform.beiModal([](Fenster& f) { f.close(); });
+    waehleDatei("autoexec.cfg");
+    Startfenster& start = starte();
+    EXPECT_EQ(zustand.Catalogdatei, "Englisch.txt");
+    EXPECT_EQ(start.cmd_beenden->text(), "E8");
+    EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n0\r\nEnglisch.txt\r\n");
+}
+
+TEST_F(Programmstart, OhneSpielordnerEndetDasProgramm) {
+    waehleSprache(nullptr);
+    plattform.beiModal([](Fenster& f) { QTest::mouseClick(dynamic_cast<Verzeichnisfenster&>(f).Abbruch, Qt::LeftButton); });
+    EXPECT_THROW(starte(), ProgrammEnde);
+    EXPECT_EQ(plattform.meldungen().back(), (Meldung{"E54", "E55", Symbol::Fehler, Knoepfe::OK}));
+    EXPECT_FALSE(gibtEs(programm.pfad("quorvel_rtcw.cfg")));
+
+    // The close box of the directory window leaves "nichts" too.
+    plattform.vergiss();
+    waehleSprache(nullptr);
+    plattform.beiModal([](Fenster& f) { f.close(); });
+    EXPECT_THROW(starte(), ProgrammEnde);
+    EXPECT_EQ(plattform.meldungen().back().text, "E54");
+}
+
+TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
+    spiel.datei("Autoexec.cfg", "");
+    spiel.datei("AUTOEXEC.CFG", "");
+    spiel.datei(".versteckt.cfg", "");
+    zustand.Catalog[24] = "Rahmen";
+    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    zustand.Spielpfad = "nichts";
+    verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+    EXPECT_EQ(verzeichnis.Datei->title(), "Rahmen");
+    EXPECT_EQ(verzeichnis.File->count(), 3);  // hidden files are listed too
+
+    verzeichnis.OK_Click();  // nothing selected
+    for (const char* name : {"Autoexec.cfg", "AUTOEXEC.CFG"}) {
+        verzeichnis.File->setCurrentItem(verzeichnis.File->findItems(name, Qt::MatchExactly).front());
+        verzeichnis.OK_Click();
+    }
+    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), &verzeichnis);
+    EXPECT_TRUE(plattform.meldungen().empty());
+
+    spiel.datei("autoexec.cfg", "");
+    verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+    verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
+    verzeichnis.OK_Click();
+    EXPECT_EQ(zustand.Spielpfad, spiel.spielpfad());
+    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), nullptr);
+}
+
+TEST_F(Programmstart, VerzeichnislisteFuehrtInUnterordner) {
+    std::filesystem::create_directories(spiel.wurzel() / "Wolfenstein" / "main");
+    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+    auto eintraege = verzeichnis.Dir->findItems("Wolfenstein", Qt::MatchEndsWith);
+    ASSERT_EQ(eintraege.size(), 1);
+    emit verzeichnis.Dir->itemActivated(eintraege.front());
+    eintraege = verzeichnis.Dir->findItems("main", Qt::MatchEndsWith);
+    ASSERT_EQ(eintraege.size(), 1);
+    emit verzeichnis.Dir->itemActivated(eintraege.front());
+    EXPECT_EQ(verzeichnis.pfad().toStdString(), (spiel.wurzel() / "Wolfenstein" / "main").string());
+    EXPECT_GT(verzeichnis.Drive->count(), 0);
+}
+
+TEST_F(Programmstart, FehlenderCatalogBeendetMitFestemEnglischenFehler) {
+    eingerichtet("Fehlt.txt");
+    EXPECT_THROW(starte(), ProgrammEnde);
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"Error on reading the Catalog-File", "Error reading File",
+                                                            Symbol::Fehler, Knoepfe::OK}}));
+
+    plattform.vergiss();
+    programm.datei("catalogs/Deutsch.txt", testcatalog("D") + "\r\n");  // a 92nd line
+    eingerichtet("Deutsch.txt");
+    EXPECT_THROW(starte(), ProgrammEnde);
+    EXPECT_EQ(plattform.meldungen().size(), 1u);
+}
+
+TEST_F(Programmstart, NichtSchreibbareEinstellungenWerdenGemeldetUndDasProgrammLaeuft) {
+    std::filesystem::create_directory(programm.pfad("quorvel_rtcw.cfg"));
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    spiel.datei("bindalias_rtcw.cfg", kTestalias);
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    Startfenster& start = starte();
+    ASSERT_EQ(plattform.meldungen().size(), 2u);
+    const Meldung& fehler = plattform.meldungen()[1];
+    EXPECT_EQ(fehler.symbol, Symbol::Fehler);
+    EXPECT_NE(fehler.text.find(programm.pfad("quorvel_rtcw.cfg")), std::string::npos);
+    EXPECT_NE(fehler.text.find("Is a directory"), std::string::npos);
+    EXPECT_TRUE(start.isVisible());
+}
+
+TEST_F(Programmstart, NormalerStartZeigtDieHinweiseDerVorbereitung) {
+    eingerichtet();
+    spiel.datei("autoexec.cfg", "");
+    spiel.datei("bindalias_rtcw.cfg", "//03\r\n");
+    starte();
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D48", std::nullopt, Symbol::Keins, Knoepfe::OK},
+                                                           {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+}
+
+TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
+    eingerichtet("Englisch.txt");
+    Startfenster& start = starte();
+    EXPECT_EQ(start.mnu_Datei->title(), "E13");
+    EXPECT_EQ(start.mnu_einstellungen->text(), "E14");
+    EXPECT_EQ(start.mnu_ueber->text(), "E15");
+    const std::pair<QPushButton*, std::pair<const char*, const char*>> knoepfe[] = {
+        {start.cmd_soldat, {"E16", "E17"}},   {start.cmd_waffen, {"E18", "E19"}}, {start.cmd_volscript, {"E65", "E64"}},
+        {start.cmd_name, {"E70", "E71"}},     {start.cmd_radio, {"E73", "E57"}},  {start.cmd_chat, {"E74", "E75"}},
+        {start.cmd_andere, {"E83", "E85"}},   {start.cmd_editor, {"CFG-Editor", "E21"}},
+    };
+    for (const auto& [knopf, texte] : knoepfe) {
+        EXPECT_EQ(knopf->text(), texte.first);
+        EXPECT_EQ(knopf->toolTip(), texte.second);
+    }
+    EXPECT_EQ(start.cmd_beenden->text(), "E8");
+}
+
+TEST_F(Programmstart, UmlauteDesCatalogsErscheinenRichtig) {
+    eingerichtet();
+    programm.datei("catalogs/Deutsch.txt", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nBeenden \xFC\xDF\x80\r\n");
+    Startfenster& start = starte();
+    EXPECT_EQ(start.cmd_beenden->text(), QString::fromUtf8("Beenden üß€"));
+}
+
+TEST_F(Programmstart, BeendenFragtUndEndetNurBeiJa) {
+    eingerichtet();
+    Startfenster& start = starte();
+    plattform.antworte({IDNO});
+    start.cmd_beenden_Click();
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D81", std::nullopt, Symbol::Warnung, Knoepfe::JaNein}}));
+    EXPECT_TRUE(start.isVisible());
+
+    plattform.antworte({IDYES});
+    EXPECT_THROW(start.cmd_beenden_Click(), ProgrammEnde);
+}
+
+TEST_F(Programmstart, UeberFensterAusDemMenue) {
+    eingerichtet();
+    Startfenster& start = starte();
+    start.mnu_ueber->trigger();
+    auto& ueber = geladen<Splashscreen>(Fenstername::splashscreen);
+    start.mnu_ueber->trigger();
+    EXPECT_EQ(&geladen<Splashscreen>(Fenstername::splashscreen), &ueber);  // one instance
+    EXPECT_EQ(ueber.lblVersion->text(), "Version 0.4.0");
+    EXPECT_EQ(ueber.lblProductName->text(), "QuorvelRTCW");
+    EXPECT_EQ(ueber.lblPlatform->text(), "for Linux");
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#pragma once
+// A whole program for window tests: a program folder with catalogs and the
+// alias source, a game directory, the state, the scripted desktop and every
+// window registered. Catalog lines read "D<n>" (German) and "E<n>" (English),
+// so a test sees which line of which catalog a text came from.
+#include <QCoreApplication>
+#include <QTest>
+
+#include "app/fenster/fensterliste.h"
+#include "app/spielordner.h"
+#include "core/testdateien.h"
+#include "meldungsvergleich.h"
+#include "platform/skript_plattform.h"
+#include "platform/umgebung.h"
+
+inline std::string testcatalog(const std::string& vorsilbe) {
+    std::string text;
+    for (int i = 0; i < 91; ++i) text += vorsilbe + std::to_string(i) + "\r\n";
+    return text;
+}
+
+inline const std::string kTestalias = "//04\r\nset gren \"vstr gren_draw\"\r\n";
+
+struct Programmumgebung {
+    Programmumgebung() {
+        std::filesystem::create_directory(programm.pfad("catalogs"));
+        programm.datei("catalogs/Deutsch.txt", testcatalog("D"));
+        programm.datei("catalogs/Englisch.txt", testcatalog("E"));
+        programm.datei("bindalias_rtcw.cfg", kTestalias);
+        plattform.werte().ordner = programm.wurzel().string();
+        registriereFenster(umgebung);
+    }
+
+    ~Programmumgebung() {
+        for (int name = 0; name <= static_cast<int>(Fenstername::editor); ++name)
+            delete fenster.geladen(static_cast<Fenstername>(name));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The settings file of an earlier run, with the game directory in order.
+    void eingerichtet(const std::string& catalog = "Deutsch.txt", const std::string& tastatur = "0") {
+        programm.datei("quorvel_rtcw.cfg", spiel.spielpfad() + "\r\n" + tastatur + "\r\n" + catalog + "\r\n");
+        spiel.datei("autoexec.cfg", std::string(kExeczeile) + "\r\n");
+        spiel.datei("bindalias_rtcw.cfg", kTestalias);
+    }
+
+    template <class T>
+    T& geladen(Fenstername name) {
+        Fenster* f = fenster.geladen(name);
+        if (!f) throw std::logic_error("window not loaded");
+        return dynamic_cast<T&>(*f);
+    }
+
+    TempOrdner programm;
+    TempOrdner spiel;
+    Programmzustand zustand;
+    SkriptPlattform plattform;
+    Fensterverwaltung fenster{plattform};
+    Umgebung umgebung{zustand, plattform, fenster};
+};

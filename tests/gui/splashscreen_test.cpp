@@ -1,0 +1,46 @@
+// The About window closes on the logo, the background and keys that type a character.
+#include <gtest/gtest.h>
+
+#include "app/fenster/splashscreen.h"
+#include "gui/programmumgebung.h"
+
+namespace {
+
+struct Ueber : ::testing::Test, Programmumgebung {
+    Splashscreen& oeffne() {
+        fenster.zeigeNichtmodal(Fenstername::splashscreen);
+        return geladen<Splashscreen>(Fenstername::splashscreen);
+    }
+    bool offen() const { return fenster.geladen(Fenstername::splashscreen) != nullptr; }
+};
+
+TEST_F(Ueber, KlickAufLabelsLaesstEsOffen) {
+    Splashscreen& ueber = oeffne();
+    for (QLabel* label : {ueber.lblProductName, ueber.lblVersion, ueber.lblPlatform, ueber.lblCopyright})
+        QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_TRUE(offen());
+}
+
+TEST_F(Ueber, KlickAufLogoOderHintergrundSchliesst) {
+    QTest::mouseClick(oeffne().imgLogo, Qt::LeftButton);
+    EXPECT_FALSE(offen());
+    Splashscreen& ueber = oeffne();
+    QTest::mouseClick(ueber.Frame1, Qt::LeftButton, {}, QPoint(ueber.Frame1->width() - 3, 3));
+    EXPECT_FALSE(offen());
+}
+
+TEST_F(Ueber, NurTastenMitZeichenSchliessen) {
+    Splashscreen& ueber = oeffne();
+    for (Qt::Key taste : {Qt::Key_Left, Qt::Key_F5, Qt::Key_Shift, Qt::Key_Control}) QTest::keyClick(&ueber, taste);
+    EXPECT_TRUE(offen());
+
+    const std::pair<Qt::Key, const char*> zeichentasten[] = {
+        {Qt::Key_Return, "\r"}, {Qt::Key_Escape, "\x1b"}, {Qt::Key_Space, " "}, {Qt::Key_A, "a"}, {Qt::Key_7, "7"}};
+    for (const auto& [taste, text] : zeichentasten) {
+        QKeyEvent druck(QEvent::KeyPress, taste, Qt::NoModifier, QString::fromLatin1(text));
+        QCoreApplication::sendEvent(&oeffne(), &druck);
+        EXPECT_FALSE(offen()) << text;
+    }
+}
+
+}  // namespace
