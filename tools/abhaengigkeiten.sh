@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing QuorvelRTCW needs on Debian,
+# skipping what is there already. Run as root (or with sudo available).
+set -euo pipefail
+
+pakete=(build-essential cmake qt6-base-dev libgtest-dev googletest xvfb xdotool x11-utils imagemagick
+        fonts-dejavu-core)
+fehlend=()
+for paket in "${pakete[@]}"; do
+    dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")
+done
+[ ${#fehlend[@]} -eq 0 ] && exit 0
+
+als_root=()
+[ "$(id -u)" -eq 0 ] || als_root=(sudo)
+echo "Installing: ${fehlend[*]}"
+"${als_root[@]}" apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null
