@@ -1,0 +1,19 @@
+#include "capture/bindkonflikt.h"
+
+#include "app/textdatei.h"
+#include "capture/bindsuche.h"
+
+void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {
+    std::optional<std::string> zeile;
+    {
+        Lesedatei datei(zustand.Spielpfad + kSpielkonfiguration);
+        if (!datei.offen()) return;
+        zeile = Bindsuche(zustand.Taste, datei);
+    }
+    if (!zeile) return;
+    // The line is shown as the player reads it: its own line end is no character.
+    if (!zeile->empty() && zeile->back() == '\n') zeile->pop_back();
+    const Meldung frage{zustand.Catalog[kZeileSchonBelegt] + ": " + *zeile, std::nullopt, Symbol::Keins,
+                        Knoepfe::JaNein};
+    if (melder.melde(frage) == IDNO) zustand.Taste = kNichts;
+}

@@ -1,0 +1,83 @@
+#include "capture/fenster/tastenfenster.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include "capture/bindkonflikt.h"
+#include "capture/fenster/tastenereignis.h"
+#include "capture/tastennamen.h"
+#include "platform/umgebung.h"
+
+Tastenfenster::Tastenfenster(Umgebung& umgebung, std::int16_t layout)
+    : Fenster(umgebung.plattform, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      umgebung_(umgebung),
+      schritte_(umgebung.zustand, umgebung.plattform, layout) {
+    setObjectName(layout == kLayoutEnglisch ? QStringLiteral("taste_eng") : QStringLiteral("taste_ger"));
+    setWindowTitle(QStringLiteral("Tasteneingabe"));
+    setzeClientgroesse(6495, 720);
+    setCursor(Qt::CrossCursor);
+    setFocusPolicy(Qt::StrongFocus);
+
+    Label1 = new QLabel(QStringLiteral("Bitte dr\u00FCcken sie nun die zu belegende Taste! Um die Maustasten zu "
+                                       "belegen, klicken sie mit der entsprechenden Taste auf dieses Fenster."),
+                        this);
+    platziere(Label1, 105, 105, 6315, 645);
+    Label1->setFont(windowsSchrift(QStringLiteral("MS Sans Serif"), 9.75));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->setCursor(Qt::CrossCursor);
+    Label1->setEnabled(false);
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+    if (const QScreen* bildschirm = screen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+    setFocus();
+
+    Sprache();
+    schritte_.laden();
+}
+
+void Tastenfenster::Sprache() {
+    const auto& c = umgebung_.zustand.Catalog;
+    Label1->setText(qtext(c[kZeileFanghinweis]));
+    setzeTitel(c[kZeileFangtitel]);
+}
+
+bool Tastenfenster::event(QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::ShortcutOverride:
+            // Every key is the window's own, none is a shortcut elsewhere.
+            ereignis->accept();
+            return true;
+        case QEvent::KeyPress:
+            // Straight to the key steps, so that Tab never moves the focus.
+            keyPressEvent(static_cast<QKeyEvent*>(ereignis));
+            return true;
+        default:
+            return Fenster::event(ereignis);
+    }
+}
+
+// Key down, then key press: Enter is named at key down, Tab at key press.
+void Tastenfenster::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->isAutoRepeat()) return;
+    entladeWenn(schritte_.tasteRunter(entertaste(*ereignis), ereignis->text() == QStringLiteral("\r")) ||
+                schritte_.zeichen(zeichencode(*ereignis)));
+}
+
+void Tastenfenster::keyReleaseEvent(QKeyEvent* ereignis) {
+    if (ereignis->isAutoRepeat()) return;
+    const int code = tastencode(*ereignis);
+    entladeWenn(schritte_.tasteHoch(code, loslassmaske(code, modifikatormaske(ereignis->modifiers()))));
+}
+
+void Tastenfenster::mouseReleaseEvent(QMouseEvent* ereignis) {
+    entladeWenn(schritte_.mausHoch(mausknopf(ereignis->button())));
+}
+
+void Tastenfenster::entladeschritt() { Bindkonflikt(umgebung_.zustand, plattform()); }
+
+void Tastenfenster::entladeWenn(bool entladen) {
+    if (entladen) plattform().entlade(*this);
+}
