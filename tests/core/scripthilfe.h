@@ -3,12 +3,12 @@
 // box and answers the Yes/No ones from a queue, and a game directory with a
 // catalog whose lines read "L<number>".
 #include <deque>
-#include <ostream>
 #include <stdexcept>
 #include <vector>
 
 #include "app/meldung.h"
 #include "app/programmzustand.h"
+#include "meldungsvergleich.h"
 #include "testdateien.h"
 
 class Scriptmelder : public Meldungsgeber {
@@ -30,15 +30,6 @@ public:
 private:
     std::deque<int> antworten_;
 };
-
-inline bool operator==(const Meldung& a, const Meldung& b) {
-    return a.text == b.text && a.titel == b.titel && a.symbol == b.symbol && a.knoepfe == b.knoepfe;
-}
-
-inline std::ostream& operator<<(std::ostream& aus, const Meldung& m) {
-    return aus << "{\"" << m.text << "\", " << (m.titel ? "\"" + *m.titel + "\"" : std::string("no title")) << ", "
-               << static_cast<int>(m.symbol) << ", " << static_cast<int>(m.knoepfe) << "}";
-}
 
 struct Scriptordner {
     Scriptordner() {
