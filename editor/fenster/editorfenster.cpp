@@ -1,0 +1,129 @@
+#include "editor/fenster/editorfenster.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "app/zusatztexte.h"
+#include "capture/fenster/tastenfang.h"
+#include "editor/editordateien.h"
+#include "editor/groessenschritt.h"
+#include "platform/umgebung.h"
+
+namespace {
+
+constexpr int kTwipsJePixel = 15;
+
+}  // namespace
+
+Editorfenster::Editorfenster(Umgebung& umgebung)
+    : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                      Qt::WindowCloseButtonHint),
+      umgebung_(umgebung) {
+    setzeTitel(kEditorTitel);
+
+    menueleiste = new QMenuBar(this);
+    menueleiste->setNativeMenuBar(false);
+    datei = menueleiste->addMenu(QStringLiteral("Datei"));
+    config = datei->addAction(qtext(kConfigDatei));
+    config->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    autoexec = datei->addAction(QStringLiteral("Autoexec.cfg"));
+    autoexec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+    speichern = datei->addAction(QStringLiteral("Speichern"));
+    speichern->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    beenden = datei->addAction(QStringLiteral("Beenden (o. Speichern)"));
+    beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mnu_taste = menueleiste->addAction(QString::fromUtf8("Taste einfügen"));
+
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(px(7095), px(4935));
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setMenuBar(menueleiste);
+    anordnung->addWidget(flaeche);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+
+    ausgabe = new QPlainTextEdit(flaeche);
+    ausgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ausgabe->setCursor(Qt::IBeamCursor);
+    platziere(ausgabe, 0, 0, 7095, 4935);
+    ausgabe->installEventFilter(this);
+
+    connect(config, &QAction::triggered, this, [this] { Editorladen(kConfigDatei, kConfigTitel); });
+    connect(autoexec, &QAction::triggered, this, [this] { Editorladen(kAutoexecDatei, kAutoexecTitel); });
+    connect(speichern, &QAction::triggered, this, &Editorfenster::Editorspeichern);
+    connect(beenden, &QAction::triggered, this, [this] { plattform().entlade(*this); });
+    connect(mnu_taste, &QAction::triggered, this, &Editorfenster::mnu_taste_Click);
+
+    adjustSize();
+    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
+        move(bildschirm->availableGeometry().center() - rect().center());
+
+    Sprache();
+    Editorladen(kAutoexecDatei, kAutoexecTitel);
+}
+
+void Editorfenster::Sprache() {
+    const auto& c = umgebung_.zustand.Catalog;
+    datei->setTitle(qtext(c[13]));
+    speichern->setText(qtext(c[7]));
+    beenden->setText(qtext(c[37]));
+    mnu_taste->setText(qtext(c[10]));
+}
+
+void Editorfenster::Editorladen(std::string_view dateiname, std::string_view titel) {
+    ausgabe->clear();
+    setzeTitel(titel);
+    const Editorinhalt inhalt = Editortextlesen(umgebung_.zustand.Spielpfad + std::string(dateiname));
+    ausgabe->setPlainText(qtext(inhalt.text));
+    if (inhalt.fehler)
+        umgebung_.plattform.melde(lesefehlerMeldung(*inhalt.fehler, umgebung_.zustand.Catalogdatei));
+}
+
+void Editorfenster::Editorspeichern() {
+    ::Editorspeichern(umgebung_.plattform, umgebung_.zustand, titel(), boxtext());
+}
+
+void Editorfenster::mnu_taste_Click() {
+    const std::string name = Tastenfang(umgebung_);
+    ausgabe->insertPlainText(qtext(name));
+}
+
+Cp1252Umwandlung Editorfenster::boxtext() const {
+    // The raw text keeps every character as typed or loaded (a no-break space
+    // stays one); lines are split by the two separators the box knows.
+    QString text = ausgabe->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    text.replace(QChar::LineSeparator, QStringLiteral("\r\n"));
+    return cp1252text(text);
+}
+
+void Editorfenster::groessenschritt() {
+    const QRect aussen = frameGeometry();
+    const Masse box = Groessenschritt({ausgabe->width() * kTwipsJePixel, ausgabe->height() * kTwipsJePixel},
+                                      {aussen.width() * kTwipsJePixel, aussen.height() * kTwipsJePixel});
+    ausgabe->resize(px(box.breite), px(box.hoehe));
+}
+
+void Editorfenster::resizeEvent(QResizeEvent* ereignis) {
+    Fenster::resizeEvent(ereignis);
+    groessenschritt();
+}
+
+void Editorfenster::showEvent(QShowEvent* ereignis) {
+    Fenster::showEvent(ereignis);
+    groessenschritt();
+}
+
+bool Editorfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
+    if (ziel == ausgabe && ereignis->type() == QEvent::ShortcutOverride) {
+        const QKeySequence taste(static_cast<QKeyEvent*>(ereignis)->keyCombination());
+        for (const QAction* aktion : {config, autoexec, speichern, beenden})
+            if (aktion->shortcut() == taste) {
+                ereignis->ignore();
+                return true;
+            }
+    }
+    return Fenster::eventFilter(ziel, ereignis);
+}

@@ -1,0 +1,196 @@
+// The settings window: its options from the state, OK applying layout and
+// language at once, Abbruch and the close box changing nothing, and the
+// settings menu closing the other windows first.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <functional>
+
+#include "app/fenster/einstellungen_fenster.h"
+#include "app/fenster/startfenster.h"
+#include "programmumgebung.h"
+
+namespace {
+
+// A click on the option's round mark.
+void waehle(QRadioButton* option) {
+    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+}
+
+class EinstellungenTest : public ::testing::Test {
+protected:
+    Startfenster& starte(const std::string& catalog = "Deutsch.txt", const std::string& tastatur = "0") {
+        p.eingerichtet(catalog, tastatur);
+        p.fenster.zeigeNichtmodal(Fenstername::start);
+        p.plattform.vergiss();
+        return p.geladen<Startfenster>(Fenstername::start);
+    }
+
+    // Opens the settings window from the start window's menu and hands it to `aktion`.
+    void einstellungen(const std::function<void(Einstellungsfenster&)>& aktion) {
+        p.plattform.beiModal([aktion](Fenster& f) { aktion(dynamic_cast<Einstellungsfenster&>(f)); });
+        p.geladen<Startfenster>(Fenstername::start).mnu_einstellungen->trigger();
+        EXPECT_EQ(p.fenster.geladen(Fenstername::Einstellungen), nullptr);
+    }
+
+    std::string einstellungsdatei() const { return lies(p.programm.pfad("quorvel_rtcw.cfg")); }
+    std::string erwarteteDatei(const std::string& zeile2, const std::string& catalog) const {
+        return p.spiel.spielpfad() + "\r\n" + zeile2 + "\r\n" + catalog + "\r\n";
+    }
+
+    Programmumgebung p;
+};
+
+TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
+    struct Fall {
+        std::int16_t tastatur;
+        std::string catalogdatei;
+        bool tastaturEnglisch;
+        bool spracheEnglisch;
+    };
+    const Fall faelle[] = {
+        {0, "Deutsch.txt", false, false},  {1, "Englisch.txt", true, true}, {1, "Deutsch.txt", true, false},
+        {0, "Englisch.txt", false, true},  {2, "englisch.txt", false, false}, {-1, "", false, false},
+    };
+    starte();
+    einstellungen([](Einstellungsfenster& e) {
+        EXPECT_EQ(e.titel(), "D14");
+        EXPECT_EQ(e.Frame1->title(), "D38");
+        EXPECT_EQ(e.Frame2->title(), "D0");
+        EXPECT_EQ(e.opt_deutsch->text(), "D1");
+        EXPECT_EQ(e.opt_spr_deutsch->text(), "D1");
+        EXPECT_EQ(e.opt_englisch->text(), "D2");
+        EXPECT_EQ(e.opt_spr_englisch->text(), "D2");
+        EXPECT_EQ(e.cmd_abbruch->text(), "D5");
+        EXPECT_EQ(e.cmd_ok->text(), "OK");
+        e.close();
+    });
+    for (const auto& fall : faelle) {
+        p.zustand.Tastatur = fall.tastatur;
+        p.zustand.Catalogdatei = fall.catalogdatei;
+        einstellungen([&](Einstellungsfenster& e) {
+            EXPECT_EQ(e.opt_englisch->isChecked(), fall.tastaturEnglisch) << fall.tastatur;
+            EXPECT_EQ(e.opt_deutsch->isChecked(), !fall.tastaturEnglisch) << fall.tastatur;
+            EXPECT_EQ(e.opt_spr_englisch->isChecked(), fall.spracheEnglisch) << fall.catalogdatei;
+            EXPECT_EQ(e.opt_spr_deutsch->isChecked(), !fall.spracheEnglisch) << fall.catalogdatei;
+            QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+        });
+    }
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+}
+
+TEST_F(EinstellungenTest, NurDerEnglischeCatalogWirdBeimOeffnenNeuGelesen) {
+    starte("Englisch.txt");
+    p.programm.datei("catalogs/Englisch.txt", testcatalog("X"));
+    einstellungen([](Einstellungsfenster& e) {
+        EXPECT_EQ(e.titel(), "X14");
+        e.close();
+    });
+    EXPECT_EQ(p.zustand.Catalog[0], "X0");
+
+    p.zustand.Catalogdatei = "Deutsch.txt";
+    p.programm.datei("catalogs/Deutsch.txt", testcatalog("Y"));
+    einstellungen([](Einstellungsfenster& e) {
+        EXPECT_EQ(e.titel(), "X14");
+        e.close();
+    });
+    EXPECT_EQ(p.zustand.Catalog[0], "X0");
+}
+
+TEST_F(EinstellungenTest, OkOhneAenderungLiestCatalogUndSchreibtEinstellungen) {
+    Startfenster& start = starte();
+    p.programm.datei("quorvel_rtcw.cfg", p.spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    p.programm.datei("catalogs/Deutsch.txt", testcatalog("N"));
+    einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
+
+    EXPECT_EQ(p.zustand.Catalog[44], "N44");
+    EXPECT_EQ(start.mnu_Datei->title(), "N13");
+    EXPECT_EQ(start.cmd_soldat->text(), "N16");
+    EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+}
+
+TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
+    Startfenster& start = starte();
+    einstellungen([](Einstellungsfenster& e) {
+        waehle(e.opt_englisch);
+        waehle(e.opt_spr_englisch);
+        EXPECT_EQ(e.titel(), "D14");  // the new texts only after OK, not in this window
+        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+    });
+
+    EXPECT_EQ(p.zustand.Tastatur, 1);
+    EXPECT_EQ(p.zustand.Catalogdatei, "Englisch.txt");
+    EXPECT_EQ(p.zustand.Catalog[0], "E0");
+    EXPECT_EQ(start.mnu_einstellungen->text(), "E14");
+    EXPECT_EQ(start.cmd_andere->text(), "E83");
+    EXPECT_EQ(start.cmd_editor->text(), "CFG-Editor");
+    EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 1 ", "Englisch.txt"));
+
+    einstellungen([](Einstellungsfenster& e) {
+        EXPECT_TRUE(e.opt_englisch->isChecked());
+        EXPECT_TRUE(e.opt_spr_englisch->isChecked());
+        EXPECT_EQ(e.titel(), "E14");
+        waehle(e.opt_deutsch);
+        waehle(e.opt_spr_deutsch);
+        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(start.cmd_andere->text(), "D83");
+    EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
+}
+
+TEST_F(EinstellungenTest, UnbekannteWerteWerdenMitOkDeutsch) {
+    Startfenster& start = starte("Deutsch.txt", "5");
+    ASSERT_EQ(p.zustand.Tastatur, 5);
+    p.zustand.Catalogdatei = "englisch.txt";
+    einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
+    EXPECT_EQ(p.zustand.Tastatur, 0);
+    EXPECT_EQ(p.zustand.Catalogdatei, "Deutsch.txt");
+    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
+}
+
+TEST_F(EinstellungenTest, AbbruchUndSchliessfeldAendernNichts) {
+    const std::function<void(Einstellungsfenster&)> wege[] = {
+        [](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton); },
+        [](Einstellungsfenster& e) { e.close(); },
+    };
+    Startfenster& start = starte();
+    const std::string vorher = einstellungsdatei();
+    for (const auto& weg : wege) {
+        einstellungen([&weg](Einstellungsfenster& e) {
+            waehle(e.opt_englisch);
+            waehle(e.opt_spr_englisch);
+            weg(e);
+        });
+        EXPECT_EQ(p.zustand.Tastatur, 0);
+        EXPECT_EQ(p.zustand.Catalogdatei, "Deutsch.txt");
+        EXPECT_EQ(p.zustand.Catalog[14], "D14");
+        EXPECT_EQ(start.mnu_einstellungen->text(), "D14");
+        EXPECT_EQ(einstellungsdatei(), vorher);
+    }
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+}
+
+TEST_F(EinstellungenTest, NichtSchreibbareEinstellungsdateiWirdGemeldet) {
+    Startfenster& start = starte();
+    const std::string datei = p.programm.pfad("quorvel_rtcw.cfg");
+    std::filesystem::remove(datei);
+    std::filesystem::create_directory(datei);
+    einstellungen([](Einstellungsfenster& e) {
+        waehle(e.opt_englisch);
+        waehle(e.opt_spr_englisch);
+        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+    });
+
+    ASSERT_EQ(p.plattform.meldungen().size(), 1u);
+    const Meldung& meldung = p.plattform.meldungen()[0];
+    EXPECT_NE(meldung.text.find(datei), std::string::npos) << meldung.text;
+    EXPECT_EQ(meldung.titel, "File error");  // already in the newly chosen language
+    EXPECT_EQ(meldung.symbol, Symbol::Fehler);
+    EXPECT_EQ(p.zustand.Tastatur, 1);
+    EXPECT_EQ(start.cmd_soldat->text(), "E16");
+    EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
+}  // namespace
