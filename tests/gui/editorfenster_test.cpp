@@ -1,0 +1,254 @@
+// The mini editor: loading the two game files, saving with its question, key
+// insertion, the shortcuts, and what a failed read or write leaves behind.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QTest>
+
+#include "app/fenster/catalogeinlesen.h"
+#include "app/zusatztexte.h"
+#include "editor/fenster/editorfenster.h"
+#include "programmumgebung.h"
+#include "tastenhilfe.h"
+
+namespace {
+
+using M = std::vector<Meldung>;
+
+const Meldung kSpeichernFrage{"D44", "D45", Symbol::Frage, Knoepfe::JaNein};
+const Meldung kNichtGespeichert{"D46", "D47", Symbol::Warnung, Knoepfe::OK};
+
+std::string fixture(const std::string& name) { return lies(std::string(QUORVEL_FIXTURES) + "/" + name); }
+
+std::vector<std::string> teile(const std::string& text, const std::string& trenner) {
+    std::vector<std::string> teile;
+    std::size_t anfang = 0;
+    for (std::size_t ende; (ende = text.find(trenner, anfang)) != std::string::npos; anfang = ende + trenner.size())
+        teile.push_back(text.substr(anfang, ende - anfang));
+    teile.push_back(text.substr(anfang));
+    return teile;
+}
+
+class EditorTest : public ::testing::Test {
+protected:
+    EditorTest() {
+        p.zustand.Spielpfad = p.spiel.spielpfad();
+        p.zustand.Catalogdatei = "Deutsch.txt";
+        Catalogeinlesen(p.umgebung);
+        p.spiel.datei("autoexec.cfg", fixture("editor_autoexec_crlf.cfg"));
+        p.spiel.datei("wolfconfig_mp.cfg", fixture("editor_wolfconfig_lf.cfg"));
+    }
+
+    Editorfenster& oeffne() {
+        p.fenster.zeigeNichtmodal(Fenstername::editor);
+        return p.geladen<Editorfenster>(Fenstername::editor);
+    }
+
+    // The window in front with the text box focused, as the player types in it.
+    Editorfenster& oeffneAktiv() {
+        Editorfenster& e = oeffne();
+        e.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&e));
+        e.ausgabe->setFocus();
+        return e;
+    }
+
+    void speichere(Editorfenster& e, int antwort) {
+        p.plattform.antworte({antwort});
+        e.speichern->trigger();
+    }
+
+    std::string autoexec() const { return lies(p.spiel.pfad("autoexec.cfg")); }
+    std::string wolfconfig() const { return lies(p.spiel.pfad("wolfconfig_mp.cfg")); }
+
+    Programmumgebung p;
+};
+
+TEST_F(EditorTest, OeffnenZeigtAutoexecOhneLeerzeilen) {
+    Editorfenster& e = oeffne();
+    EXPECT_EQ(e.titel(), "Minieditor - autoexec.cfg");
+    EXPECT_EQ(e.ausgabe->toPlainText(), "exec bindalias_rtcw.cfg\n   \nseta r_gamma \"1.3\"\nbind F1 \"vote yes\"");
+    const std::pair<QString, QString> texte[] = {
+        {e.datei->title(), "D13"},         {e.speichern->text(), "D7"},
+        {e.beenden->text(), "D37"},        {e.mnu_taste->text(), "D10"},
+        {e.config->text(), "wolfconfig_mp.cfg"}, {e.autoexec->text(), "Autoexec.cfg"},
+    };
+    for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
+    EXPECT_TRUE(e.mnu_taste->menu() == nullptr);
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+}
+
+TEST_F(EditorTest, SpeichernGleichNachDemOeffnenSchreibtAutoexec) {
+    Editorfenster& e = oeffne();
+    speichere(e, IDYES);
+    EXPECT_EQ(p.plattform.meldungen(), M{kSpeichernFrage});
+    EXPECT_EQ(autoexec(), "exec bindalias_rtcw.cfg\r\n   \r\nseta r_gamma \"1.3\"\r\nbind F1 \"vote yes\"\r\n");
+    EXPECT_EQ(wolfconfig(), fixture("editor_wolfconfig_lf.cfg"));
+    EXPECT_EQ(e.titel(), "Minieditor - autoexec.cfg");
+}
+
+TEST_F(EditorTest, SpeichernMitNeinSchreibtNichts) {
+    Editorfenster& e = oeffne();
+    e.ausgabe->setPlainText("bind x kill");
+    speichere(e, IDNO);
+    EXPECT_EQ(p.plattform.meldungen(), (M{kSpeichernFrage, kNichtGespeichert}));
+    EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
+    EXPECT_EQ(e.ausgabe->toPlainText(), "bind x kill");
+}
+
+TEST_F(EditorTest, SpielDateiMitLfBehaeltJedeZeile) {
+    // The box hands its lines back joined by CR LF, the way the program writes
+    // every line; a game file with LF line ends keeps each line and its order.
+    Editorfenster& e = oeffne();
+    e.config->trigger();
+    EXPECT_EQ(e.titel(), "Minieditor - wolfconfig_mp.cfg");
+    speichere(e, IDYES);
+    const std::string vorher = fixture("editor_wolfconfig_lf.cfg");
+    const std::string nachher = wolfconfig();
+    ASSERT_TRUE(nachher.ends_with("\r\n"));
+    EXPECT_EQ(teile(nachher.substr(0, nachher.size() - 2), "\r\n"), teile(vorher, "\n"));
+    EXPECT_NE(nachher.find("^1Wolf\xA0Pack"), std::string::npos);  // a no-break space stays one
+    EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
+}
+
+TEST_F(EditorTest, UnlesbareDateiWirdGemeldetUndBeimSpeichernAngelegt) {
+    std::filesystem::remove(p.spiel.pfad("autoexec.cfg"));
+    Editorfenster& e = oeffne();
+    EXPECT_EQ(e.titel(), "Minieditor - autoexec.cfg");
+    EXPECT_EQ(e.ausgabe->toPlainText(), "");
+    const Dateifehler fehler{p.spiel.pfad("autoexec.cfg"), std::generic_category().message(ENOENT)};
+    EXPECT_EQ(p.plattform.meldungen(), M{lesefehlerMeldung(fehler, "Deutsch.txt")});
+
+    p.plattform.vergiss();
+    e.ausgabe->setPlainText("exec \"bindalias_rtcw.cfg\"");
+    speichere(e, IDYES);
+    EXPECT_EQ(p.plattform.meldungen(), M{kSpeichernFrage});
+    EXPECT_EQ(autoexec(), "exec \"bindalias_rtcw.cfg\"\r\n");
+
+    // A folder in place of the file: the box stays empty, the caption names it.
+    std::filesystem::create_directory(p.spiel.pfad("wolfconfig_mp.cfg.d"));
+    std::filesystem::remove(p.spiel.pfad("wolfconfig_mp.cfg"));
+    std::filesystem::rename(p.spiel.pfad("wolfconfig_mp.cfg.d"), p.spiel.pfad("wolfconfig_mp.cfg"));
+    p.plattform.vergiss();
+    e.config->trigger();
+    EXPECT_EQ(e.titel(), "Minieditor - wolfconfig_mp.cfg");
+    EXPECT_EQ(e.ausgabe->toPlainText(), "");
+    ASSERT_EQ(p.plattform.meldungen().size(), 1u);
+    EXPECT_EQ(p.plattform.meldungen()[0].symbol, Symbol::Warnung);
+}
+
+TEST_F(EditorTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
+    // The old file stays when its replacement cannot be written beside it (a
+    // folder blocks the temporary file) and when the file is a folder itself.
+    struct Fall {
+        std::string sperre;
+        std::string ziel;
+    };
+    const Fall faelle[] = {
+        {"autoexec.cfg.quorvel-neu", "autoexec.cfg"},
+        {"", "wolfconfig_mp.cfg"},
+    };
+    for (const Fall& fall : faelle) {
+        Programmumgebung& q = p;
+        if (!fall.sperre.empty()) std::filesystem::create_directories(q.spiel.pfad(fall.sperre + "/x"));
+        Editorfenster& e = oeffne();
+        if (fall.ziel == "wolfconfig_mp.cfg") {
+            e.config->trigger();
+            std::filesystem::remove(q.spiel.pfad(fall.ziel));
+            std::filesystem::create_directory(q.spiel.pfad(fall.ziel));
+        }
+        const std::string vorher = lies(q.spiel.pfad("autoexec.cfg"));
+        e.ausgabe->setPlainText("bind k kill");
+        q.plattform.vergiss();
+        speichere(e, IDYES);
+
+        ASSERT_EQ(q.plattform.meldungen().size(), 2u) << fall.ziel;
+        const Meldung& meldung = q.plattform.meldungen()[1];
+        EXPECT_NE(meldung.text.find(q.spiel.pfad(fall.ziel)), std::string::npos) << meldung.text;
+        EXPECT_EQ(meldung.titel, "Dateifehler");
+        EXPECT_EQ(meldung.symbol, Symbol::Fehler);
+        EXPECT_EQ(lies(q.spiel.pfad("autoexec.cfg")), vorher);
+        EXPECT_EQ(e.ausgabe->toPlainText(), "bind k kill");
+        e.beenden->trigger();
+    }
+    EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
+}
+
+TEST_F(EditorTest, ZeichenOhneWindows1252WirdAbgewiesen) {
+    Editorfenster& e = oeffne();
+    e.ausgabe->setPlainText(QString::fromUtf8("bind k \"say gg \u263A\""));
+    speichere(e, IDYES);
+    EXPECT_EQ(p.plattform.meldungen(), (M{kSpeichernFrage, zeichenMeldung(U'\u263A', "Deutsch.txt")}));
+    EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
+
+    // Characters beyond ASCII that Windows-1252 holds are written as its bytes.
+    p.plattform.vergiss();
+    e.ausgabe->setPlainText(QString::fromUtf8("say \u00FCber \u20AC"));
+    speichere(e, IDYES);
+    EXPECT_EQ(p.plattform.meldungen(), M{kSpeichernFrage});
+    EXPECT_EQ(autoexec(), "say \xFC" "ber \x80\r\n");
+}
+
+TEST_F(EditorTest, TastenkuerzelDesMenues) {
+    Editorfenster& e = oeffneAktiv();
+    QTest::keyClick(e.ausgabe, Qt::Key_W, Qt::ControlModifier);
+    EXPECT_EQ(e.titel(), "Minieditor - wolfconfig_mp.cfg");
+    EXPECT_TRUE(e.ausgabe->toPlainText().startsWith("// generated by RTCW MP\n"));
+
+    // Unsaved edits go without a question, also when the same file is chosen again.
+    e.ausgabe->insertPlainText("bind q quit\n");
+    QTest::keyClick(e.ausgabe, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(e.titel(), "Minieditor - autoexec.cfg");
+    EXPECT_TRUE(e.ausgabe->toPlainText().startsWith("exec bindalias_rtcw.cfg\n"));
+    e.ausgabe->insertPlainText("bind q quit\n");
+    QTest::keyClick(e.ausgabe, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_FALSE(e.ausgabe->toPlainText().contains("bind q quit"));
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+
+    p.plattform.antworte({IDNO});
+    QTest::keyClick(e.ausgabe, Qt::Key_S, Qt::ControlModifier);
+    EXPECT_EQ(p.plattform.meldungen(), (M{kSpeichernFrage, kNichtGespeichert}));
+
+    p.plattform.vergiss();
+    e.ausgabe->insertPlainText("ungespeichert");
+    QTest::keyClick(e.ausgabe, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(p.fenster.geladen(Fenstername::editor), nullptr);
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+    EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
+}
+
+TEST_F(EditorTest, TasteEinfuegenAmCursorOderStattDerAuswahl) {
+    Editorfenster& e = oeffne();
+    e.ausgabe->setPlainText("bind  \"+attack\"");
+    QTextCursor cursor = e.ausgabe->textCursor();
+    cursor.setPosition(5);
+    e.ausgabe->setTextCursor(cursor);
+    fangeMaus(p.plattform, Qt::LeftButton);
+    e.mnu_taste->trigger();
+    EXPECT_EQ(e.ausgabe->toPlainText(), "bind MOUSE1 \"+attack\"");
+    EXPECT_EQ(p.zustand.Taste, "MOUSE1");
+
+    cursor.setPosition(12);
+    cursor.setPosition(21, QTextCursor::KeepAnchor);  // "\"+attack\""
+    e.ausgabe->setTextCursor(cursor);
+    fangeMaus(p.plattform, Qt::LeftButton);
+    e.mnu_taste->trigger();
+    EXPECT_EQ(e.ausgabe->toPlainText(), "bind MOUSE1 MOUSE1");
+    EXPECT_EQ(p.plattform.offeneAktionen(), 0u);
+}
+
+TEST_F(EditorTest, EinfuegenNimmtNurDenText) {
+    Editorfenster& e = oeffne();
+    e.ausgabe->clear();
+    auto* daten = new QMimeData;
+    daten->setHtml("<b style=\"color:red\">bind</b> <i>k</i>");
+    daten->setText("bind k");
+    QApplication::clipboard()->setMimeData(daten);
+    e.ausgabe->paste();
+    EXPECT_EQ(e.ausgabe->toPlainText(), "bind k");
+    EXPECT_FALSE(e.ausgabe->document()->toHtml().contains("<span"));  // no character formats
+}
+
+}  // namespace
