@@ -1,0 +1,20 @@
+#pragma once
+// The capture under test: a game directory, the state with a catalog whose
+// lines read "L<number>", and the scripted desktop.
+#include <QCoreApplication>
+#include <QEvent>
+
+#include "capture/fenster/tastenfang.h"
+#include "core/scripthilfe.h"
+#include "platform/skript_plattform.h"
+#include "platform/umgebung.h"
+
+struct Fangumgebung : Scriptordner {
+    ~Fangumgebung() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    std::string fange() { return Tastenfang(umgebung); }
+
+    SkriptPlattform plattform;
+    Fensterverwaltung fenster{plattform};
+    Umgebung umgebung{zustand, plattform, fenster};
+};

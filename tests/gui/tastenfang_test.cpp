@@ -1,0 +1,72 @@
+// The capture loop with the check against the binds in wolfconfig_mp.cfg.
+#include <gtest/gtest.h>
+
+#include "fangumgebung.h"
+#include "meldungsvergleich.h"
+#include "tastenhilfe.h"
+
+namespace {
+
+Meldung frage(const std::string& zeile) { return {"L60: " + zeile, std::nullopt, Symbol::Keins, Knoepfe::JaNein}; }
+
+const std::string kFixturen = std::string(QUORVEL_FIXTURES) + kTrenner + "capture" + kTrenner;
+
+TEST(Tastenfang, NeinFaengtNeuJaBehaelt) {
+    Fangumgebung u;
+    u.zustand.Spielpfad = kFixturen;
+    fangeTaste(u.plattform, x11taste::A, Qt::Key_A, "a");
+    fangeTaste(u.plattform, x11taste::A, Qt::Key_A, "a");
+    u.plattform.antworte({IDNO, IDYES});
+    EXPECT_EQ(u.fange(), "a");
+    EXPECT_EQ(u.plattform.modalGezeigt(), 2);
+    const std::vector<Meldung> erwartet = {frage("bind a \"+moveleft\""), frage("bind a \"+moveleft\"")};
+    EXPECT_EQ(u.plattform.meldungen(), erwartet);
+    EXPECT_EQ(u.plattform.offeneAntworten(), 0u);
+}
+
+TEST(Tastenfang, NeinDannAndereTaste) {
+    Fangumgebung u;
+    u.zustand.Spielpfad = kFixturen;
+    fangeMaus(u.plattform, Qt::LeftButton);
+    fangeTaste(u.plattform, x11taste::F1, Qt::Key_F1);
+    u.plattform.antworte({IDNO, IDYES});
+    EXPECT_EQ(u.fange(), "F1");
+    const std::vector<Meldung> erwartet = {frage("bind MOUSE1 \"+attack\""), frage("bind F1 \"vote yes\"")};
+    EXPECT_EQ(u.plattform.meldungen(), erwartet);
+}
+
+TEST(Tastenfang, UngebundeneTasteOhneFrage) {
+    Fangumgebung u;
+    u.zustand.Spielpfad = kFixturen;
+    fangeTaste(u.plattform, x11taste::P, Qt::Key_P, "p");
+    EXPECT_EQ(u.fange(), "p");
+    EXPECT_TRUE(u.plattform.meldungen().empty());
+}
+
+// The check runs at every unload, also after the warning for a key without a
+// name; it then looks for the key name "nichts".
+TEST(Tastenfang, PruefungAuchNachDerWarnung) {
+    Fangumgebung u;
+    u.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\nbind k \"y\"\n");
+    fangeTaste(u.plattform, x11taste::NumLock, Qt::Key_NumLock);
+    fangeTaste(u.plattform, x11taste::K, Qt::Key_K, "k");
+    u.plattform.antworte({IDYES, IDYES});
+    EXPECT_EQ(u.fange(), "k");
+    const std::vector<Meldung> erwartet = {{"L58 144 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
+                                           frage("bind nichts \"x\""), frage("bind k \"y\"")};
+    EXPECT_EQ(u.plattform.meldungen(), erwartet);
+}
+
+TEST(Tastenfang, ZeileMitUmlautUndOhneZeilenvorschub) {
+    Fangumgebung u;
+    u.ordner.datei("wolfconfig_mp.cfg", "bind \xFC \"say gr\xFC\xDF dich\"\n\r\nbind \"F1\" \"vstr x\"\r\n");
+    fangeTaste(u.plattform, x11taste::Ue, Qt::Key_Udiaeresis, "\u00FC");
+    fangeTaste(u.plattform, x11taste::F1, Qt::Key_F1);
+    u.plattform.antworte({IDYES, IDYES});
+    EXPECT_EQ(u.fange(), "\xFC");
+    EXPECT_EQ(u.fange(), "F1");
+    const std::vector<Meldung> erwartet = {frage("bind \xFC \"say gr\xFC\xDF dich\""), frage("")};
+    EXPECT_EQ(u.plattform.meldungen(), erwartet);
+}
+
+}  // namespace
