@@ -14,21 +14,19 @@ Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
     setzeClientgroesse(2475, 2775);
     setFixedSize(size());
 
-    Frame2 = new QGroupBox(QStringLiteral("Sprache/Language"), this);
-    platziere(Frame2, 120, 120, 2175, 975);
-    opt_spr_deutsch = new QRadioButton(QStringLiteral("Deutsch"), Frame2);
-    platziere(opt_spr_deutsch, 240, 240, 1095, 375);
-    opt_spr_englisch = new QRadioButton(QStringLiteral("English"), Frame2);
-    platziere(opt_spr_englisch, 240, 600, 1215, 255);
-    opt_spr_deutsch->setChecked(true);
-
-    Frame1 = new QGroupBox(QStringLiteral("Tastaturbelegung im Spiel"), this);
-    platziere(Frame1, 120, 1200, 2175, 975);
-    opt_deutsch = new QRadioButton(QStringLiteral("Deutsch"), Frame1);
-    platziere(opt_deutsch, 240, 240, 1095, 375);
-    opt_englisch = new QRadioButton(QStringLiteral("Englisch"), Frame1);
-    platziere(opt_englisch, 240, 600, 1215, 255);
-    opt_deutsch->setChecked(true);
+    // A frame with its German and English option, the German one selected.
+    const auto optionsgruppe = [this](QGroupBox*& rahmen, const char* titel, int oben, QRadioButton*& deutsch,
+                                      QRadioButton*& englisch, const char* englischText) {
+        rahmen = new QGroupBox(QString::fromUtf8(titel), this);
+        platziere(rahmen, 120, oben, 2175, 975);
+        deutsch = new QRadioButton(QStringLiteral("Deutsch"), rahmen);
+        platziere(deutsch, 240, 240, 1095, 375);
+        englisch = new QRadioButton(QString::fromUtf8(englischText), rahmen);
+        platziere(englisch, 240, 600, 1215, 255);
+        deutsch->setChecked(true);
+    };
+    optionsgruppe(Frame2, "Sprache/Language", 120, opt_spr_deutsch, opt_spr_englisch, "English");
+    optionsgruppe(Frame1, "Tastaturbelegung im Spiel", 1200, opt_deutsch, opt_englisch, "Englisch");
 
     cmd_ok = new QPushButton(QStringLiteral("OK"), this);
     platziere(cmd_ok, 120, 2280, 975, 375);

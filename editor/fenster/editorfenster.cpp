@@ -46,7 +46,6 @@ Editorfenster::Editorfenster(Umgebung& umgebung)
 
     ausgabe = new QPlainTextEdit(flaeche);
     ausgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
-    ausgabe->setCursor(Qt::IBeamCursor);
     platziere(ausgabe, 0, 0, 7095, 4935);
     ausgabe->installEventFilter(this);
 

@@ -8,6 +8,7 @@
 
 #include "app/fenster/einstellungen_fenster.h"
 #include "app/fenster/startfenster.h"
+#include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 
 namespace {
@@ -191,6 +192,31 @@ TEST_F(EinstellungenTest, NichtSchreibbareEinstellungsdateiWirdGemeldet) {
     EXPECT_EQ(p.zustand.Tastatur, 1);
     EXPECT_EQ(start.cmd_soldat->text(), "E16");
     EXPECT_TRUE(std::filesystem::is_directory(datei));
+}
+
+TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
+    const Fenstername geschlossen[] = {Fenstername::character,   Fenstername::editor,       Fenstername::verzeichnis,
+                                       Fenstername::waffenscripte, Fenstername::vol,        Fenstername::namensscript,
+                                       Fenstername::chatscripte, Fenstername::radioscripte, Fenstername::anderescripte};
+    starte();
+    for (Fenstername name : geschlossen) p.fenster.zeigeNichtmodal(name);
+    p.fenster.zeigeNichtmodal(Fenstername::splashscreen);
+    p.geladen<Editorfenster>(Fenstername::editor).ausgabe->setPlainText("bind k kill");
+    p.plattform.vergiss();
+
+    einstellungen([&](Einstellungsfenster& e) {
+        for (Fenstername name : geschlossen) EXPECT_EQ(p.fenster.geladen(name), nullptr) << static_cast<int>(name);
+        EXPECT_NE(p.fenster.geladen(Fenstername::splashscreen), nullptr);
+        QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+    });
+    for (Fenstername name : geschlossen) EXPECT_EQ(p.fenster.geladen(name), nullptr) << static_cast<int>(name);
+    EXPECT_NE(p.fenster.geladen(Fenstername::splashscreen), nullptr);
+    EXPECT_NE(p.fenster.geladen(Fenstername::start), nullptr);
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+
+    // The editor's unsaved text is gone: it opens with the file again.
+    p.fenster.zeigeNichtmodal(Fenstername::editor);
+    EXPECT_EQ(p.geladen<Editorfenster>(Fenstername::editor).ausgabe->toPlainText(), "exec \"bindalias_rtcw.cfg\"");
 }
 
 }  // namespace
