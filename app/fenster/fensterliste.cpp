@@ -7,6 +7,13 @@
 #include "app/fenster/verzeichnisfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "platform/umgebung.h"
+#include "scripts/fenster/anderescripte.h"
+#include "scripts/fenster/character.h"
+#include "scripts/fenster/chatscripte.h"
+#include "scripts/fenster/namensscript.h"
+#include "scripts/fenster/radioscripte.h"
+#include "scripts/fenster/vol.h"
+#include "scripts/fenster/waffenscripte.h"
 
 void registriereFenster(Umgebung& umgebung) {
     Fensterverwaltung& fenster = umgebung.fenster;
@@ -16,4 +23,11 @@ void registriereFenster(Umgebung& umgebung) {
     fenster.registriere(Fenstername::splashscreen, [&umgebung] { return new Splashscreen(umgebung); });
     fenster.registriere(Fenstername::Einstellungen, [&umgebung] { return new Einstellungsfenster(umgebung); });
     fenster.registriere(Fenstername::editor, [&umgebung] { return new Editorfenster(umgebung); });
+    fenster.registriere(Fenstername::waffenscripte, [&umgebung] { return new Waffenscripte(umgebung); });
+    fenster.registriere(Fenstername::anderescripte, [&umgebung] { return new Anderescripte(umgebung); });
+    fenster.registriere(Fenstername::character, [&umgebung] { return new Character(umgebung); });
+    fenster.registriere(Fenstername::vol, [&umgebung] { return new Vol(umgebung); });
+    fenster.registriere(Fenstername::chatscripte, [&umgebung] { return new Chatscripte(umgebung); });
+    fenster.registriere(Fenstername::radioscripte, [&umgebung] { return new Radioscripte(umgebung); });
+    fenster.registriere(Fenstername::namensscript, [&umgebung] { return new Namensscript(umgebung); });
 }

@@ -1,0 +1,26 @@
+#include "scripts/fenster/character.h"
+
+namespace {
+
+const Zweitastenart kCharacter{
+    .titel = "Neuen Soldaten- und Waffentyp wählen",
+    .rahmen = "Taste für Wahl des ...",
+    .label1 = "Soldatentyps",
+    .label2 = "Waffentyps",
+    .breite = 6390,
+    .hoehe = 1605,
+    .label = {120, 1215},
+    .feld = {1440, 1575},
+    .knopf = {3120, 1455},
+    .feldzeiger = Qt::IBeamCursor,
+    .zeileTitel = 32,
+    .zeileRahmen = 33,
+    .zeileLabel1 = 34,
+    .zeileLabel2 = 35,
+    .befehl1 = "vstr charactog",
+    .befehl2 = "vstr weap",
+};
+
+}  // namespace
+
+Character::Character(Umgebung& umgebung) : Zweitastenfenster(umgebung, kCharacter) {}

@@ -1,0 +1,9 @@
+#pragma once
+// One key for the soldier type and one for the weapon type of the next start.
+#include "scripts/fenster/zweitastenfenster.h"
+
+class Character : public Zweitastenfenster {
+    Q_OBJECT
+public:
+    explicit Character(Umgebung& umgebung);
+};

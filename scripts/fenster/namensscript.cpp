@@ -1,0 +1,121 @@
+#include "scripts/fenster/namensscript.h"
+
+#include "platform/umgebung.h"
+#include "scripts/fenster/scriptfenster.h"
+#include "scripts/namenspruefung.h"
+#include "scripts/namensscriptschreiben.h"
+
+Namensscript::Namensscript(Umgebung& umgebung)
+    : Fenster(umgebung.plattform, kVeraenderbarerRahmen), umgebung_(umgebung) {
+    setWindowTitle(QStringLiteral("Namenswechselscript"));
+    setzeClientgroesse(4950, 4455);
+
+    for (std::size_t i = 0; i < namen_.size(); ++i) {
+        namen_[i] = new QLineEdit(qtext(kNamenVorgabe[i]), this);
+        namen_[i]->setCursor(Qt::IBeamCursor);
+        platziere(namen_[i], 120, 120 + 480 * static_cast<int>(i), 3375, 285);
+    }
+    name1 = namen_[0];
+    name2 = namen_[1];
+    name3 = namen_[2];
+    name4 = namen_[3];
+    name5 = namen_[4];
+    for (std::size_t i = 0; i < optionen_.size(); ++i) {
+        optionen_[i] = new QRadioButton(QStringLiteral("%1. Name").arg(i + 2), this);
+        optionen_[i]->setCursor(Qt::CrossCursor);
+        platziere(optionen_[i], 3720, 600 + 480 * static_cast<int>(i), 1095, 255);
+        connect(optionen_[i], &QRadioButton::toggled, this, &Namensscript::namenfelderSchalten);
+    }
+    Option2 = optionen_[0];
+    Option3 = optionen_[1];
+    Option4 = optionen_[2];
+    Option5 = optionen_[3];
+
+    Frame1 = new QGroupBox(QString::fromUtf8("Taste für ..."), this);
+    platziere(Frame1, 120, 2520, 4695, 1335);
+    const QString feldTipp = QString::fromUtf8("aktuell gewählte Taste");
+    const QString knopfTipp = QString::fromUtf8("Drücken, um Tastenauswahlfenster zu öffnen");
+    Label1 = new QLabel(QStringLiteral("Wechsel"), Frame1);
+    platziere(Label1, 240, 360, 735, 255);
+    wechsel = new QLineEdit(Frame1);
+    wechsel->setToolTip(feldTipp);
+    leereTastenfeld(wechsel);
+    platziere(wechsel, 1080, 360, 1815, 285);
+    taste1 = new QPushButton(QString::fromUtf8("Taste wählen"), Frame1);
+    taste1->setToolTip(knopfTipp);
+    platziere(taste1, 3000, 360, 1455, 255);
+    Label2 = new QLabel(QString::fromUtf8("ausführen"), Frame1);
+    platziere(Label2, 240, 840, 735, 255);
+    ausfuehren = new QLineEdit(Frame1);
+    ausfuehren->setToolTip(feldTipp);
+    leereTastenfeld(ausfuehren);
+    platziere(ausfuehren, 1080, 840, 1815, 285);
+    taste2 = new QPushButton(QString::fromUtf8("Taste wählen"), Frame1);
+    taste2->setToolTip(knopfTipp);
+    platziere(taste2, 3000, 840, 1455, 255);
+
+    // Neither button is pressed by Enter or Esc here.
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    platziere(ok, 240, 3960, 2055, 375);
+    abbruch = new QPushButton(QStringLiteral("Abbrechen"), this);
+    platziere(abbruch, 2640, 3960, 2055, 375);
+
+    setzeZeiger(Qt::IBeamCursor, {wechsel, ausfuehren});
+    setzeZeiger(Qt::CrossCursor, {taste1, taste2, ok, abbruch});
+    setzeTabfolge({Option2, Option3, Option4, Option5, name1, name2, name3, name4, name5, taste1, taste2, ok, abbruch,
+                   wechsel, ausfuehren});
+
+    Option2->setChecked(true);
+    namenfelderSchalten();
+
+    connect(taste1, &QPushButton::clicked, this, &Namensscript::taste1_Click);
+    connect(taste2, &QPushButton::clicked, this, &Namensscript::taste2_Click);
+    connect(ok, &QPushButton::clicked, this, &Namensscript::ok_Click);
+    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+
+    Sprache();
+}
+
+void Namensscript::Sprache() {
+    const auto& c = umgebung_.zustand.Catalog;
+    taste1->setText(qtext(c[9]));
+    taste2->setText(qtext(c[9]));
+    Frame1->setTitle(qtext(c[61]));
+    Label1->setText(qtext(c[68]));
+    Label2->setText(qtext(c[69]));
+    ok->setToolTip(qtext(c[4]));
+    abbruch->setText(qtext(c[5]));
+    abbruch->setToolTip(qtext(c[6]));
+    setzeTitel(c[70]);
+}
+
+int Namensscript::anzahl() const {
+    for (std::size_t i = 0; i < optionen_.size(); ++i)
+        if (optionen_[i]->isChecked()) return static_cast<int>(i) + 2;
+    return 2;
+}
+
+// Only the boxes up to the chosen number take names; their texts stay.
+void Namensscript::namenfelderSchalten() {
+    for (std::size_t i = 2; i < namen_.size(); ++i) namen_[i]->setEnabled(static_cast<int>(i) < anzahl());
+}
+
+void Namensscript::taste1_Click() { tasteFangen(umgebung_, wechsel); }
+
+void Namensscript::taste2_Click() { tasteFangen(umgebung_, ausfuehren); }
+
+void Namensscript::ok_Click() {
+    const int n = anzahl();
+    std::array<Eingabe, 5> namen;
+    for (std::size_t i = 0; i < namen.size(); ++i) namen[i] = feldtext(namen_[i]);
+    const Eingabe wechselText = feldtext(wechsel);
+    const Eingabe ausfuehrenText = feldtext(ausfuehren);
+    if (const auto warnung = Namenspruefung(n, namen, wechselText, ausfuehrenText)) {
+        umgebung_.plattform.melde(Namenswarnungsmeldung(*warnung, umgebung_.zustand));
+        return;
+    }
+    if (Namensscriptschreiben(umgebung_.plattform, umgebung_.zustand, n, namen, wechselText, ausfuehrenText)) {
+        leereTastenfeld(wechsel);
+        leereTastenfeld(ausfuehren);
+    }
+}

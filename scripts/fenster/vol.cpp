@@ -1,0 +1,26 @@
+#include "scripts/fenster/vol.h"
+
+namespace {
+
+const Zweitastenart kVol{
+    .titel = "Lautstärke regeln im Spiel",
+    .rahmen = "Taste für ...",
+    .label1 = "lauter",
+    .label2 = "leiser",
+    .breite = 6525,
+    .hoehe = 1665,
+    .label = {240, 855},
+    .feld = {1080, 1815},
+    .knopf = {3120, 1335},
+    .feldzeiger = Qt::ForbiddenCursor,
+    .zeileTitel = 64,
+    .zeileRahmen = 61,
+    .zeileLabel1 = 62,
+    .zeileLabel2 = 63,
+    .befehl1 = "vstr volup",
+    .befehl2 = "vstr voldown",
+};
+
+}  // namespace
+
+Vol::Vol(Umgebung& umgebung) : Zweitastenfenster(umgebung, kVol) {}

@@ -1,0 +1,9 @@
+#pragma once
+// One key that makes the game louder and one that makes it quieter.
+#include "scripts/fenster/zweitastenfenster.h"
+
+class Vol : public Zweitastenfenster {
+    Q_OBJECT
+public:
+    explicit Vol(Umgebung& umgebung);
+};

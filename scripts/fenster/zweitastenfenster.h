@@ -1,0 +1,58 @@
+#pragma once
+// The windows that bind a pair of keys in one generation: the soldier and
+// weapon type, and louder and quieter. They differ only in the values of
+// Zweitastenart.
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstddef>
+
+#include "platform/fenster.h"
+
+struct Umgebung;
+
+struct Zweitastenart {
+    struct Spalte {
+        int links;
+        int breite;
+    };
+    const char* titel;  // design-time texts, UTF-8
+    const char* rahmen;
+    const char* label1;
+    const char* label2;
+    int breite, hoehe;  // client area, twips
+    Spalte label, feld, knopf;  // inside the frame
+    Qt::CursorShape feldzeiger;
+    // Catalog lines of the caption, the frame and the two labels.
+    std::size_t zeileTitel, zeileRahmen, zeileLabel1, zeileLabel2;
+    const char* befehl1;  // bound to the key in text1
+    const char* befehl2;  // bound to the key in text2
+};
+
+class Zweitastenfenster : public Fenster {
+    Q_OBJECT
+public:
+    void Sprache();
+
+    QGroupBox* Frame1;
+    QPushButton* taste2;
+    QPushButton* taste1;
+    QLineEdit* text2;
+    QLineEdit* text1;
+    QLabel* Label2;
+    QLabel* Label1;
+    QPushButton* abbruch;
+    QPushButton* ok;
+
+    void taste1_Click();
+    void taste2_Click();
+    void ok_Click();
+
+protected:
+    Zweitastenfenster(Umgebung& umgebung, const Zweitastenart& art);
+
+private:
+    Umgebung& umgebung_;
+    const Zweitastenart& art_;
+};

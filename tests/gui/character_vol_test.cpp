@@ -1,0 +1,131 @@
+// The two windows that bind a pair of keys: soldier and weapon type, louder and quieter.
+#include <gtest/gtest.h>
+
+#include "scriptfensterhilfe.h"
+#include "tastenhilfe.h"
+#include "scripts/fenster/character.h"
+#include "scripts/fenster/vol.h"
+
+namespace {
+
+using M = std::vector<Meldung>;
+
+template <class F>
+class Zweitasten : public ::testing::Test {};
+
+struct CharacterArt {
+    using Klasse = Character;
+    static constexpr const char* titel = "L32";
+    static constexpr const char* rahmen = "L33";
+    static constexpr const char* label1 = "L34";
+    static constexpr const char* label2 = "L35";
+    static constexpr const char* befehl1 = "vstr charactog";
+    static constexpr const char* befehl2 = "vstr weap";
+    static constexpr std::size_t bytes = 51;
+    static constexpr Qt::CursorShape feldzeiger = Qt::IBeamCursor;
+};
+
+struct VolArt {
+    using Klasse = Vol;
+    static constexpr const char* titel = "L64";
+    static constexpr const char* rahmen = "L61";
+    static constexpr const char* label1 = "L62";
+    static constexpr const char* label2 = "L63";
+    static constexpr const char* befehl1 = "vstr volup";
+    static constexpr const char* befehl2 = "vstr voldown";
+    static constexpr std::size_t bytes = 50;
+    static constexpr Qt::CursorShape feldzeiger = Qt::ForbiddenCursor;
+};
+
+using Arten = ::testing::Types<CharacterArt, VolArt>;
+TYPED_TEST_SUITE(Zweitasten, Arten);
+
+TYPED_TEST(Zweitasten, LadezustandUndCatalogzeilen) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    EXPECT_EQ(f.titel(), TypeParam::titel);
+    EXPECT_EQ(f.text1->text(), "nichts");
+    EXPECT_EQ(f.text2->text(), "nichts");
+    const std::pair<QString, QString> texte[] = {
+        {f.Frame1->title(), TypeParam::rahmen}, {f.Label1->text(), TypeParam::label1},
+        {f.Label2->text(), TypeParam::label2},  {f.taste1->text(), "L9"},
+        {f.taste2->text(), "L9"},               {f.taste1->toolTip(), "L11"},
+        {f.taste2->toolTip(), "L11"},           {f.text1->toolTip(), "L12"},
+        {f.text2->toolTip(), "L12"},            {f.ok->toolTip(), "L4"},
+        {f.abbruch->text(), "L5"},              {f.abbruch->toolTip(), "L6"},
+        {f.ok->text(), "OK"},
+    };
+    for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
+    EXPECT_EQ(tabfolge({f.taste1, f.taste2, f.ok, f.abbruch, f.text1, f.text2}),
+              (std::vector<QWidget*>{f.taste1, f.taste2, f.ok, f.abbruch, f.text1, f.text2}));
+    EXPECT_EQ(f.text1->cursor().shape(), TypeParam::feldzeiger);
+    EXPECT_EQ(f.taste2->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(f.text1->parentWidget(), f.Frame1);
+    EXPECT_EQ(f.windowType(), Qt::Tool);
+    EXPECT_TRUE(mitMinMax(f));
+    EXPECT_TRUE(f.ok->isDefault());
+}
+
+TYPED_TEST(Zweitasten, BeideTastenInEinemBlock) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    f.text1->setText("k");
+    f.text2->setText("l");
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    const std::string erwartet = std::string("\r\nbind \"k\" \"") + TypeParam::befehl1 + "\"\r\nbind \"l\" \"" +
+                                 TypeParam::befehl2 + "\"\r\n";
+    EXPECT_EQ(u.wolfconfig(), erwartet);
+    EXPECT_EQ(erwartet.size(), TypeParam::bytes);
+    EXPECT_EQ(u.meldungen(), M{kFrage});
+    EXPECT_EQ(f.text1->text(), "nichts");
+    EXPECT_EQ(f.text2->text(), "nichts");
+}
+
+TYPED_TEST(Zweitasten, EineTasteAlleinWirdNichtGeschrieben) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    f.text1->setText("k");
+    u.plattform.antworte({IDYES, IDNO});
+    f.ok->click();
+    f.text2->setText("k");
+    f.ok->click();
+    EXPECT_EQ(u.meldungen(), (M{kFrage, kTasteFehlt, kFrage, kAbgebrochen}));
+    EXPECT_EQ(f.text1->text(), "k");
+    EXPECT_EQ(f.text2->text(), "k");
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TYPED_TEST(Zweitasten, GleicheUndGeleerteTastenZaehlen) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    f.text1->clear();
+    f.text2->setText("");
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    EXPECT_EQ(u.wolfconfig(), std::string("\r\nbind \"\" \"") + TypeParam::befehl1 + "\"\r\nbind \"\" \"" +
+                                  TypeParam::befehl2 + "\"\r\n");
+}
+
+TYPED_TEST(Zweitasten, EscEntlaedt) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    QPointer<Fenster> wache(&f);
+    QTest::keyClick(f.text2, Qt::Key_Escape);
+    EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
+}
+
+TYPED_TEST(Zweitasten, JederTastenknopfFuelltNurSeinFeld) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    fangeMaus(u.plattform, Qt::LeftButton);
+    f.taste2->click();
+    EXPECT_EQ(f.text1->text(), "nichts");
+    EXPECT_EQ(f.text2->text(), "MOUSE1");
+    fangeMaus(u.plattform, Qt::LeftButton);
+    f.taste1->click();
+    EXPECT_EQ(f.text1->text(), "MOUSE1");
+    EXPECT_EQ(u.plattform.modalGezeigt(), 2);
+}
+
+}  // namespace

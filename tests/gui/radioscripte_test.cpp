@@ -1,0 +1,83 @@
+// The radio window: the 35 voice messages and its order of checks.
+#include <gtest/gtest.h>
+
+#include "scriptfensterhilfe.h"
+#include "tastenhilfe.h"
+#include "scripts/fenster/radioscripte.h"
+
+namespace {
+
+using M = std::vector<Meldung>;
+
+const Meldung kEintragFehlt{"L72", "L55", Symbol::Fehler, Knoepfe::OK};
+
+TEST(Radioscripte, LadezustandListeUndCatalogzeilen) {
+    Scriptfensterumgebung u;
+    Radioscripte& f = u.oeffne<Radioscripte>();
+    EXPECT_EQ(f.titel(), "L57");
+    EXPECT_EQ(f.Text1->text(), "nichts");
+    EXPECT_FALSE(f.Auswahl->isEditable());
+    EXPECT_EQ(f.Auswahl->currentIndex(), -1);
+    ASSERT_EQ(f.Auswahl->count(), 35);
+    EXPECT_EQ(f.Auswahl->itemText(0), "GoodGame");
+    EXPECT_EQ(f.Auswahl->itemText(6), "Oops");
+    EXPECT_EQ(f.Auswahl->itemText(7), "FireInTheHole");
+    EXPECT_EQ(f.Auswahl->itemText(34), "IamSoldier");
+    const std::pair<QString, QString> texte[] = {
+        {f.Label1->text(), "L56"}, {f.Label5->text(), "L31"},  {f.tastenbelegung->text(), "L9"},
+        {f.tastenbelegung->toolTip(), "L11"}, {f.ok->toolTip(), "L4"}, {f.abbruch->text(), "L5"},
+        {f.abbruch->toolTip(), "L6"}, {f.ok->text(), "OK"},
+    };
+    for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
+    EXPECT_EQ(tabfolge({f.Auswahl, f.tastenbelegung, f.ok, f.abbruch, f.Text1}),
+              (std::vector<QWidget*>{f.Auswahl, f.tastenbelegung, f.ok, f.abbruch, f.Text1}));
+    EXPECT_EQ(f.Auswahl->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(f.windowType(), Qt::Tool);
+    EXPECT_TRUE(mitMinMax(f));
+}
+
+TEST(Radioscripte, TasteVorEintragVorFrage) {
+    Scriptfensterumgebung u;
+    Radioscripte& f = u.oeffne<Radioscripte>();
+    f.ok->click();
+    f.Auswahl->setCurrentIndex(3);
+    f.ok->click();
+    f.Auswahl->setCurrentIndex(-1);
+    f.Text1->setText("k");
+    f.ok->click();
+    f.Auswahl->setCurrentIndex(3);
+    u.plattform.antworte({IDNO});
+    f.ok->click();
+    EXPECT_EQ(u.meldungen(), (M{kTasteFehlt, kTasteFehlt, kEintragFehlt, kFrage, kAbgebrochen}));
+    EXPECT_EQ(f.Text1->text(), "k");
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
+    Scriptfensterumgebung u;
+    Radioscripte& f = u.oeffne<Radioscripte>();
+    u.plattform.antworte({IDYES, IDYES, IDYES});
+    f.Auswahl->setCurrentIndex(1);
+    f.Text1->setText("k");
+    f.ok->click();
+    EXPECT_EQ(u.wolfconfig().size(), 20u);
+    EXPECT_EQ(f.Text1->text(), "nichts");
+    EXPECT_EQ(f.Auswahl->currentIndex(), 1);
+    f.Text1->setText("l");
+    f.ok->click();
+    f.Auswahl->setCurrentIndex(20);
+    f.Text1->setText("k");
+    f.ok->click();
+    EXPECT_EQ(u.wolfconfig(), "bind \"k\" \"vsay Hi\"\r\nbind \"l\" \"vsay Hi\"\r\nbind \"k\" \"vsay_team Medic\"\r\n");
+    EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage, kFrage}));
+}
+
+TEST(Radioscripte, TastenknopfFaengt) {
+    Scriptfensterumgebung u;
+    Radioscripte& f = u.oeffne<Radioscripte>();
+    fangeMaus(u.plattform, Qt::LeftButton);
+    f.tastenbelegung->click();
+    EXPECT_EQ(f.Text1->text(), "MOUSE1");
+}
+
+}  // namespace

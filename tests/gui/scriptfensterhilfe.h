@@ -1,0 +1,94 @@
+#pragma once
+// The script windows under test: a game directory, the state with a catalog
+// whose lines read "L<number>", the scripted desktop, and the windows opened
+// as the start window opens them.
+#include <QCoreApplication>
+#include <QPointer>
+#include <QTest>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "core/scripthilfe.h"
+#include "platform/skript_plattform.h"
+#include "platform/umgebung.h"
+
+struct Scriptfensterumgebung : Scriptordner {
+    ~Scriptfensterumgebung() {
+        for (const QPointer<Fenster>& f : offen) delete f.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    template <class F>
+    F& oeffne() {
+        auto* f = new F(umgebung);
+        offen.emplace_back(f);
+        plattform.zeigeNichtmodal(*f);
+        return *f;
+    }
+
+    // Whether the window is gone, its unload done.
+    static bool entladen(const QPointer<Fenster>& fenster) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return fenster.isNull();
+    }
+
+    const std::vector<Meldung>& meldungen() const { return plattform.meldungen(); }
+
+    // Every file of the game directory with its bytes.
+    std::map<std::string, std::string> dateien() const {
+        std::map<std::string, std::string> inhalt;
+        for (const auto& eintrag : std::filesystem::directory_iterator(ordner.wurzel()))
+            inhalt[eintrag.path().filename().string()] =
+                eintrag.is_regular_file() ? lies(eintrag.path().string()) : "<folder>";
+        return inhalt;
+    }
+
+    // Makes the game directory and its files read-only. Where that does not
+    // stop writes (tests may run as root), the game directory becomes a path
+    // below a regular file, which nobody can write into.
+    void sperreSpielordner() {
+        namespace fs = std::filesystem;
+        for (const auto& eintrag : fs::directory_iterator(ordner.wurzel()))
+            fs::permissions(eintrag.path(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        fs::permissions(ordner.wurzel(), fs::perms::owner_read | fs::perms::owner_exec);
+        const fs::path probe = ordner.wurzel() / "probe";
+        if (std::FILE* datei = std::fopen(probe.c_str(), "w")) {
+            std::fclose(datei);
+            fs::remove(probe);
+            zustand.Spielpfad = ordner.pfad("wolfconfig_mp.cfg") + kTrenner;
+            if (!fs::is_regular_file(ordner.pfad("wolfconfig_mp.cfg")))
+                throw std::logic_error("a locked game directory needs a wolfconfig_mp.cfg");
+        }
+    }
+
+    SkriptPlattform plattform;
+    Fensterverwaltung fenster{plattform};
+    Umgebung umgebung{zustand, plattform, fenster};
+    std::vector<QPointer<Fenster>> offen;
+};
+
+// The controls in the order the focus takes them, from the first one on.
+inline std::vector<QWidget*> tabfolge(const std::vector<QWidget*>& controls) {
+    const std::set<QWidget*> gesucht(controls.begin(), controls.end());
+    std::vector<QWidget*> folge;
+    QWidget* w = controls.front();
+    do {
+        if (gesucht.count(w)) folge.push_back(w);
+        w = w->nextInFocusChain();
+    } while (w != controls.front() && folge.size() < controls.size());
+    return folge;
+}
+
+inline bool festeGroesse(const QWidget& fenster) { return fenster.minimumSize() == fenster.maximumSize(); }
+
+inline bool mitMinMax(const QWidget& fenster) {
+    return fenster.windowFlags().testFlag(Qt::WindowMinimizeButtonHint) &&
+           fenster.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+}
+
+inline Meldung tasteFehltMitTitel() {
+    Meldung m = kTasteFehlt;
+    m.titel = "L43";
+    return m;
+}

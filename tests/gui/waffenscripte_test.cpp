@@ -1,0 +1,150 @@
+// The weapon window: its load state, its options and every path of its OK button.
+#include <gtest/gtest.h>
+
+#include "scriptfensterhilfe.h"
+#include "tastenhilfe.h"
+#include "scripts/fenster/waffenscripte.h"
+
+namespace {
+
+using M = std::vector<Meldung>;
+
+TEST(Waffenscripte, LadezustandUndCatalogzeilen) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    EXPECT_EQ(f.titel(), "L18");
+    EXPECT_TRUE(f.opt_primaer->isChecked());
+    EXPECT_TRUE(f.chk_kurz->isChecked());
+    EXPECT_TRUE(f.chk_kurz->isEnabled());
+    EXPECT_EQ(f.Text1->text(), "nichts");
+    const std::pair<QString, QString> texte[] = {
+        {f.opt_primaer->text(), "L25"},   {f.opt_primaer->toolTip(), "L26"}, {f.opt_equip->text(), "L27"},
+        {f.opt_equip->toolTip(), "L28"},  {f.opt_granate->text(), "L29"},    {f.opt_granate->toolTip(), "L30"},
+        {f.Label5->text(), "L31"},        {f.tastenbelegung->text(), "L9"},  {f.abbruch->text(), "L5"},
+        {f.abbruch->toolTip(), "L6"},     {f.ok->text(), "L3"},              {f.ok->toolTip(), "L4"},
+        {f.chk_kurz->text(), "L80"},
+        // Not from the catalog, German in both languages.
+        {f.tastenbelegung->toolTip(), QString::fromUtf8("Klicken, um zu belegenden Taste zu wählen.")},
+    };
+    for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
+    EXPECT_EQ(tabfolge({f.opt_primaer, f.chk_kurz, f.opt_equip, f.opt_granate, f.tastenbelegung, f.ok, f.abbruch,
+                        f.Text1}),
+              (std::vector<QWidget*>{f.opt_primaer, f.chk_kurz, f.opt_equip, f.opt_granate, f.tastenbelegung, f.ok,
+                                     f.abbruch, f.Text1}));
+    EXPECT_EQ(f.windowType(), Qt::Tool);
+    EXPECT_TRUE(festeGroesse(f));
+    EXPECT_FALSE(f.windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(f.ok->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(f.opt_granate->cursor().shape(), Qt::CrossCursor);
+    EXPECT_TRUE(f.ok->isDefault());
+}
+
+TEST(Waffenscripte, JedeOptionSchreibtIhrenBefehl) {
+    struct Fall {
+        QRadioButton* Waffenscripte::*option;
+        bool kurz;
+        std::string befehl;
+        bool kurzFreigegeben;
+    };
+    const Fall faelle[] = {
+        {&Waffenscripte::opt_primaer, true, "vstr primaertogk", true},
+        {&Waffenscripte::opt_primaer, false, "vstr primaertog", true},
+        {&Waffenscripte::opt_equip, true, "vstr sekundaertog", false},
+        {&Waffenscripte::opt_granate, true, "vstr gren", false},
+        {&Waffenscripte::opt_granate, false, "vstr gren", false},
+    };
+    for (const Fall& fall : faelle) {
+        Scriptfensterumgebung u;
+        Waffenscripte& f = u.oeffne<Waffenscripte>();
+        f.chk_kurz->setChecked(fall.kurz);
+        (f.*fall.option)->click();
+        EXPECT_EQ(f.chk_kurz->isEnabled(), fall.kurzFreigegeben);
+        EXPECT_EQ(f.chk_kurz->isChecked(), fall.kurz);
+        f.Text1->setText("k");
+        u.plattform.antworte({IDYES});
+        f.ok->click();
+        EXPECT_EQ(u.meldungen(), M{kFrage});
+        EXPECT_EQ(u.wolfconfig(), "\r\nbind \"k\" \"" + fall.befehl + "\"\r\n");
+        EXPECT_EQ(f.Text1->text(), "nichts");
+        EXPECT_TRUE((f.*fall.option)->isChecked());
+        EXPECT_EQ(f.chk_kurz->isChecked(), fall.kurz);
+    }
+}
+
+TEST(Waffenscripte, PrimaerGibtDieKurzeVersionUnveraendertFrei) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    f.opt_equip->click();
+    EXPECT_FALSE(f.chk_kurz->isEnabled());
+    f.opt_primaer->click();
+    EXPECT_TRUE(f.chk_kurz->isEnabled());
+    EXPECT_TRUE(f.chk_kurz->isChecked());
+}
+
+TEST(Waffenscripte, WorkedExampleEinunddreissigBytes) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    f.Text1->setText("k");
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    const std::string erwartet = "\r\nbind \"k\" \"vstr primaertogk\"\r\n";
+    EXPECT_EQ(u.wolfconfig(), erwartet);
+    EXPECT_EQ(erwartet.size(), 31u);
+}
+
+TEST(Waffenscripte, NeinUndFehlendeTasteLassenAllesStehen) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    f.Text1->setText("k");
+    u.plattform.antworte({IDNO});
+    f.ok->click();
+    EXPECT_EQ(f.Text1->text(), "k");
+
+    f.Text1->setText("nichts");
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    EXPECT_EQ(u.meldungen(), (M{kFrage, kAbgebrochen, kFrage, tasteFehltMitTitel()}));
+    EXPECT_EQ(f.Text1->text(), "nichts");
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TEST(Waffenscripte, GeleerteOderGetippteTasteZaehltUnmaskiert) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    f.Text1->clear();
+    u.plattform.antworte({IDYES, IDYES});
+    f.ok->click();
+    f.opt_granate->click();
+    f.Text1->setText("k\"x");
+    f.ok->click();
+    EXPECT_EQ(u.wolfconfig(), "\r\nbind \"\" \"vstr primaertogk\"\r\n\r\nbind \"k\"x\" \"vstr gren\"\r\n");
+}
+
+TEST(Waffenscripte, EnterDrueckeOkEscBrichtAb) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    u.plattform.antworte({IDNO});
+    QTest::keyClick(f.Text1, Qt::Key_Return);
+    EXPECT_EQ(u.meldungen(), (M{kFrage, kAbgebrochen}));
+    QPointer<Fenster> wache(&f);
+    QTest::keyClick(f.Text1, Qt::Key_Escape);
+    EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
+    EXPECT_EQ(u.meldungen().size(), 2u);
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+TEST(Waffenscripte, TastenknopfFaengtUndOkBindetDieTaste) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    f.Text1->setText("getippt");
+    fangeMaus(u.plattform, Qt::LeftButton);
+    f.tastenbelegung->click();
+    EXPECT_EQ(u.plattform.modalGezeigt(), 1);
+    EXPECT_EQ(f.Text1->text(), "MOUSE1");
+    EXPECT_TRUE(u.meldungen().empty());
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    EXPECT_EQ(u.wolfconfig(), "\r\nbind \"MOUSE1\" \"vstr primaertogk\"\r\n");
+}
+
+}  // namespace
