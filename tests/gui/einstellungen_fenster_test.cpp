@@ -194,6 +194,21 @@ TEST_F(EinstellungenTest, NichtSchreibbareEinstellungsdateiWirdGemeldet) {
     EXPECT_TRUE(std::filesystem::is_directory(datei));
 }
 
+TEST_F(EinstellungenTest, UnlesbarerCatalogBeendetVorDemSchreiben) {
+    Startfenster& start = starte();
+    const std::string vorher = einstellungsdatei();
+    std::filesystem::remove(p.programm.pfad("catalogs/Englisch.txt"));
+    p.plattform.beiModal([](Fenster& f) {
+        auto& e = dynamic_cast<Einstellungsfenster&>(f);
+        waehle(e.opt_spr_englisch);
+        e.cmd_ok_Click();
+    });
+    EXPECT_THROW(start.mnu_einstellungen_Click(), ProgrammEnde);
+    EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"Error on reading the Catalog-File", "Error reading File",
+                                                              Symbol::Fehler, Knoepfe::OK}}));
+    EXPECT_EQ(einstellungsdatei(), vorher);
+}
+
 TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
     const Fenstername geschlossen[] = {Fenstername::character,   Fenstername::editor,       Fenstername::verzeichnis,
                                        Fenstername::waffenscripte, Fenstername::vol,        Fenstername::namensscript,
