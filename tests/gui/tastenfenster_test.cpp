@@ -22,99 +22,74 @@ Aktion taste(quint32 x11, Qt::Key taste, QString text = {}, Qt::KeyboardModifier
     return [=](Fenster& f) { tippe(f, x11, taste, text, mods); };
 }
 
-// Each step but the last leaves the window open and waiting, with no key named.
-Aktion nacheinander(std::vector<Aktion> schritte, Programmzustand& zustand) {
-    return [schritte, &zustand](Fenster& f) {
-        QPointer<Fenster> wache(&f);
-        for (std::size_t i = 0; i < schritte.size(); ++i) {
-            schritte[i](f);
-            if (i + 1 < schritte.size()) {
-                ASSERT_TRUE(wache && wache->isVisible()) << "step " << i << " unloaded the window";
-                ASSERT_EQ(zustand.Taste, "nichts") << "step " << i;
-            }
-        }
-    };
+Aktion runter(quint32 x11, Qt::Key taste, QString text = {}, Qt::KeyboardModifiers mods = kKeine,
+              bool wiederholt = false) {
+    return [=](Fenster& f) { sendeTaste(f, QEvent::KeyPress, x11, taste, text, mods, wiederholt); };
 }
+
+Aktion hoch(quint32 x11, Qt::Key taste, QString text = {}, Qt::KeyboardModifiers mods = kKeine,
+            bool wiederholt = false) {
+    return [=](Fenster& f) { sendeTaste(f, QEvent::KeyRelease, x11, taste, text, mods, wiederholt); };
+}
+
+Aktion maus(Qt::MouseButton knopf, Qt::KeyboardModifiers mods = kKeine) {
+    return [=](Fenster& f) { klicke(f, knopf, mods); };
+}
+
+// The desktop reports Shift as held at its own release.
+const Aktion kUmschaltRunter = runter(UmschaltLinks, Qt::Key_Shift);
+const Aktion kUmschaltHoch = hoch(UmschaltLinks, Qt::Key_Shift, {}, Qt::ShiftModifier);
 
 struct Fall {
     const char* was;
     std::int16_t tastatur;
-    std::function<Aktion(Programmzustand&)> aktion;
+    std::vector<Aktion> schritte;  // each but the last leaves the window waiting
     std::string name;
 };
 
-Aktion einfach(Aktion a) { return a; }
-
 const Fall kFaelle[] = {
-    {"A", 0, [](auto&) { return taste(A, Qt::Key_A, "a"); }, "a"},
-    {"A, English layout", 1, [](auto&) { return taste(A, Qt::Key_A, "a"); }, "a"},
-    {"Z", 0, [](auto&) { return taste(Z, Qt::Key_Z, "z"); }, "z"},
-    {"Z, English layout", 1, [](auto&) { return taste(Z, Qt::Key_Z, "z"); }, "y"},
-    {"Z on a US desktop", 0, [](auto&) { return taste(Z, Qt::Key_Y, "y"); }, "z"},
-    {"Y", 0, [](auto&) { return taste(Y, Qt::Key_Y, "y"); }, "y"},
-    {"Y, English layout", 1, [](auto&) { return taste(Y, Qt::Key_Y, "y"); }, "z"},
-    {"right of P", 0, [](auto&) { return taste(Ue, Qt::Key_Udiaeresis, "\u00FC"); }, "\xFC"},
-    {"right of P, English layout on a US desktop", 1,
-     [](auto&) { return taste(Ue, Qt::Key_BracketLeft, "["); }, "["},
-    {"Esc", 0, [](auto&) { return taste(Esc, Qt::Key_Escape, "\x1b"); }, "ESC"},
-    {"Enter", 0, [](auto&) { return taste(Enter, Qt::Key_Return, "\r"); }, "ENTER"},
-    {"keypad Enter", 0, [](auto&) { return taste(ZiffernblockEnter, Qt::Key_Enter, "\r", Qt::KeypadModifier); },
-     "KP_ENTER"},
-    {"Ctrl+M gives character 13", 1, [](auto&) { return taste(M, Qt::Key_M, "\r", Qt::ControlModifier); },
-     "ENTER"},
-    {"keypad 7 with Num Lock", 0, [](auto&) { return taste(Ziffernblock7, Qt::Key_7, "7", Qt::KeypadModifier); },
-     "KP_HOME"},
-    {"keypad 7 without Num Lock", 0,
-     [](auto&) { return taste(Ziffernblock7, Qt::Key_Home, {}, Qt::KeypadModifier); }, "HOME"},
-    {"no scan code: the Qt key", 0, [](auto&) { return taste(0, Qt::Key_Y, "y"); }, "y"},
-    {"a layout number other than 0 and 1", 9, [](auto&) { return taste(Z, Qt::Key_Z, "z"); }, "z"},
-    {"Shift alone", 0,
-     [](Programmzustand& z) {
-         return nacheinander({[](Fenster& f) { sendeTaste(f, QEvent::KeyPress, UmschaltLinks, Qt::Key_Shift); },
-                              [](Fenster& f) {
-                                  sendeTaste(f, QEvent::KeyRelease, UmschaltLinks, Qt::Key_Shift, {},
-                                             Qt::ShiftModifier);
-                              }},
-                             z);
-     },
-     "SHIFT"},
+    {"A", 0, {taste(A, Qt::Key_A, "a")}, "a"},
+    {"A, English layout", 1, {taste(A, Qt::Key_A, "a")}, "a"},
+    {"Z", 0, {taste(Z, Qt::Key_Z, "z")}, "z"},
+    {"Z, English layout", 1, {taste(Z, Qt::Key_Z, "z")}, "y"},
+    {"Z on a US desktop", 0, {taste(Z, Qt::Key_Y, "y")}, "z"},
+    {"Y", 0, {taste(Y, Qt::Key_Y, "y")}, "y"},
+    {"Y, English layout", 1, {taste(Y, Qt::Key_Y, "y")}, "z"},
+    {"right of P", 0, {taste(Ue, Qt::Key_Udiaeresis, "\u00FC")}, "\xFC"},
+    {"right of P, English layout on a US desktop", 1, {taste(Ue, Qt::Key_BracketLeft, "[")}, "["},
+    {"Esc", 0, {taste(Esc, Qt::Key_Escape, "\x1b")}, "ESC"},
+    {"Enter", 0, {taste(Enter, Qt::Key_Return, "\r")}, "ENTER"},
+    {"keypad Enter", 0, {taste(ZiffernblockEnter, Qt::Key_Enter, "\r", Qt::KeypadModifier)}, "KP_ENTER"},
+    {"Ctrl+M gives character 13", 1, {taste(M, Qt::Key_M, "\r", Qt::ControlModifier)}, "ENTER"},
+    {"keypad 7 with Num Lock", 0, {taste(Ziffernblock7, Qt::Key_7, "7", Qt::KeypadModifier)}, "KP_HOME"},
+    {"keypad 7 without Num Lock", 0, {taste(Ziffernblock7, Qt::Key_Home, {}, Qt::KeypadModifier)}, "HOME"},
+    {"no scan code: the Qt key", 0, {taste(0, Qt::Key_Y, "y")}, "y"},
+    {"a layout number other than 0 and 1", 9, {taste(Z, Qt::Key_Z, "z")}, "z"},
+    {"Shift alone", 0, {kUmschaltRunter, kUmschaltHoch}, "SHIFT"},
     {"A with Shift held: the release of Shift names the key", 0,
-     [](Programmzustand& z) {
-         return nacheinander({[](Fenster& f) { sendeTaste(f, QEvent::KeyPress, UmschaltLinks, Qt::Key_Shift); },
-                              taste(A, Qt::Key_A, "A", Qt::ShiftModifier),
-                              [](Fenster& f) {
-                                  sendeTaste(f, QEvent::KeyRelease, UmschaltLinks, Qt::Key_Shift, {},
-                                             Qt::ShiftModifier);
-                              }},
-                             z);
-     },
-     "SHIFT"},
+     {kUmschaltRunter, taste(A, Qt::Key_A, "A", Qt::ShiftModifier), kUmschaltHoch}, "SHIFT"},
     {"auto-repeat is ignored", 0,
-     [](Programmzustand& z) {
-         return nacheinander(
-             {[](Fenster& f) { sendeTaste(f, QEvent::KeyPress, A, Qt::Key_A, "a"); },
-              [](Fenster& f) { sendeTaste(f, QEvent::KeyRelease, A, Qt::Key_A, "a", kKeine, true); },
-              [](Fenster& f) { sendeTaste(f, QEvent::KeyPress, A, Qt::Key_A, "a", kKeine, true); },
-              [](Fenster& f) { sendeTaste(f, QEvent::KeyRelease, A, Qt::Key_A, "a"); }},
-             z);
-     },
+     {runter(A, Qt::Key_A, "a"), hoch(A, Qt::Key_A, "a", kKeine, true), runter(A, Qt::Key_A, "a", kKeine, true),
+      hoch(A, Qt::Key_A, "a")},
      "a"},
-    {"left click on the label", 0, [](auto&) { return einfach([](Fenster& f) { klicke(f, Qt::LeftButton); }); },
-     "MOUSE1"},
+    {"left click on the label", 0, {maus(Qt::LeftButton)}, "MOUSE1"},
     {"middle button ignored, right click with Ctrl", 1,
-     [](Programmzustand& z) {
-         return nacheinander({[](Fenster& f) { klicke(f, Qt::MiddleButton); },
-                              [](Fenster& f) { klicke(f, Qt::RightButton, Qt::ControlModifier); }},
-                             z);
-     },
-     "MOUSE2"},
+     {maus(Qt::MiddleButton), maus(Qt::RightButton, Qt::ControlModifier)}, "MOUSE2"},
 };
 
 TEST(Tastenfenster, NenntDieTaste) {
     for (const Fall& fall : kFaelle) {
         Fangumgebung u;
         u.zustand.Tastatur = fall.tastatur;
-        u.plattform.beiModal(fall.aktion(u.zustand));
+        u.plattform.beiModal([&](Fenster& f) {
+            QPointer<Fenster> wache(&f);
+            for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
+                fall.schritte[i](f);
+                if (i + 1 == fall.schritte.size()) break;
+                ASSERT_TRUE(wache && wache->isVisible()) << fall.was << ": step " << i << " unloaded the window";
+                ASSERT_EQ(u.zustand.Taste, "nichts") << fall.was << ": step " << i;
+            }
+        });
         EXPECT_EQ(u.fange(), fall.name) << fall.was;
         EXPECT_EQ(u.plattform.modalGezeigt(), 1) << fall.was;
         EXPECT_TRUE(u.plattform.meldungen().empty()) << fall.was;
@@ -156,8 +131,7 @@ TEST(Tastenfenster, WarnungUndNeuesFenster) {
         {0, taste(NumLock, Qt::Key_NumLock), {"L58 144 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK}},
         {1, taste(Kleiner, Qt::Key_Less, "<"), {"L58 226 L59", "Unknown Key", Symbol::Warnung, Knoepfe::OK}},
         // The release of an Enter whose press went to another window.
-        {0, [](Fenster& f) { sendeTaste(f, QEvent::KeyRelease, Enter, Qt::Key_Return, "\r"); },
-         {"L58 13 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK}},
+        {0, hoch(Enter, Qt::Key_Return, "\r"), {"L58 13 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK}},
     };
     for (const auto& fall : faelle) {
         Fangumgebung u;
