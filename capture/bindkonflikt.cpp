@@ -6,7 +6,7 @@
 void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {
     std::optional<std::string> zeile;
     {
-        Lesedatei datei(zustand.Spielpfad + kSpielkonfiguration);
+        Lesedatei datei(zustand.Spielpfad + std::string(kSpielkonfiguration));
         if (!datei.offen()) return;
         zeile = Bindsuche(zustand.Taste, datei);
     }
