@@ -41,7 +41,7 @@ protected:
     // Places and sizes come in twips: 15 twips are one pixel at 96 dpi.
     static int px(int twips);
     static void platziere(QWidget* control, int links, int oben, int breite, int hoehe);
-    void setzeClientgroesse(int breite, int hoehe);  // fixed unless the window is sizable
+    void setzeClientgroesse(int breite, int hoehe);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
 
 private:
