@@ -73,6 +73,7 @@ Lesedatei::~Lesedatei() {
 std::string_view Lesedatei::puffer() {
     if (pos_ >= laenge_ && datei_ && !fehler_) {
         pos_ = 0;
+        komma_ = cr_ = kUnbekannt;
         laenge_ = std::fread(speicher_.data(), 1, speicher_.size(), datei_);
         if (laenge_ == 0 && std::ferror(datei_)) {
             fehler_ = true;
@@ -97,6 +98,16 @@ int Lesedatei::naechstes() {
 
 void Lesedatei::ueberspringeZeilenende() {
     if (naechstes() == '\n') verbrauche(1);
+}
+
+std::size_t Lesedatei::feldende() {
+    const auto suche = [this](char zeichen) {
+        const void* fund = std::memchr(speicher_.data() + pos_, zeichen, laenge_ - pos_);
+        return fund ? static_cast<std::size_t>(static_cast<const char*>(fund) - speicher_.data()) : laenge_;
+    };
+    if (komma_ == kUnbekannt || komma_ < pos_) komma_ = suche(',');
+    if (cr_ == kUnbekannt || cr_ < pos_) cr_ = suche('\r');
+    return std::min(komma_, cr_);
 }
 
 bool Lesedatei::Feldlesen(const std::function<void(std::string_view)>& stueck) {
@@ -128,12 +139,13 @@ bool Lesedatei::Feldlesen(const std::function<void(std::string_view)>& stueck) {
     }
 
     for (std::string_view p = puffer(); !p.empty(); p = puffer()) {
-        const auto ende = std::find_if(p.begin(), p.end(), [](char c) { return c == ',' || c == '\r'; });
-        const std::size_t n = static_cast<std::size_t>(ende - p.begin());
+        const std::size_t ende = feldende();
+        const std::size_t n = ende - pos_;
         if (n) stueck(p.substr(0, n));
-        if (ende != p.end()) {
+        if (ende < laenge_) {
+            const bool cr = speicher_[ende] == '\r';
             verbrauche(n + 1);
-            if (*ende == '\r') ueberspringeZeilenende();
+            if (cr) ueberspringeZeilenende();
             break;
         }
         verbrauche(n);

@@ -40,6 +40,14 @@ public:
 private:
     int naechstes();  // the next byte without consuming it, -1 at the end
     void ueberspringeZeilenende();  // CR already consumed: an LF right behind it too
+    std::size_t feldende();  // where in the buffer the next comma or CR stands, laenge_ when none
+
+    // Where the next comma and the next CR stand in the buffer, each found
+    // once per stretch however many fields the stretch holds; kUnbekannt after
+    // a refill.
+    static constexpr std::size_t kUnbekannt = static_cast<std::size_t>(-1);
+    std::size_t komma_ = kUnbekannt;
+    std::size_t cr_ = kUnbekannt;
 
     std::string pfad_;
     std::FILE* datei_ = nullptr;
