@@ -2,11 +2,9 @@
 
 #include "platform/umgebung.h"
 #include "scripts/anderebefehl.h"
-#include "scripts/fenster/scriptfenster.h"
 #include "scripts/scriptgenerator.h"
 
-Anderescripte::Anderescripte(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, kVeraenderbarerRahmen), umgebung_(umgebung) {
+Anderescripte::Anderescripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kVeraenderbarerRahmen) {
     setWindowTitle(QStringLiteral("Diverse Scripte"));
     setzeClientgroesse(2955, 2055);
     move(px(3615), px(5505));
@@ -17,27 +15,12 @@ Anderescripte::Anderescripte(Umgebung& umgebung)
     platziere(opt_spawn, 120, 120, 2655, 375);
     opt_ducken = new QRadioButton(QStringLiteral("Wechsel zw. kriechen und gehen"), this);
     platziere(opt_ducken, 120, 480, 2775, 255);
-    Label5 = new QLabel(QStringLiteral("Tastenbelegung"), this);
-    platziere(Label5, 120, 960, 1215, 255);
-    Text1 = new QLineEdit(this);
-    leereTastenfeld(Text1);
-    platziere(Text1, 120, 1200, 1455, 285);
-    tastenbelegung = new QPushButton(QStringLiteral("Taste fangen"), this);
-    platziere(tastenbelegung, 1680, 1200, 1215, 255);
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setToolTip(QStringLiteral("Script fertigstellen"));
-    platziere(ok, 105, 1560, 1170, 435);
-    setzeStandardknopf(ok);
-    abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    platziere(abbruch, 1680, 1560, 1170, 435);
-    setzeAbbruchknopf(abbruch);
+    erzeugeTastenzeile({120, 960, 1215, 255}, {120, 1200, 1455, 285}, {1680, 1200, 1215, 255});
+    erzeugeKnoepfe({105, 1560, 1170, 435}, QStringLiteral("Script fertigstellen"), {1680, 1560, 1170, 435},
+                   QStringLiteral("Abbruch"), {});
 
     setzeZeiger(Qt::CrossCursor, {opt_spawn, opt_ducken, tastenbelegung, ok, abbruch});
     setzeTabfolge({opt_spawn, opt_ducken, tastenbelegung, ok, abbruch, Text1});
-
-    connect(tastenbelegung, &QPushButton::clicked, this, &Anderescripte::tastenbelegung_Click);
-    connect(ok, &QPushButton::clicked, this, &Anderescripte::ok_Click);
-    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 
     Sprache();
 }
@@ -56,8 +39,6 @@ void Anderescripte::Sprache() {
     abbruch->setText(qtext(c[5]));
     abbruch->setToolTip(qtext(c[6]));
 }
-
-void Anderescripte::tastenbelegung_Click() { tasteFangen(umgebung_, Text1); }
 
 void Anderescripte::ok_Click() {
     const Andereart art = opt_spawn->isChecked() ? Andereart::Restartpunkt : Andereart::Ducken;

@@ -1,16 +1,11 @@
 #pragma once
 // Other scripts on one key: choose the respawn point, or toggle between
 // crawling and walking.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/fenster.h"
+#include "scripts/fenster/eintastenfenster.h"
 
-struct Umgebung;
-
-class Anderescripte : public Fenster {
+class Anderescripte : public Eintastenfenster {
     Q_OBJECT
 public:
     explicit Anderescripte(Umgebung& umgebung);
@@ -19,15 +14,6 @@ public:
 
     QRadioButton* opt_spawn;
     QRadioButton* opt_ducken;
-    QLabel* Label5;
-    QLineEdit* Text1;
-    QPushButton* tastenbelegung;
-    QPushButton* ok;
-    QPushButton* abbruch;
 
-    void tastenbelegung_Click();
-    void ok_Click();
-
-private:
-    Umgebung& umgebung_;
+    void ok_Click() override;
 };

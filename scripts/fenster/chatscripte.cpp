@@ -2,9 +2,8 @@
 
 #include "platform/umgebung.h"
 #include "scripts/chatgenerator.h"
-#include "scripts/fenster/scriptfenster.h"
 
-Chatscripte::Chatscripte(Umgebung& umgebung) : Fenster(umgebung.plattform, kFesterRahmen), umgebung_(umgebung) {
+Chatscripte::Chatscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kFesterRahmen) {
     setWindowTitle(QStringLiteral("Chatscripte generieren"));
     setzeClientgroesse(6825, 1860);
     setFixedSize(size());
@@ -17,13 +16,7 @@ Chatscripte::Chatscripte(Umgebung& umgebung) : Fenster(umgebung.plattform, kFest
         QStringLiteral("Hier ihr Nachricht eingeben, die sie an die anderen Spieler weitergeben wollen."));
     text->setCursor(Qt::IBeamCursor);
     platziere(text, 105, 420, 6630, 330);
-    Label5 = new QLabel(QStringLiteral("Tastenbelegung"), this);
-    platziere(Label5, 240, 855, 1215, 255);
-    Text1 = new QLineEdit(this);
-    leereTastenfeld(Text1);
-    platziere(Text1, 1560, 840, 1815, 285);
-    tastenbelegung = new QPushButton(QStringLiteral("Taste fangen"), this);
-    platziere(tastenbelegung, 3480, 855, 1455, 255);
+    erzeugeTastenzeile({240, 855, 1215, 255}, {1560, 840, 1815, 285}, {3480, 855, 1455, 255});
     Frame1 = new QGroupBox(QStringLiteral("Nachricht geht an"), this);
     Frame1->setToolTip(QStringLiteral(
         "Chatzeile an alle Spieler oder nur die ihres Teams (also CT oder Terror) ausgeben?"));
@@ -33,20 +26,11 @@ Chatscripte::Chatscripte(Umgebung& umgebung) : Fenster(umgebung.plattform, kFest
     platziere(alle, 360, 240, 855, 330);
     team = new QRadioButton(QStringLiteral("Team"), Frame1);
     platziere(team, 360, 480, 855, 330);
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setToolTip(QStringLiteral("Script fertigstellen"));
-    platziere(ok, 240, 1320, 2115, 420);
-    setzeStandardknopf(ok);
-    abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    platziere(abbruch, 2640, 1320, 2115, 420);
-    setzeAbbruchknopf(abbruch);
+    erzeugeKnoepfe({240, 1320, 2115, 420}, QStringLiteral("Script fertigstellen"), {2640, 1320, 2115, 420},
+                   QStringLiteral("Abbruch"), {});
 
     setzeZeiger(Qt::CrossCursor, {tastenbelegung, alle, team, ok, abbruch});
     setzeTabfolge({text, tastenbelegung, alle, team, ok, abbruch, Text1});
-
-    connect(tastenbelegung, &QPushButton::clicked, this, &Chatscripte::tastenbelegung_Click);
-    connect(ok, &QPushButton::clicked, this, &Chatscripte::ok_Click);
-    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 
     Sprache();
 }
@@ -65,8 +49,6 @@ void Chatscripte::Sprache() {
     alle->setText(qtext(c[78]));
     team->setText(qtext(c[79]));
 }
-
-void Chatscripte::tastenbelegung_Click() { tasteFangen(umgebung_, Text1); }
 
 void Chatscripte::ok_Click() {
     if (Chatgenerator(umgebung_.plattform, umgebung_.zustand, feldtext(text), alle->isChecked(), feldtext(Text1)))

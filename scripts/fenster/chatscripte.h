@@ -3,14 +3,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/fenster.h"
+#include "scripts/fenster/eintastenfenster.h"
 
-struct Umgebung;
-
-class Chatscripte : public Fenster {
+class Chatscripte : public Eintastenfenster {
     Q_OBJECT
 public:
     explicit Chatscripte(Umgebung& umgebung);
@@ -19,18 +16,9 @@ public:
 
     QLabel* Label1;
     QLineEdit* text;
-    QLabel* Label5;
-    QLineEdit* Text1;
-    QPushButton* tastenbelegung;
     QGroupBox* Frame1;
     QRadioButton* alle;
     QRadioButton* team;
-    QPushButton* ok;
-    QPushButton* abbruch;
 
-    void tastenbelegung_Click();
-    void ok_Click();
-
-private:
-    Umgebung& umgebung_;
+    void ok_Click() override;
 };

@@ -1,12 +1,10 @@
 #include "scripts/fenster/namensscript.h"
 
 #include "platform/umgebung.h"
-#include "scripts/fenster/scriptfenster.h"
 #include "scripts/namenspruefung.h"
 #include "scripts/namensscriptschreiben.h"
 
-Namensscript::Namensscript(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, kVeraenderbarerRahmen), umgebung_(umgebung) {
+Namensscript::Namensscript(Umgebung& umgebung) : Scriptfenster(umgebung, kVeraenderbarerRahmen) {
     setWindowTitle(QStringLiteral("Namenswechselscript"));
     setzeClientgroesse(4950, 4455);
 
@@ -33,32 +31,20 @@ Namensscript::Namensscript(Umgebung& umgebung)
 
     Frame1 = new QGroupBox(QString::fromUtf8("Taste für ..."), this);
     platziere(Frame1, 120, 2520, 4695, 1335);
-    const QString feldTipp = QString::fromUtf8("aktuell gewählte Taste");
-    const QString knopfTipp = QString::fromUtf8("Drücken, um Tastenauswahlfenster zu öffnen");
     Label1 = new QLabel(QStringLiteral("Wechsel"), Frame1);
     platziere(Label1, 240, 360, 735, 255);
-    wechsel = new QLineEdit(Frame1);
-    wechsel->setToolTip(feldTipp);
-    leereTastenfeld(wechsel);
-    platziere(wechsel, 1080, 360, 1815, 285);
-    taste1 = new QPushButton(QString::fromUtf8("Taste wählen"), Frame1);
-    taste1->setToolTip(knopfTipp);
-    platziere(taste1, 3000, 360, 1455, 255);
+    wechsel = erzeugeTastenfeld(Frame1, {1080, 360, 1815, 285});
+    taste1 = erzeugeTastenknopf(QString::fromUtf8("Taste wählen"), Frame1, {3000, 360, 1455, 255}, wechsel);
     Label2 = new QLabel(QString::fromUtf8("ausführen"), Frame1);
     platziere(Label2, 240, 840, 735, 255);
-    ausfuehren = new QLineEdit(Frame1);
-    ausfuehren->setToolTip(feldTipp);
-    leereTastenfeld(ausfuehren);
-    platziere(ausfuehren, 1080, 840, 1815, 285);
-    taste2 = new QPushButton(QString::fromUtf8("Taste wählen"), Frame1);
-    taste2->setToolTip(knopfTipp);
-    platziere(taste2, 3000, 840, 1455, 255);
-
+    ausfuehren = erzeugeTastenfeld(Frame1, {1080, 840, 1815, 285});
+    taste2 = erzeugeTastenknopf(QString::fromUtf8("Taste wählen"), Frame1, {3000, 840, 1455, 255}, ausfuehren);
+    const QString feldTipp = QString::fromUtf8("aktuell gewählte Taste");
+    const QString knopfTipp = QString::fromUtf8("Drücken, um Tastenauswahlfenster zu öffnen");
+    for (QLineEdit* feld : {wechsel, ausfuehren}) feld->setToolTip(feldTipp);
+    for (QPushButton* knopf : {taste1, taste2}) knopf->setToolTip(knopfTipp);
     // Neither button is pressed by Enter or Esc here.
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    platziere(ok, 240, 3960, 2055, 375);
-    abbruch = new QPushButton(QStringLiteral("Abbrechen"), this);
-    platziere(abbruch, 2640, 3960, 2055, 375);
+    erzeugeKnoepfe({240, 3960, 2055, 375}, {}, {2640, 3960, 2055, 375}, QStringLiteral("Abbrechen"), {}, false);
 
     setzeZeiger(Qt::IBeamCursor, {wechsel, ausfuehren});
     setzeZeiger(Qt::CrossCursor, {taste1, taste2, ok, abbruch});
@@ -67,11 +53,6 @@ Namensscript::Namensscript(Umgebung& umgebung)
 
     Option2->setChecked(true);
     namenfelderSchalten();
-
-    connect(taste1, &QPushButton::clicked, this, &Namensscript::taste1_Click);
-    connect(taste2, &QPushButton::clicked, this, &Namensscript::taste2_Click);
-    connect(ok, &QPushButton::clicked, this, &Namensscript::ok_Click);
-    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 
     Sprache();
 }
@@ -99,10 +80,6 @@ int Namensscript::anzahl() const {
 void Namensscript::namenfelderSchalten() {
     for (std::size_t i = 2; i < namen_.size(); ++i) namen_[i]->setEnabled(static_cast<int>(i) < anzahl());
 }
-
-void Namensscript::taste1_Click() { tasteFangen(umgebung_, wechsel); }
-
-void Namensscript::taste2_Click() { tasteFangen(umgebung_, ausfuehren); }
 
 void Namensscript::ok_Click() {
     const int n = anzahl();

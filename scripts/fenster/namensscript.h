@@ -3,16 +3,12 @@
 // game's console and a key that takes the name offered.
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <array>
 
-#include "platform/fenster.h"
+#include "scripts/fenster/scriptfenster.h"
 
-struct Umgebung;
-
-class Namensscript : public Fenster {
+class Namensscript : public Scriptfenster {
     Q_OBJECT
 public:
     explicit Namensscript(Umgebung& umgebung);
@@ -35,18 +31,13 @@ public:
     QLabel* Label2;
     QLineEdit* ausfuehren;
     QPushButton* taste2;
-    QPushButton* ok;
-    QPushButton* abbruch;
 
-    void taste1_Click();
-    void taste2_Click();
-    void ok_Click();
+    void ok_Click() override;
 
 private:
     int anzahl() const;  // the number of names chosen, 2 to 5
     void namenfelderSchalten();
 
-    Umgebung& umgebung_;
     std::array<QLineEdit*, 5> namen_;
     std::array<QRadioButton*, 4> optionen_;
 };

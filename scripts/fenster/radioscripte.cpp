@@ -1,12 +1,10 @@
 #include "scripts/fenster/radioscripte.h"
 
 #include "platform/umgebung.h"
-#include "scripts/fenster/scriptfenster.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/radiogenerator.h"
 
-Radioscripte::Radioscripte(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, kVeraenderbarerRahmen), umgebung_(umgebung) {
+Radioscripte::Radioscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kVeraenderbarerRahmen) {
     setWindowTitle(QStringLiteral("Radioscripte generieren"));
     setzeClientgroesse(4410, 2265);
     move(px(2175), px(2835));
@@ -17,27 +15,12 @@ Radioscripte::Radioscripte(Umgebung& umgebung)
     for (std::string_view eintrag : kRadioeintraege) Auswahl->addItem(qtext(eintrag));
     Auswahl->setCurrentIndex(-1);
     platziere(Auswahl, 360, 420, 3885, 315);
-    Label5 = new QLabel(QStringLiteral("Tastenbelegung"), this);
-    platziere(Label5, 240, 840, 1215, 255);
-    Text1 = new QLineEdit(this);
-    leereTastenfeld(Text1);
-    platziere(Text1, 360, 1200, 2055, 285);
-    tastenbelegung = new QPushButton(QStringLiteral("Taste fangen"), this);
-    platziere(tastenbelegung, 2520, 1200, 1455, 255);
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setToolTip(QStringLiteral("Script fertigstellen"));
-    platziere(ok, 240, 1680, 1800, 435);
-    setzeStandardknopf(ok);
-    abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    platziere(abbruch, 2400, 1680, 1800, 435);
-    setzeAbbruchknopf(abbruch);
+    erzeugeTastenzeile({240, 840, 1215, 255}, {360, 1200, 2055, 285}, {2520, 1200, 1455, 255});
+    erzeugeKnoepfe({240, 1680, 1800, 435}, QStringLiteral("Script fertigstellen"), {2400, 1680, 1800, 435},
+                   QStringLiteral("Abbruch"), {});
 
     setzeZeiger(Qt::CrossCursor, {Auswahl, tastenbelegung, ok, abbruch});
     setzeTabfolge({Auswahl, tastenbelegung, ok, abbruch, Text1});
-
-    connect(tastenbelegung, &QPushButton::clicked, this, &Radioscripte::tastenbelegung_Click);
-    connect(ok, &QPushButton::clicked, this, &Radioscripte::ok_Click);
-    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 
     Sprache();
 }
@@ -53,8 +36,6 @@ void Radioscripte::Sprache() {
     abbruch->setToolTip(qtext(c[6]));
     setzeTitel(c[57]);
 }
-
-void Radioscripte::tastenbelegung_Click() { tasteFangen(umgebung_, Text1); }
 
 void Radioscripte::ok_Click() {
     if (Radiogenerator(umgebung_.plattform, umgebung_.zustand, feldtext(Text1), Auswahl->currentIndex()))

@@ -2,14 +2,10 @@
 // One of the game's voice messages on one key.
 #include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 
-#include "platform/fenster.h"
+#include "scripts/fenster/eintastenfenster.h"
 
-struct Umgebung;
-
-class Radioscripte : public Fenster {
+class Radioscripte : public Eintastenfenster {
     Q_OBJECT
 public:
     explicit Radioscripte(Umgebung& umgebung);
@@ -18,15 +14,6 @@ public:
 
     QLabel* Label1;
     QComboBox* Auswahl;
-    QLabel* Label5;
-    QLineEdit* Text1;
-    QPushButton* tastenbelegung;
-    QPushButton* ok;
-    QPushButton* abbruch;
 
-    void tastenbelegung_Click();
-    void ok_Click();
-
-private:
-    Umgebung& umgebung_;
+    void ok_Click() override;
 };

@@ -2,9 +2,48 @@
 
 #include "app/programmzustand.h"
 #include "capture/fenster/tastenfang.h"
+#include "platform/plattform.h"
 #include "platform/qttext.h"
+#include "platform/umgebung.h"
 
-void tasteFangen(Umgebung& umgebung, QLineEdit* tastenfeld) { tastenfeld->setText(qtext(Tastenfang(umgebung))); }
+Scriptfenster::Scriptfenster(Umgebung& umgebung, Qt::WindowFlags rahmen)
+    : Fenster(umgebung.plattform, rahmen), umgebung_(umgebung) {}
+
+void Scriptfenster::platziere(QWidget* control, const Platz& platz) {
+    platziere(control, platz.links, platz.oben, platz.breite, platz.hoehe);
+}
+
+void Scriptfenster::erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, const Platz& abbruchPlatz,
+                                   const QString& abbruchText, const QString& abbruchTipp, bool standardknoepfe) {
+    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setToolTip(okTipp);
+    platziere(ok, okPlatz);
+    abbruch = new QPushButton(abbruchText, this);
+    abbruch->setToolTip(abbruchTipp);
+    platziere(abbruch, abbruchPlatz);
+    if (standardknoepfe) {
+        setzeStandardknopf(ok);
+        setzeAbbruchknopf(abbruch);
+    }
+    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+}
+
+QLineEdit* Scriptfenster::erzeugeTastenfeld(QWidget* eltern, const Platz& platz) {
+    auto* feld = new QLineEdit(eltern);
+    leereTastenfeld(feld);
+    platziere(feld, platz);
+    return feld;
+}
+
+QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz,
+                                               QLineEdit* tastenfeld) {
+    auto* knopf = new QPushButton(text, eltern);
+    platziere(knopf, platz);
+    connect(knopf, &QPushButton::clicked, this,
+            [this, tastenfeld] { tastenfeld->setText(qtext(Tastenfang(umgebung_))); });
+    return knopf;
+}
 
 Eingabe feldtext(const QLineEdit* feld) { return cp1252text(feld->text()); }
 

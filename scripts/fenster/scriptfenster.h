@@ -1,8 +1,11 @@
 #pragma once
-// What the script windows share: their frames and their key boxes.
+// What the script windows share: their frames, their OK and cancel buttons,
+// and their key boxes with the key buttons that fill them.
 #include <QLineEdit>
+#include <QPushButton>
 #include <initializer_list>
 
+#include "platform/fenster.h"
 #include "scripts/eingabe.h"
 
 struct Umgebung;
@@ -12,9 +15,38 @@ inline constexpr Qt::WindowFlags kFesterRahmen = Qt::Tool | Qt::CustomizeWindowH
                                                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 inline constexpr Qt::WindowFlags kVeraenderbarerRahmen = kFesterRahmen | Qt::WindowMinMaxButtonsHint;
 
-// The key button: captures a key and puts its name into the box, replacing
-// whatever the box held.
-void tasteFangen(Umgebung& umgebung, QLineEdit* tastenfeld);
+// A control's place and size in twips, relative to its window or frame.
+struct Platz {
+    int links, oben, breite, hoehe;
+};
+
+class Scriptfenster : public Fenster {
+    Q_OBJECT
+public:
+    QPushButton* ok = nullptr;
+    QPushButton* abbruch = nullptr;
+
+    virtual void ok_Click() = 0;
+
+protected:
+    Scriptfenster(Umgebung& umgebung, Qt::WindowFlags rahmen);
+
+    using Fenster::platziere;
+    static void platziere(QWidget* control, const Platz& platz);
+
+    // OK runs ok_Click and is pressed by Enter; the cancel button unloads the
+    // window and is pressed by Esc. Where standardknoepfe is false neither key
+    // presses them.
+    void erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, const Platz& abbruchPlatz,
+                        const QString& abbruchText, const QString& abbruchTipp, bool standardknoepfe = true);
+    // A key box, showing "nichts".
+    static QLineEdit* erzeugeTastenfeld(QWidget* eltern, const Platz& platz);
+    // A key button: captures a key and puts its name into the box, replacing
+    // whatever the box held.
+    QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
+
+    Umgebung& umgebung_;
+};
 
 // A box's text as the game's files will hold it.
 Eingabe feldtext(const QLineEdit* feld);

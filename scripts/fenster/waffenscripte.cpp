@@ -1,11 +1,10 @@
 #include "scripts/fenster/waffenscripte.h"
 
 #include "platform/umgebung.h"
-#include "scripts/fenster/scriptfenster.h"
 #include "scripts/scriptgenerator.h"
 #include "scripts/waffenbefehl.h"
 
-Waffenscripte::Waffenscripte(Umgebung& umgebung) : Fenster(umgebung.plattform, kFesterRahmen), umgebung_(umgebung) {
+Waffenscripte::Waffenscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kFesterRahmen) {
     setWindowTitle(QStringLiteral("Waffen-Scripte"));
     setzeClientgroesse(2970, 3105);
     setFixedSize(size());
@@ -25,31 +24,16 @@ Waffenscripte::Waffenscripte(Umgebung& umgebung) : Fenster(umgebung.plattform, k
     opt_granate->setToolTip(QString::fromUtf8(
         "Einrichten einer Taste um eine Granate zu ziehen und durch erneutes drücken zu werfen"));
     platziere(opt_granate, 120, 1320, 2745, 330);
-    Label5 = new QLabel(QStringLiteral("Tastenbelegung"), this);
-    platziere(Label5, 120, 1800, 1215, 255);
-    Text1 = new QLineEdit(this);
-    leereTastenfeld(Text1);
-    platziere(Text1, 120, 2040, 1455, 285);
-    tastenbelegung = new QPushButton(QStringLiteral("Taste fangen"), this);
+    erzeugeTastenzeile({120, 1800, 1215, 255}, {120, 2040, 1455, 285}, {1680, 2040, 1215, 255});
     tastenbelegung->setToolTip(QString::fromUtf8("Klicken, um zu belegenden Taste zu wählen."));
-    platziere(tastenbelegung, 1680, 2040, 1215, 255);
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setToolTip(QStringLiteral("Script fertigstellen"));
-    platziere(ok, 120, 2520, 1170, 435);
-    setzeStandardknopf(ok);
-    abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    abbruch->setToolTip(QString::fromUtf8("Scripterstellung abbrechen und Fenster schließen"));
-    platziere(abbruch, 1680, 2520, 1170, 435);
-    setzeAbbruchknopf(abbruch);
+    erzeugeKnoepfe({120, 2520, 1170, 435}, QStringLiteral("Script fertigstellen"), {1680, 2520, 1170, 435},
+                   QStringLiteral("Abbruch"), QString::fromUtf8("Scripterstellung abbrechen und Fenster schließen"));
 
     setzeZeiger(Qt::CrossCursor, {opt_primaer, chk_kurz, opt_equip, opt_granate, tastenbelegung, ok, abbruch});
     setzeTabfolge({opt_primaer, chk_kurz, opt_equip, opt_granate, tastenbelegung, ok, abbruch, Text1});
 
     // The short version belongs to the primary weapons; its tick stays as it is.
     connect(opt_primaer, &QRadioButton::toggled, chk_kurz, &QCheckBox::setEnabled);
-    connect(tastenbelegung, &QPushButton::clicked, this, &Waffenscripte::tastenbelegung_Click);
-    connect(ok, &QPushButton::clicked, this, &Waffenscripte::ok_Click);
-    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 
     Sprache();
 }
@@ -71,8 +55,6 @@ void Waffenscripte::Sprache() {
     ok->setToolTip(qtext(c[4]));
     chk_kurz->setText(qtext(c[80]));
 }
-
-void Waffenscripte::tastenbelegung_Click() { tasteFangen(umgebung_, Text1); }
 
 void Waffenscripte::ok_Click() {
     const Waffenart art = opt_primaer->isChecked() ? Waffenart::Primaer

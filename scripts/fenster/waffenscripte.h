@@ -2,16 +2,11 @@
 // Weapon switching: cycle the primary weapons or the equipment, or draw and
 // throw a grenade, on one key.
 #include <QCheckBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/fenster.h"
+#include "scripts/fenster/eintastenfenster.h"
 
-struct Umgebung;
-
-class Waffenscripte : public Fenster {
+class Waffenscripte : public Eintastenfenster {
     Q_OBJECT
 public:
     explicit Waffenscripte(Umgebung& umgebung);
@@ -22,15 +17,6 @@ public:
     QCheckBox* chk_kurz;
     QRadioButton* opt_equip;
     QRadioButton* opt_granate;
-    QLabel* Label5;
-    QLineEdit* Text1;
-    QPushButton* tastenbelegung;
-    QPushButton* ok;
-    QPushButton* abbruch;
 
-    void tastenbelegung_Click();
-    void ok_Click();
-
-private:
-    Umgebung& umgebung_;
+    void ok_Click() override;
 };

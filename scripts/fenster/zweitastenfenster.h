@@ -4,13 +4,9 @@
 // Zweitastenart.
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <cstddef>
 
-#include "platform/fenster.h"
-
-struct Umgebung;
+#include "scripts/fenster/scriptfenster.h"
 
 struct Zweitastenart {
     struct Spalte {
@@ -30,7 +26,7 @@ struct Zweitastenart {
     const char* befehl2;  // bound to the key in text2
 };
 
-class Zweitastenfenster : public Fenster {
+class Zweitastenfenster : public Scriptfenster {
     Q_OBJECT
 public:
     void Sprache();
@@ -42,17 +38,12 @@ public:
     QLineEdit* text1;
     QLabel* Label2;
     QLabel* Label1;
-    QPushButton* abbruch;
-    QPushButton* ok;
 
-    void taste1_Click();
-    void taste2_Click();
-    void ok_Click();
+    void ok_Click() override;
 
 protected:
     Zweitastenfenster(Umgebung& umgebung, const Zweitastenart& art);
 
 private:
-    Umgebung& umgebung_;
     const Zweitastenart& art_;
 };

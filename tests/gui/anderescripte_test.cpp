@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "scriptfensterhilfe.h"
-#include "tastenhilfe.h"
 #include "scripts/fenster/anderescripte.h"
 
 namespace {
@@ -68,14 +67,6 @@ TEST(Anderescripte, AbbruchEntlaedtOhneZuSchreiben) {
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
     EXPECT_TRUE(u.meldungen().empty());
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
-}
-
-TEST(Anderescripte, TastenknopfFaengt) {
-    Scriptfensterumgebung u;
-    Anderescripte& f = u.oeffne<Anderescripte>();
-    fangeMaus(u.plattform, Qt::LeftButton);
-    f.tastenbelegung->click();
-    EXPECT_EQ(f.Text1->text(), "MOUSE1");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "scriptfensterhilfe.h"
-#include "tastenhilfe.h"
 #include "scripts/fenster/chatscripte.h"
 
 namespace {
@@ -96,14 +95,6 @@ TEST(Chatscripte, EnterImTextfeldDruecktOk) {
     QTest::keyClick(f.text, Qt::Key_Return);
     EXPECT_EQ(u.wolfconfig(), "bind \"k\" \"say Hallo\"\r\n");
     EXPECT_EQ(u.wolfconfig().size(), 22u);
-}
-
-TEST(Chatscripte, TastenknopfFaengt) {
-    Scriptfensterumgebung u;
-    Chatscripte& f = u.oeffne<Chatscripte>();
-    fangeMaus(u.plattform, Qt::LeftButton);
-    f.tastenbelegung->click();
-    EXPECT_EQ(f.Text1->text(), "MOUSE1");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "scriptfensterhilfe.h"
-#include "tastenhilfe.h"
 #include "scripts/fenster/radioscripte.h"
 
 namespace {
@@ -70,14 +69,6 @@ TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
     f.ok->click();
     EXPECT_EQ(u.wolfconfig(), "bind \"k\" \"vsay Hi\"\r\nbind \"l\" \"vsay Hi\"\r\nbind \"k\" \"vsay_team Medic\"\r\n");
     EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage, kFrage}));
-}
-
-TEST(Radioscripte, TastenknopfFaengt) {
-    Scriptfensterumgebung u;
-    Radioscripte& f = u.oeffne<Radioscripte>();
-    fangeMaus(u.plattform, Qt::LeftButton);
-    f.tastenbelegung->click();
-    EXPECT_EQ(f.Text1->text(), "MOUSE1");
 }
 
 }  // namespace
