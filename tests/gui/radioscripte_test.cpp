@@ -71,4 +71,14 @@ TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
     EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage, kFrage}));
 }
 
+TEST(Radioscripte, EnterInDerListeDruecktOkEscBrichtAb) {
+    Scriptfensterumgebung u;
+    Radioscripte& f = u.oeffne<Radioscripte>();
+    QTest::keyClick(f.Auswahl, Qt::Key_Return);
+    EXPECT_EQ(u.meldungen(), M{kTasteFehlt});
+    QPointer<Fenster> wache(&f);
+    QTest::keyClick(f.Auswahl, Qt::Key_Escape);
+    EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
+}
+
 }  // namespace
