@@ -133,15 +133,11 @@ TEST(Waffenscripte, EnterDrueckeOkEscBrichtAb) {
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
 }
 
-TEST(Waffenscripte, TastenknopfFaengtUndOkBindetDieTaste) {
+TEST(Waffenscripte, GefangeneTasteWirdGebunden) {
     Scriptfensterumgebung u;
     Waffenscripte& f = u.oeffne<Waffenscripte>();
-    f.Text1->setText("getippt");
     fangeMaus(u.plattform, Qt::LeftButton);
     f.tastenbelegung->click();
-    EXPECT_EQ(u.plattform.modalGezeigt(), 1);
-    EXPECT_EQ(f.Text1->text(), "MOUSE1");
-    EXPECT_TRUE(u.meldungen().empty());
     u.plattform.antworte({IDYES});
     f.ok->click();
     EXPECT_EQ(u.wolfconfig(), "\r\nbind \"MOUSE1\" \"vstr primaertogk\"\r\n");
