@@ -7,12 +7,11 @@
 
 #include "app/meldung.h"
 #include "app/programmzustand.h"
+#include "app/spieldateien.h"
 #include "app/textdatei.h"
 
 inline constexpr std::string_view kExeczeile = "exec \"bindalias_rtcw.cfg\"";
 inline constexpr std::string_view kAliasversion = "//04";
-inline constexpr std::string_view kAliasdatei = "bindalias_rtcw.cfg";
-inline constexpr std::string_view kAutoexec = "autoexec.cfg";
 
 // Whether some field of the start script contains the exec line; nothing when
 // the file cannot be opened or read. Reads in bounded memory.

@@ -1,12 +1,13 @@
 #include "capture/bindkonflikt.h"
 
+#include "app/spieldateien.h"
 #include "app/textdatei.h"
 #include "capture/bindsuche.h"
 
 void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {
     std::optional<std::string> zeile;
     {
-        Lesedatei datei(zustand.Spielpfad + std::string(kSpielkonfiguration));
+        Lesedatei datei(zustand.Spielpfad + std::string(kWolfconfig));
         if (!datei.offen()) return;
         zeile = Bindsuche(zustand.Taste, datei);
     }

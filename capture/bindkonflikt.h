@@ -5,7 +5,6 @@
 #include "app/meldung.h"
 #include "app/programmzustand.h"
 
-inline constexpr std::string_view kSpielkonfiguration = "wolfconfig_mp.cfg";
 inline constexpr std::size_t kZeileSchonBelegt = 60;
 
 // A missing or unreadable file counts as one without a bind line: the game

@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "app/spieldateien.h"
 #include "app/zusatztexte.h"
 #include "editor/ladetext.h"
 
 std::optional<std::string_view> dateiZumTitel(std::string_view titel) {
-    if (titel == kConfigTitel) return kConfigDatei;
-    if (titel == kAutoexecTitel) return kAutoexecDatei;
+    if (titel == kConfigTitel) return kWolfconfig;
+    if (titel == kAutoexecTitel) return kAutoexec;
     return std::nullopt;
 }
 

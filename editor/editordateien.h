@@ -10,8 +10,6 @@
 #include "app/programmzustand.h"
 #include "app/textdatei.h"
 
-inline constexpr std::string_view kConfigDatei = "wolfconfig_mp.cfg";
-inline constexpr std::string_view kAutoexecDatei = "autoexec.cfg";
 
 inline constexpr std::string_view kEditorTitel = "Minieditor";
 inline constexpr std::string_view kConfigTitel = "Minieditor - wolfconfig_mp.cfg";

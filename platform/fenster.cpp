@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QVBoxLayout>
 #include <cmath>
 
 
@@ -56,6 +57,17 @@ void Fenster::platziere(QWidget* control, int links, int oben, int breite, int h
 }
 
 void Fenster::setzeClientgroesse(int breite, int hoehe) { resize(px(breite), px(hoehe)); }
+
+QWidget* Fenster::clientflaecheUnter(QMenuBar* menueleiste, int breite, int hoehe) {
+    auto* flaeche = new QWidget(this);
+    flaeche->setFixedSize(px(breite), px(hoehe));
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setMenuBar(menueleiste);
+    anordnung->addWidget(flaeche);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+    return flaeche;
+}
 
 QFont Fenster::windowsSchrift(const QString& familie, double punkte, bool fett) {
     QFont schrift;

@@ -4,6 +4,7 @@
 // and the next show builds it anew from its design-time values.
 #include <QCursor>
 #include <QFont>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -42,6 +43,8 @@ protected:
     static int px(int twips);
     static void platziere(QWidget* control, int links, int oben, int breite, int hoehe);
     void setzeClientgroesse(int breite, int hoehe);
+    // A window with a menu bar: returns its client area of the given size below the bar.
+    QWidget* clientflaecheUnter(QMenuBar* menueleiste, int breite, int hoehe);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
 
 private:

@@ -10,7 +10,6 @@
 #include "app/textdatei.h"
 #include "scripts/bindzeile.h"
 
-inline constexpr std::string_view kWolfconfig = "wolfconfig_mp.cfg";
 
 // Shows the error box, naming the file and the reason, when a write failed.
 // True when it succeeded.

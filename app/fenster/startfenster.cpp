@@ -1,7 +1,6 @@
 #include "app/fenster/startfenster.h"
 
 #include <QMenuBar>
-#include <QVBoxLayout>
 #include <optional>
 
 #include "app/fenster/logo.h"
@@ -20,13 +19,7 @@ Startfenster::Startfenster(Umgebung& umgebung)
     mnu_einstellungen = mnu_Datei->addAction(QStringLiteral("Einstellungen"));
     mnu_ueber = mnu_Datei->addAction(QString::fromUtf8("Über"));
 
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(px(2055), px(4470));
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setMenuBar(menueleiste);
-    anordnung->addWidget(flaeche);
-    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* flaeche = clientflaecheUnter(menueleiste, 2055, 4470);
 
     struct Knopf {
         QPushButton*& knopf;

@@ -3,8 +3,8 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QScreen>
-#include <QVBoxLayout>
 
+#include "app/spieldateien.h"
 #include "app/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "editor/editordateien.h"
@@ -26,7 +26,7 @@ Editorfenster::Editorfenster(Umgebung& umgebung)
     menueleiste = new QMenuBar(this);
     menueleiste->setNativeMenuBar(false);
     datei = menueleiste->addMenu(QStringLiteral("Datei"));
-    config = datei->addAction(qtext(kConfigDatei));
+    config = datei->addAction(qtext(kWolfconfig));
     config->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
     autoexec = datei->addAction(QStringLiteral("Autoexec.cfg"));
     autoexec->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
@@ -36,21 +36,15 @@ Editorfenster::Editorfenster(Umgebung& umgebung)
     beenden->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     mnu_taste = menueleiste->addAction(QString::fromUtf8("Taste einfügen"));
 
-    auto* flaeche = new QWidget(this);
-    flaeche->setFixedSize(px(7095), px(4935));
-    auto* anordnung = new QVBoxLayout(this);
-    anordnung->setContentsMargins(0, 0, 0, 0);
-    anordnung->setMenuBar(menueleiste);
-    anordnung->addWidget(flaeche);
-    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+    QWidget* flaeche = clientflaecheUnter(menueleiste, 7095, 4935);
 
     ausgabe = new QPlainTextEdit(flaeche);
     ausgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
     platziere(ausgabe, 0, 0, 7095, 4935);
     ausgabe->installEventFilter(this);
 
-    connect(config, &QAction::triggered, this, [this] { Editorladen(kConfigDatei, kConfigTitel); });
-    connect(autoexec, &QAction::triggered, this, [this] { Editorladen(kAutoexecDatei, kAutoexecTitel); });
+    connect(config, &QAction::triggered, this, [this] { Editorladen(kWolfconfig, kConfigTitel); });
+    connect(autoexec, &QAction::triggered, this, [this] { Editorladen(kAutoexec, kAutoexecTitel); });
     connect(speichern, &QAction::triggered, this, &Editorfenster::Editorspeichern);
     connect(beenden, &QAction::triggered, this, [this] { plattform().entlade(*this); });
     connect(mnu_taste, &QAction::triggered, this, &Editorfenster::mnu_taste_Click);
@@ -60,7 +54,7 @@ Editorfenster::Editorfenster(Umgebung& umgebung)
         move(bildschirm->availableGeometry().center() - rect().center());
 
     Sprache();
-    Editorladen(kAutoexecDatei, kAutoexecTitel);
+    Editorladen(kAutoexec, kAutoexecTitel);
 }
 
 void Editorfenster::Sprache() {
