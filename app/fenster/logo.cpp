@@ -39,8 +39,14 @@ QPixmap logobild(QSize groesse) {
     return bild;
 }
 
+// The sizes a title bar and a task bar use; the desktop's menu takes the large
+// icon installed beside the program. The logo is painted once and scaled down,
+// which keeps the program's start quick.
 QIcon programmsymbol() {
-    QIcon symbol;
-    for (int seite : {16, 32, 48, 64, 128, 256}) symbol.addPixmap(logobild(QSize(seite, seite)));
+    const QImage gross = logobild(QSize(64, 64)).toImage();
+    QIcon symbol(QPixmap::fromImage(gross));
+    for (int seite : {48, 32, 16})
+        symbol.addPixmap(
+            QPixmap::fromImage(gross.scaled(seite, seite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
     return symbol;
 }
