@@ -13,7 +13,9 @@ bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>
     std::size_t i = 0;
     while (!datei.amEnde()) {
         if (i >= catalog.size()) return false;
-        catalog[i++] = *datei.Zeilelesen();
+        auto zeile = datei.Zeilelesen(kLaengsteCatalogzeile);
+        if (!zeile) return false;
+        catalog[i++] = std::move(*zeile);
     }
     return !datei.fehlerhaft();
 }

@@ -17,6 +17,10 @@ inline constexpr std::string_view kCatalogFehlerTitel = "Error reading File";
 
 std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei);
 
+// No text of a catalog is longer; a longer line means the file is no catalog.
+inline constexpr std::size_t kLaengsteCatalogzeile = 64 * 1024;
+
 // Reads the catalog file line by line into indices 0 to k-1; the other indices
-// keep their texts. False when the file cannot be read or has a 92nd line.
+// keep their texts. False when the file cannot be read, has a 92nd line or a
+// line longer than kLaengsteCatalogzeile.
 bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog);

@@ -37,17 +37,17 @@ bool Einstellungenlesen(std::string_view programmordner, Programmzustand& zustan
     Lesedatei datei(programmdatei(programmordner, kEinstellungsdatei));
     if (!datei.offen()) return false;
 
-    auto zeile1 = datei.Zeilelesen();
+    auto zeile1 = datei.Zeilelesen(kLaengsteEinstellung);
     if (!zeile1) return false;
     zustand.Spielpfad = spielpfadAusZeile(std::move(*zeile1));
 
-    auto feld2 = datei.Feldlesen();
+    auto feld2 = datei.Feldlesen(kLaengsteEinstellung);
     if (!feld2) return false;
     auto tastatur = ganzzahl(*feld2);
     if (!tastatur) return false;
     zustand.Tastatur = *tastatur;
 
-    auto zeile3 = datei.Zeilelesen();
+    auto zeile3 = datei.Zeilelesen(kLaengsteEinstellung);
     if (!zeile3) return false;
     zustand.Catalogdatei = std::move(*zeile3);
     return true;

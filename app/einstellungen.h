@@ -10,6 +10,10 @@
 
 inline constexpr std::string_view kEinstellungsdatei = "quorvel_rtcw.cfg";
 
+// No setting is longer, a path included; a longer line makes the file unusable
+// (it is not held in memory), as any other damage does.
+inline constexpr std::size_t kLaengsteEinstellung = 32 * 1024;
+
 // Reads the settings into the state; each value is stored as soon as it is read.
 // False when the file is missing or unusable. Shows nothing.
 bool Einstellungenlesen(std::string_view programmordner, Programmzustand& zustand);

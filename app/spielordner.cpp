@@ -50,7 +50,8 @@ std::optional<Aliaskopierfehler> Aliaskopieren(std::string_view quelle, std::str
     if (!quelldatei.offen())
         return Aliaskopierfehler{true, {std::string(quelle), std::generic_category().message(ENOENT)}};
     Schreibdatei kopiedatei(std::string(kopie), Schreibdatei::Modus::Schreiben);
-    while (!quelldatei.amEnde()) kopiedatei.Zeileschreiben(*quelldatei.Feldlesen());
+    // Blanks at the very end are no field: the reading ends there.
+    while (auto feld = quelldatei.Feldlesen()) kopiedatei.Zeileschreiben(*feld);
     if (quelldatei.fehlerhaft())
         return Aliaskopierfehler{true, {std::string(quelle), std::generic_category().message(EIO)}};
     if (auto fehler = kopiedatei.schliessen()) return Aliaskopierfehler{false, *fehler};

@@ -59,6 +59,10 @@ Lesedatei::Lesedatei(std::string_view pfad) : pfad_(pfad) {
         fehlernummer_ = EISDIR;
         return;
     }
+    if (fs::exists(nativ, fehler) && !fs::is_regular_file(nativ, fehler)) {
+        keineDatei_ = true;
+        return;
+    }
     datei_ = oeffne(nativ, "rb");
     if (datei_)
         speicher_.resize(kPuffergroesse);
@@ -88,6 +92,7 @@ bool Lesedatei::amEnde() { return puffer().empty(); }
 
 std::optional<Dateifehler> Lesedatei::fehler() const {
     if (datei_ && !fehler_) return std::nullopt;
+    if (keineDatei_) return Dateifehler{pfad_, "Not a regular file"};
     return fehlerVon(pfad_, fehlernummer_);
 }
 
@@ -153,18 +158,40 @@ bool Lesedatei::Feldlesen(const std::function<void(std::string_view)>& stueck) {
     return true;
 }
 
-std::optional<std::string> Lesedatei::Feldlesen() {
-    std::string feld;
-    if (!Feldlesen([&feld](std::string_view s) { feld.append(s); })) return std::nullopt;
-    return feld;
+namespace {
+
+// Collects the pieces of a field or line as long as they fit.
+struct Sammler {
+    std::size_t hoechstens;
+    std::string text;
+    bool zuLang = false;
+
+    void operator()(std::string_view stueck) {
+        if (zuLang) return;
+        if (stueck.size() > hoechstens - text.size()) {
+            zuLang = true;
+            text = std::string();
+        } else {
+            text.append(stueck);
+        }
+    }
+    std::optional<std::string> ergebnis() { return zuLang ? std::nullopt : std::optional(std::move(text)); }
+};
+
+}  // namespace
+
+std::optional<std::string> Lesedatei::Feldlesen(std::size_t hoechstens) {
+    Sammler sammler{hoechstens, {}};
+    if (!Feldlesen([&sammler](std::string_view s) { sammler(s); })) return std::nullopt;
+    return sammler.ergebnis();
 }
 
-std::optional<std::string> Lesedatei::Zeilelesen() {
+std::optional<std::string> Lesedatei::Zeilelesen(std::size_t hoechstens) {
     if (amEnde()) return std::nullopt;
-    std::string zeile;
+    Sammler sammler{hoechstens, {}};
     for (std::string_view p = puffer(); !p.empty(); p = puffer()) {
         const std::size_t ende = p.find('\r');
-        zeile.append(p.substr(0, ende));
+        sammler(p.substr(0, ende));
         if (ende != std::string_view::npos) {
             verbrauche(ende + 1);
             ueberspringeZeilenende();
@@ -172,7 +199,7 @@ std::optional<std::string> Lesedatei::Zeilelesen() {
         }
         verbrauche(p.size());
     }
-    return zeile;
+    return sammler.ergebnis();
 }
 
 void Schreibdatei::Zeileschreiben(std::string_view text) {

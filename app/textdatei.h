@@ -12,7 +12,8 @@
 struct Dateifehler;
 
 // A file opened for reading. Reads through a fixed buffer, so a file of any
-// size is read in bounded memory.
+// size is read in bounded memory. Only a regular file opens: a device or a
+// pipe in place of a text file (which may never end) counts as unreadable.
 class Lesedatei {
 public:
     explicit Lesedatei(std::string_view pfad);
@@ -26,8 +27,11 @@ public:
     // Why the file could not be opened or was not read to its end; none while all is well.
     std::optional<Dateifehler> fehler() const;
 
-    std::optional<std::string> Feldlesen();
-    std::optional<std::string> Zeilelesen();
+    // The next field or line; nothing at the end of the file, and nothing for
+    // one longer than `hoechstens` bytes, which is read past without being held.
+    static constexpr std::size_t kUnbegrenzt = static_cast<std::size_t>(-1);
+    std::optional<std::string> Feldlesen(std::size_t hoechstens = kUnbegrenzt);
+    std::optional<std::string> Zeilelesen(std::size_t hoechstens = kUnbegrenzt);
 
     // Feldlesen in pieces: hands the next field to `stueck` piece by piece, in
     // order, without holding it whole. False at the end of the file.
@@ -52,6 +56,7 @@ private:
     std::string pfad_;
     std::FILE* datei_ = nullptr;
     int fehlernummer_ = 0;
+    bool keineDatei_ = false;  // something other than a regular file or a folder
     std::vector<char> speicher_;
     std::size_t pos_ = 0;
     std::size_t laenge_ = 0;

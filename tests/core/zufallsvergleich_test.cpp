@@ -1,0 +1,247 @@
+// Randomized comparison of the readers with plain reference models of their
+// rules: Feldlesen, Zeilelesen, Bindsuche and the settings reader, on texts
+// built from the bytes and pieces that matter to them. The start value is
+// fixed, so every run checks the same cases; a failure names its case number.
+#include <gtest/gtest.h>
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/einstellungen.h"
+#include "app/textdatei.h"
+#include "capture/bindsuche.h"
+#include "core/testdateien.h"
+
+namespace {
+
+constexpr std::uint32_t kStartwert = 20240611;
+
+// --- the reference models, on a whole text and a reading position
+
+struct Modell {
+    std::string text;
+    std::size_t pos = 0;
+
+    bool amEnde() const { return pos >= text.size(); }
+
+    void zeilenende() {  // a CR was consumed: an LF right behind it too
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+
+    std::optional<std::string> Feldlesen() {
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (amEnde()) return std::nullopt;
+        std::string feld;
+        if (text[pos] == '"') {
+            const std::size_t ende = text.find('"', pos + 1);
+            feld = text.substr(pos + 1, ende == std::string::npos ? std::string::npos : ende - pos - 1);
+            pos = ende == std::string::npos ? text.size() : ende + 1;
+            // What follows the closing quote up to the field's end is dropped.
+            while (pos < text.size()) {
+                const char c = text[pos++];
+                if (c == ',') break;
+                if (c == '\r') {
+                    zeilenende();
+                    break;
+                }
+            }
+            return feld;
+        }
+        const std::size_t ende = text.find_first_of(",\r", pos);
+        feld = text.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+        pos = ende == std::string::npos ? text.size() : ende + 1;
+        if (ende != std::string::npos && text[ende] == '\r') zeilenende();
+        return feld;
+    }
+
+    std::optional<std::string> Zeilelesen() {
+        if (amEnde()) return std::nullopt;
+        const std::size_t ende = text.find('\r', pos);
+        std::string zeile = text.substr(pos, ende == std::string::npos ? std::string::npos : ende - pos);
+        pos = ende == std::string::npos ? text.size() : ende + 1;
+        if (ende != std::string::npos) zeilenende();
+        return zeile;
+    }
+
+    std::vector<std::string> alleFelder() {
+        std::vector<std::string> felder;
+        while (auto feld = Feldlesen()) felder.push_back(*feld);
+        return felder;
+    }
+};
+
+// Bindsuche as its rule reads: the first field holding either form decides,
+// the quoted form before the bare one; from the first match to the first LF at
+// least two characters past the search text.
+std::optional<std::string> bindsucheModell(const std::string& taste, const std::vector<std::string>& felder) {
+    const std::string zitiert = "bind \"" + taste + "\"";
+    const std::string schlicht = "bind " + taste;
+    for (const std::string& feld : felder) {
+        const std::string* s = feld.find(zitiert) != std::string::npos   ? &zitiert
+                               : feld.find(schlicht) != std::string::npos ? &schlicht
+                                                                          : nullptr;
+        if (!s) continue;
+        const std::string t = feld.substr(feld.find(*s));
+        for (std::size_t i = s->size() + 1; i < t.size(); ++i)
+            if (t[i] == '\n') return t.substr(0, i + 1);
+        return std::string();
+    }
+    return std::nullopt;
+}
+
+struct Einstellungen {
+    bool gelesen = false;
+    std::string spielpfad = "vorher";
+    std::int16_t tastatur = -7;
+    std::string catalogdatei = "vorher";
+    bool operator==(const Einstellungen&) const = default;
+};
+
+// The settings reader's rules: line 1 as a whole line (blanks before it and
+// enclosing quotes dropped), then a field that is a number from -32768 to
+// 32767 with blanks around it, then line 3; each value kept as soon as read.
+Einstellungen einstellungenModell(const std::string& inhalt) {
+    Einstellungen e;
+    Modell m{inhalt};
+    auto zeile1 = m.Zeilelesen();
+    if (!zeile1 || zeile1->size() > kLaengsteEinstellung) return e;
+    std::string pfad = zeile1->substr(std::min(zeile1->find_first_not_of(' '), zeile1->size()));
+    if (!pfad.empty() && pfad[0] == '"') pfad = pfad.substr(1, pfad.find('"', 1) - 1);
+    e.spielpfad = pfad;
+
+    auto feld2 = m.Feldlesen();
+    if (!feld2 || feld2->size() > kLaengsteEinstellung) return e;
+    std::string zahl = *feld2;
+    while (!zahl.empty() && zahl.front() == ' ') zahl.erase(0, 1);
+    while (!zahl.empty() && zahl.back() == ' ') zahl.pop_back();
+    const bool minus = !zahl.empty() && zahl[0] == '-';
+    const std::string ziffern = zahl.substr(minus ? 1 : 0);
+    if (ziffern.empty() || ziffern.find_first_not_of("0123456789") != std::string::npos) return e;
+    const std::string ohneNullen = ziffern.substr(std::min(ziffern.find_first_not_of('0'), ziffern.size() - 1));
+    if (ohneNullen.size() > 5) return e;
+    const long wert = (minus ? -1 : 1) * std::stol(ohneNullen);
+    if (wert < -32768 || wert > 32767) return e;
+    e.tastatur = static_cast<std::int16_t>(wert);
+
+    auto zeile3 = m.Zeilelesen();
+    if (!zeile3 || zeile3->size() > kLaengsteEinstellung) return e;
+    e.catalogdatei = *zeile3;
+    e.gelesen = true;
+    return e;
+}
+
+// --- random texts made of the pieces each reader cares about
+
+struct Zufall {
+    std::mt19937 quelle{kStartwert};
+    std::size_t bis(std::size_t n) { return quelle() % n; }
+
+    std::string aus(const std::vector<std::string>& stuecke, std::size_t anzahl) {
+        std::string text;
+        for (std::size_t i = 0; i < anzahl; ++i) text += stuecke[bis(stuecke.size())];
+        return text;
+    }
+    // Mostly short texts, now and then one that spans several read buffers.
+    std::size_t laenge(std::size_t kurz, std::size_t lang) { return bis(12) == 0 ? bis(lang) : bis(kurz); }
+};
+
+const std::vector<std::string> kTextstuecke = {
+    "a", "b", "xyz", " ", "  ", "\"", ",", "\r", "\n", "\r\n", std::string(1, '\0'), "\xFC", "\x80", "C:\\Pfad\\"};
+
+TEST(Zufallsvergleich, FeldlesenUndZeilelesenGleichenDemModell) {
+    Zufall zufall;
+    TempOrdner ordner;
+    for (int fall = 0; fall < 1500; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        std::string text = zufall.aus(kTextstuecke, zufall.laenge(60, 9000));
+        if (zufall.bis(8) == 0) text += std::string(70000 + zufall.bis(70000), "a,\r\"\n"[zufall.bis(5)]);
+        const std::string pfad = ordner.datei("text.cfg", text);
+
+        Lesedatei datei(pfad);
+        ASSERT_TRUE(datei.offen());
+        Modell modell{text};
+        while (true) {
+            ASSERT_EQ(datei.amEnde(), modell.amEnde()) << "at byte " << modell.pos;
+            if (modell.amEnde()) break;
+            const std::size_t art = zufall.bis(5);
+            if (art == 0) {
+                // A limit: a longer line or field gives nothing but is read past all the same.
+                const std::size_t grenze = zufall.bis(40);
+                const std::size_t vorher = modell.pos;
+                auto erwartet = modell.Zeilelesen();
+                if (erwartet && erwartet->size() > grenze) erwartet.reset();
+                ASSERT_EQ(datei.Zeilelesen(grenze), erwartet) << "line at byte " << vorher;
+            } else if (art == 1) {
+                ASSERT_EQ(datei.Zeilelesen(), modell.Zeilelesen());
+            } else {
+                const std::size_t vorher = modell.pos;
+                ASSERT_EQ(datei.Feldlesen(), modell.Feldlesen()) << "field at byte " << vorher;
+            }
+        }
+        ASSERT_FALSE(datei.Feldlesen());
+        ASSERT_FALSE(datei.Zeilelesen());
+    }
+}
+
+TEST(Zufallsvergleich, BindsucheGleichtDemModell) {
+    const std::vector<std::string> tasten = {"k", "F1", "F10", "\xFC", ",", "\"", "nichts", "a b", ""};
+    const std::vector<std::string> stuecke = {
+        "bind ", "bind \"", "\"", "k", "F1", "F10", "\xFC", "nichts", "a b", "\n", "\r\n", "\r", ",", " ",
+        "seta x \"1\"\n", "vstr y", "\n\n", "b", "bin"};
+    Zufall zufall;
+    TempOrdner ordner;
+    for (int fall = 0; fall < 1500; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        const std::string& taste = tasten[zufall.bis(tasten.size())];
+        std::string text = zufall.aus(stuecke, zufall.laenge(80, 12000));
+        // Now and then a match whose line runs past the display limit.
+        if (zufall.bis(25) == 0) text += "bind " + taste + std::string(kAnzeigegrenze + zufall.bis(100000), 'x') + "\n";
+        const std::string pfad = ordner.datei("wolfconfig_mp.cfg", text);
+
+        Modell modell{text};
+        const std::vector<std::string> felder = modell.alleFelder();
+        std::optional<std::string> erwartet = bindsucheModell(taste, felder);
+        ASSERT_EQ(Bindsuche(taste, felder), erwartet) << "key \"" << taste << "\"";
+        // Of a found line the streaming search keeps what can be shown.
+        if (erwartet && erwartet->size() > kAnzeigegrenze) erwartet->resize(kAnzeigegrenze);
+        Lesedatei datei(pfad);
+        ASSERT_EQ(Bindsuche(taste, datei), erwartet) << "key \"" << taste << "\"";
+    }
+}
+
+TEST(Zufallsvergleich, EinstellungenlesenGleichtDemModell) {
+    const std::vector<std::string> stuecke = {
+        "C:\\Spiele\\Wolf,RTCW\\Main\\", "/home/spieler/rtcw/main/", " ", "\"", "\r\n", "\n", "\r", "0", "1",
+        " 1 ", "-", "5", "70000", "32767", "-32768", "+1", "007", "abc", ",", "Deutsch.txt", "Englisch.txt",
+        "\xFC", std::string(1, '\0')};
+    Zufall zufall;
+    TempOrdner ordner;
+    for (int fall = 0; fall < 1500; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        std::string inhalt = zufall.aus(stuecke, zufall.laenge(14, 30));
+        if (zufall.bis(40) == 0) inhalt = std::string(kLaengsteEinstellung + zufall.bis(3) - 1, 'p') + inhalt;
+        ordner.datei(std::string(kEinstellungsdatei), inhalt);
+
+        Programmzustand zustand;
+        zustand.Spielpfad = "vorher";
+        zustand.Tastatur = -7;
+        zustand.Catalogdatei = "vorher";
+        Einstellungen gelesen;
+        gelesen.gelesen = Einstellungenlesen(ordner.wurzel().string(), zustand);
+        gelesen.spielpfad = zustand.Spielpfad;
+        gelesen.tastatur = zustand.Tastatur;
+        gelesen.catalogdatei = zustand.Catalogdatei;
+        const Einstellungen erwartet = einstellungenModell(inhalt);
+        ASSERT_EQ(gelesen.gelesen, erwartet.gelesen);
+        ASSERT_EQ(gelesen.spielpfad, erwartet.spielpfad);
+        ASSERT_EQ(gelesen.tastatur, erwartet.tastatur);
+        ASSERT_EQ(gelesen.catalogdatei, erwartet.catalogdatei);
+    }
+}
+
+}  // namespace
