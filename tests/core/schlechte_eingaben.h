@@ -2,6 +2,7 @@
 // Files that no player means to give the program: random bytes, nothing at
 // all, one line of 200 MB, NUL bytes, and 200 MB of game lines. Each is
 // written into a temporary folder when a test needs it and removed after.
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -52,6 +53,14 @@ inline void spielzeilen(const std::string& pfad) {
 }
 
 }  // namespace schlecht
+
+// The input's name as a test name: its letters and digits.
+inline std::string testname(const SchlechteEingabe& eingabe) {
+    std::string name;
+    for (const char c : std::string(eingabe.name))
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
+}
 
 inline const SchlechteEingabe kSchlechteEingaben[] = {
     {"4 MB of random bytes", schlecht::zufallsbytes},

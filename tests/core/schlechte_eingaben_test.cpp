@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cctype>
 #include <functional>
 #include <optional>
 
@@ -155,12 +154,7 @@ TEST_P(SchlechteEingaben, JederLeserBleibtStehenUndHaeltNurEinenPuffer) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, SchlechteEingaben, ::testing::ValuesIn(kSchlechteEingaben),
-                         [](const auto& info) {
-                             std::string name;
-                             for (const char c : std::string(info.param.name))
-                                 if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-                             return name;
-                         });
+                         [](const auto& info) { return testname(info.param); });
 
 TEST(SchlechteEingaben, AliasquelleMitBlanksAmEndeWirdKopiert) {
     // Blanks after the last line are no field of their own.

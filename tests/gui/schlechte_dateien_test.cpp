@@ -1,0 +1,132 @@
+// The whole program given files of bytes no player means to give it (random
+// bytes, nothing, a 200 MB line, NUL bytes, 200 MB of game lines) as its
+// settings file, its catalog, the alias copy, the game's start script and the
+// game's config. It reacts as to any unusable file of that kind and goes on.
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <filesystem>
+
+#include "app/catalog.h"
+#include "app/fenster/sprachfenster.h"
+#include "app/fenster/startfenster.h"
+#include "app/fenster/verzeichnisfenster.h"
+#include "core/schlechte_eingaben.h"
+#include "programmumgebung.h"
+#include "scripts/fenster/waffenscripte.h"
+#include "tastenhilfe.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kExec(kExeczeile);
+
+struct SchlechteDateien : ::testing::TestWithParam<SchlechteEingabe> {
+    SchlechteDateien() { GetParam().schreibe(vorlage.pfad("eingabe")); }
+    ~SchlechteDateien() override { fs::remove(vorlage.pfad("eingabe")); }
+
+    // The input becomes the file; true when it is one of the 200 MB of game lines.
+    bool lege(TempOrdner& ordner, const std::string& name) {
+        fs::remove(ordner.pfad(name));
+        fs::rename(vorlage.pfad("eingabe"), ordner.pfad(name));
+        return std::string(GetParam().name) == "200 MB of game lines";
+    }
+    void zurueck(TempOrdner& ordner, const std::string& name) {
+        fs::rename(ordner.pfad(name), vorlage.pfad("eingabe"));
+    }
+
+    Startfenster& starte(Programmumgebung& p) {
+        p.fenster.zeigeNichtmodal(Fenstername::start);
+        return p.geladen<Startfenster>(Fenstername::start);
+    }
+
+    TempOrdner vorlage;
+};
+
+TEST_P(SchlechteDateien, EinstellungenFuehrenZurErsteinrichtung) {
+    Programmumgebung p;
+    lege(p.programm, "quorvel_rtcw.cfg");
+    const auto groesse = fs::file_size(p.programm.pfad("quorvel_rtcw.cfg"));
+    p.plattform.beiModal([](Fenster& f) { QTest::mouseClick(dynamic_cast<Sprachfenster&>(f).cmd_ok, Qt::LeftButton); });
+    p.plattform.beiModal([](Fenster& f) { QTest::mouseClick(dynamic_cast<Verzeichnisfenster&>(f).Abbruch, Qt::LeftButton); });
+    EXPECT_THROW(starte(p), ProgrammEnde);
+    EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"E52", "E53", Symbol::Information, Knoepfe::OK},
+                                                             {"E54", "E55", Symbol::Fehler, Knoepfe::OK}}));
+    EXPECT_EQ(fs::file_size(p.programm.pfad("quorvel_rtcw.cfg")), groesse);
+    zurueck(p.programm, "quorvel_rtcw.cfg");
+}
+
+TEST_P(SchlechteDateien, CatalogEndetMitDemCatalogfehler) {
+    Programmumgebung p;
+    p.eingerichtet();
+    lege(p.programm, "catalogs/Deutsch.txt");
+    if (std::string(GetParam().name) == "0 bytes") {
+        // A catalog of no lines is one whose texts are all empty.
+        Startfenster& start = starte(p);
+        EXPECT_TRUE(start.isVisible());
+        EXPECT_EQ(start.cmd_soldat->text(), "");
+        EXPECT_TRUE(p.plattform.meldungen().empty());
+    } else {
+        EXPECT_THROW(starte(p), ProgrammEnde);
+        EXPECT_EQ(p.plattform.meldungen(),
+                  (std::vector<Meldung>{{std::string(kCatalogFehlerText), std::string(kCatalogFehlerTitel),
+                                         Symbol::Fehler, Knoepfe::OK}}));
+    }
+    zurueck(p.programm, "catalogs/Deutsch.txt");
+}
+
+TEST_P(SchlechteDateien, AliaskopieWirdErneuert) {
+    Programmumgebung p;
+    p.eingerichtet();
+    lege(p.spiel, "bindalias_rtcw.cfg");
+    EXPECT_TRUE(starte(p).isVisible());
+    EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+    EXPECT_EQ(lies(p.spiel.pfad("bindalias_rtcw.cfg")), kTestalias);
+}
+
+TEST_P(SchlechteDateien, AutoexecBekommtDieExeczeileAngehaengt) {
+    Programmumgebung p;
+    p.eingerichtet();
+    const bool hatExeczeile = lege(p.spiel, "autoexec.cfg");
+    const std::string pfad = p.spiel.pfad("autoexec.cfg");
+    const auto groesse = fs::file_size(pfad);
+    EXPECT_TRUE(starte(p).isVisible());
+    if (hatExeczeile) {
+        EXPECT_TRUE(p.plattform.meldungen().empty());
+        EXPECT_EQ(fs::file_size(pfad), groesse);
+    } else {
+        EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"D48", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+        const std::string angehaengt = "\r\n" + kExec + "\r\n";
+        ASSERT_EQ(fs::file_size(pfad), groesse + angehaengt.size());
+        std::ifstream datei(pfad, std::ios::binary);
+        datei.seekg(static_cast<std::streamoff>(groesse));
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), angehaengt);
+    }
+}
+
+TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
+    Programmumgebung p;
+    p.eingerichtet();
+    const bool hatBindungVonK = lege(p.spiel, "wolfconfig_mp.cfg");
+    starte(p);
+    QTest::mouseClick(p.geladen<Startfenster>(Fenstername::start).cmd_waffen, Qt::LeftButton);
+    auto& waffen = p.geladen<Waffenscripte>(Fenstername::waffenscripte);
+    p.plattform.vergiss();
+    fangeTaste(p.plattform, 45, Qt::Key_K, "k");
+    if (hatBindungVonK) p.plattform.antworte({IDYES});
+    QTest::mouseClick(waffen.tastenbelegung, Qt::LeftButton);
+    EXPECT_EQ(waffen.Text1->text(), "k");
+    if (hatBindungVonK) {
+        ASSERT_EQ(p.plattform.meldungen().size(), 1u);
+        EXPECT_EQ(p.plattform.meldungen()[0].text, "D60: bind k \"vstr gren\"");
+    } else {
+        EXPECT_TRUE(p.plattform.meldungen().empty());
+    }
+    zurueck(p.spiel, "wolfconfig_mp.cfg");
+}
+
+INSTANTIATE_TEST_SUITE_P(Alle, SchlechteDateien, ::testing::ValuesIn(kSchlechteEingaben),
+                         [](const auto& info) { return testname(info.param); });
+
+}  // namespace
