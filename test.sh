@@ -1,8 +1,18 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds QuorvelRTCW with its tests and runs them all.
+# Installs what is missing, builds QuorvelRTCW with its tests and runs them all:
+# first with AddressSanitizer and UndefinedBehaviorSanitizer, then as shipped.
+# Stops at the first configuration that fails; the last line is CTest's.
 set -euo pipefail
 cd "$(dirname "$0")"
 tools/abhaengigkeiten.sh
+
+# Undefined behaviour stops the test that meets it, with the stack that led there.
+export UBSAN_OPTIONS=print_stacktrace=1
+
+cmake -S . -B build-test-pruefer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZER=ON >/dev/null
+cmake --build build-test-pruefer -j"$(nproc)"
+(cd build-test-pruefer && ctest --output-on-failure -j"$(nproc)")
+
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-test -j"$(nproc)"
 cd build-test

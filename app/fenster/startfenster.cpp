@@ -3,7 +3,6 @@
 #include <QMenuBar>
 #include <optional>
 
-#include "app/fenster/logo.h"
 #include "app/fenster/programmstart.h"
 #include "platform/umgebung.h"
 
@@ -12,7 +11,6 @@ Startfenster::Startfenster(Umgebung& umgebung)
                                       Qt::WindowCloseButtonHint),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("QuorvelRTCW"));
-    setWindowIcon(programmsymbol());
 
     auto* menueleiste = new QMenuBar(this);
     mnu_Datei = menueleiste->addMenu(QStringLiteral("Datei"));

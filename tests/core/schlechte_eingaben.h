@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -53,6 +54,9 @@ inline void spielzeilen(const std::string& pfad) {
 }
 
 }  // namespace schlecht
+
+// The input by its name in test output.
+inline void PrintTo(const SchlechteEingabe& eingabe, std::ostream* aus) { *aus << eingabe.name; }
 
 // The input's name as a test name: its letters and digits.
 inline std::string testname(const SchlechteEingabe& eingabe) {
