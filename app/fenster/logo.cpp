@@ -21,15 +21,16 @@ QPixmap logobild(QSize groesse) {
     maler.setBrush(verlauf);
     maler.drawRoundedRect(kappe, seite * 0.16, seite * 0.16);
 
-    QFont schrift;
-    schrift.setStyleHint(QFont::SansSerif);
-    schrift.setBold(true);
-    schrift.setPixelSize(std::max(1, static_cast<int>(seite * 0.62)));
-    maler.setFont(schrift);
-    maler.setPen(QColor(30, 40, 70));
-    maler.drawText(kappe, Qt::AlignCenter, QStringLiteral("Q"));
-
+    // The "Q" is drawn rather than set in a font, which would cost a font of
+    // its own at the program's start: an oval ring and its tail.
+    const QColor tinte(30, 40, 70);
     const QPointF mitte = kappe.center();
+    maler.setPen(QPen(tinte, seite * 0.085));
+    maler.setBrush(Qt::NoBrush);
+    maler.drawEllipse(mitte, seite * 0.19, seite * 0.235);
+    maler.setPen(QPen(tinte, seite * 0.095, Qt::SolidLine, Qt::SquareCap));
+    maler.drawLine(mitte + QPointF(seite * 0.07, seite * 0.13), mitte + QPointF(seite * 0.19, seite * 0.28));
+
     const qreal radius = seite * 0.30;
     maler.setPen(QPen(QColor(210, 30, 30), std::max(1.0, seite * 0.045)));
     maler.setBrush(Qt::NoBrush);
@@ -40,13 +41,9 @@ QPixmap logobild(QSize groesse) {
 }
 
 // The sizes a title bar and a task bar use; the desktop's menu takes the large
-// icon installed beside the program. The logo is painted once and scaled down,
-// which keeps the program's start quick.
+// icon installed beside the program.
 QIcon programmsymbol() {
-    const QImage gross = logobild(QSize(64, 64)).toImage();
-    QIcon symbol(QPixmap::fromImage(gross));
-    for (int seite : {48, 32, 16})
-        symbol.addPixmap(
-            QPixmap::fromImage(gross.scaled(seite, seite, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)));
+    QIcon symbol;
+    for (int seite : {16, 32, 48, 64}) symbol.addPixmap(logobild(QSize(seite, seite)));
     return symbol;
 }
