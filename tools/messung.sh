@@ -5,10 +5,10 @@
 # another build folder is given) and prints the figures as the README's
 # Performance tables.
 #
-#   tools/messung.sh [ROUNDS [BUILD_FOLDER]]      (default 21 rounds)
+#   tools/messung.sh [ROUNDS [BUILD_FOLDER]]      (default 51 rounds)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runden=${1:-21}
+runden=${1:-51}
 bau=${2:-build-messung}
 
 tools/abhaengigkeiten.sh
@@ -52,6 +52,7 @@ for _ in $(seq "$runden"); do
     miss "$programm/QuorvelRTCW" >>"$arbeit/quorvel"
     miss "$bau/tests/minimal_qt" >>"$arbeit/hallo"
     miss "$bau/tests/minimal_qt" leer >>"$arbeit/leer"
+    miss "$bau/tests/minimal_qt" knoepfe >>"$arbeit/knoepfe"
 done
 [ -z "$(find "$spiel" "$programm" -newer "$arbeit/vorher")" ] || { echo "the normal start wrote a file" >&2; exit 1; }
 
@@ -69,24 +70,27 @@ echo "QuorvelRTCW beside Qt's hello world (one window, one button), $runden star
 echo
 echo "| Measure | QuorvelRTCW | Minimal Qt program | Ratio | Goal |"
 echo "|---|---|---|---|---|"
-for art in min median; do
-    q=$(kennzahl "$arbeit/quorvel" 1 $art); h=$(kennzahl "$arbeit/hallo" 1 $art)
-    zeile "Start to idle start window, $([ $art = min ] && echo best || echo median)" "$q ms" "$h ms" "$q" "$h" "≤ 1.15"
-done
+q=$(kennzahl "$arbeit/quorvel" 1 median); h=$(kennzahl "$arbeit/hallo" 1 median)
+zeile "Start to idle start window, median" "$q ms" "$h ms" "$q" "$h" "≤ 1.15"
+q=$(kennzahl "$arbeit/quorvel" 1 min); h=$(kennzahl "$arbeit/hallo" 1 min)
+zeile "Start to idle start window, best" "$q ms" "$h ms" "$q" "$h" ""
 q=$(kennzahl "$arbeit/quorvel" 3 median); h=$(kennzahl "$arbeit/hallo" 3 median)
 zeile "Processor time to idle, median" "$q ms" "$h ms" "$q" "$h" ""
 q=$(kennzahl "$arbeit/quorvel" 2 median); h=$(kennzahl "$arbeit/hallo" 2 median)
 zeile "Peak memory, median" "$(mib "$q")" "$(mib "$h")" "$q" "$h" "≤ 1.15"
 
 echo
-echo "The same beside an empty window, which draws no text at all:"
+echo "The same beside two other Qt windows: an empty one, which draws no text at all, and one that"
+echo "holds what the start window holds (a menu bar and nine buttons) and nothing else of the program:"
 echo
-echo "| Measure | QuorvelRTCW | Empty Qt window | Ratio |"
-echo "|---|---|---|---|"
-q=$(kennzahl "$arbeit/quorvel" 1 min); l=$(kennzahl "$arbeit/leer" 1 min)
-printf '| Start to idle, best | %s ms | %s ms | %s |\n' "$q" "$l" "$(verhaeltnis "$q" "$l")"
-q=$(kennzahl "$arbeit/quorvel" 2 median); l=$(kennzahl "$arbeit/leer" 2 median)
-printf '| Peak memory, median | %s | %s | %s |\n' "$(mib "$q")" "$(mib "$l")" "$(verhaeltnis "$q" "$l")"
+echo "| Measure | QuorvelRTCW | Empty Qt window | Ratio | Qt window with the start window's controls | Ratio |"
+echo "|---|---|---|---|---|---|"
+q=$(kennzahl "$arbeit/quorvel" 1 min); l=$(kennzahl "$arbeit/leer" 1 min); k=$(kennzahl "$arbeit/knoepfe" 1 min)
+printf '| Start to idle, best | %s ms | %s ms | %s | %s ms | %s |\n' "$q" "$l" "$(verhaeltnis "$q" "$l")" "$k" "$(verhaeltnis "$q" "$k")"
+q=$(kennzahl "$arbeit/quorvel" 1 median); l=$(kennzahl "$arbeit/leer" 1 median); k=$(kennzahl "$arbeit/knoepfe" 1 median)
+printf '| Start to idle, median | %s ms | %s ms | %s | %s ms | %s |\n' "$q" "$l" "$(verhaeltnis "$q" "$l")" "$k" "$(verhaeltnis "$q" "$k")"
+q=$(kennzahl "$arbeit/quorvel" 2 median); l=$(kennzahl "$arbeit/leer" 2 median); k=$(kennzahl "$arbeit/knoepfe" 2 median)
+printf '| Peak memory, median | %s | %s | %s | %s | %s |\n' "$(mib "$q")" "$(mib "$l")" "$(verhaeltnis "$q" "$l")" "$(mib "$k")" "$(verhaeltnis "$q" "$k")"
 
 # The conflict check: the bind search's benchmark, which also runs grep -F.
 "$bau/tests/bindsuche_bench" >"$arbeit/suche"
