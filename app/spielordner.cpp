@@ -47,8 +47,7 @@ std::optional<std::string> Aliasversionlesen(std::string_view pfad) {
 
 std::optional<Aliaskopierfehler> Aliaskopieren(std::string_view quelle, std::string_view kopie) {
     Lesedatei quelldatei(quelle);
-    if (!quelldatei.offen())
-        return Aliaskopierfehler{true, {std::string(quelle), std::generic_category().message(ENOENT)}};
+    if (!quelldatei.offen()) return Aliaskopierfehler{true, *quelldatei.fehler()};
     Schreibdatei kopiedatei(std::string(kopie), Schreibdatei::Modus::Schreiben);
     // Blanks at the very end are no field: the reading ends there.
     while (auto feld = quelldatei.Feldlesen()) kopiedatei.Zeileschreiben(*feld);

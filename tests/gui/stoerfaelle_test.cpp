@@ -202,6 +202,7 @@ TEST(Stoerfaelle, JedeSchreibstelleMeldetUndLaesstAllesStehen) {
         for (Stoerung stoerung : {Stoerung::VollePlatte, Stoerung::OrdnerVerschwunden, Stoerung::OrdnerNimmtNichts,
                                   Stoerung::DateiIstOrdner}) {
             if (!trifft(stelle, stoerung)) continue;
+            if (stoerung == Stoerung::VollePlatte && !fs::exists("/dev/full")) continue;  // Linux's device
             SCOPED_TRACE(std::string(stelle.name) + ", " + name(stoerung));
             Lauf l;
             stelle.vorher(l);
