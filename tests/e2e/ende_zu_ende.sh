@@ -96,15 +96,25 @@ bestaetige() {
     tasten "$id" Return
     weg "$id"
 }
-# One key capture: the capture window opens, takes the key and closes.
+# One key capture: the capture window opens, takes the key and closes. With
+# "bound" the key is bound in the game's config already: the window asks
+# whether to keep it as it closes, and the player keeps it.
 fange() {
     local id
     id=$(fenster Tasteneingabe DIALOG)
-    tasten "$id" "$@"
+    tasten "$id" "$1"
+    [ "${2:-}" != bound ] || bestaetige QuorvelRTCW
+    weg "$id"
 }
 
+# A game file holds exactly the expected bytes; the program may still be
+# writing it just after the answer that started the write.
 gleich() {
-    local name=$1
+    local name=$1 ende=$((SECONDS + frist))
+    until cmp -s "$erwartet/$name" "$spiel/$name"; do
+        [ $SECONDS -lt $ende ] || break
+        sleep 0.1
+    done
     cmp -s "$erwartet/$name" "$spiel/$name" && return 0
     echo "--- expected $name"; od -c "$erwartet/$name" | tail -n 12
     echo "--- found"; od -c "$spiel/$name" 2>/dev/null | tail -n 12
@@ -217,8 +227,7 @@ for name in Alpha Bravo Charlie; do
     i=$((i + 1))
 done
 klick "$namen" 3120 2880 1455 255    # taste1 in Frame1
-fange F1
-bestaetige QuorvelRTCW               # "bind F1" is there already: keep the key
+fange F1 bound                       # "bind F1" is there already: keep the key
 klick "$namen" 3120 3360 1455 255    # taste2 in Frame1
 fange F6
 klick "$namen" 240 3960 2055 375     # ok
