@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
 
     Programmwerte werte;
     werte.ordner = cp1252Pfad(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
-    if (werte.ordner.empty()) werte.ordner = ".";
+    if (werte.ordner.empty()) werte.ordner.push_back('.');
     werte.major = QUORVEL_VERSION_MAJOR;
     werte.minor = QUORVEL_VERSION_MINOR;
     werte.revision = QUORVEL_VERSION_PATCH;

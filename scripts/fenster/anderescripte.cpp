@@ -35,9 +35,7 @@ void Anderescripte::Sprache() {
     Label5->setText(qtext(c[31]));
     tastenbelegung->setText(qtext(c[9]));
     tastenbelegung->setToolTip(qtext(c[11]));
-    ok->setToolTip(qtext(c[4]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
+    beschrifteKnoepfe();
 }
 
 void Anderescripte::ok_Click() {

@@ -42,9 +42,7 @@ void Chatscripte::Sprache() {
     tastenbelegung->setText(qtext(c[9]));
     tastenbelegung->setToolTip(qtext(c[11]));
     setzeTitel(c[75]);
-    ok->setToolTip(qtext(c[4]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
+    beschrifteKnoepfe();
     Frame1->setTitle(qtext(c[77]));
     alle->setText(qtext(c[78]));
     team->setText(qtext(c[79]));

@@ -64,9 +64,7 @@ void Namensscript::Sprache() {
     Frame1->setTitle(qtext(c[61]));
     Label1->setText(qtext(c[68]));
     Label2->setText(qtext(c[69]));
-    ok->setToolTip(qtext(c[4]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
+    beschrifteKnoepfe();
     setzeTitel(c[70]);
 }
 

@@ -31,9 +31,7 @@ void Radioscripte::Sprache() {
     Label5->setText(qtext(c[31]));
     tastenbelegung->setText(qtext(c[9]));
     tastenbelegung->setToolTip(qtext(c[11]));
-    ok->setToolTip(qtext(c[4]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
+    beschrifteKnoepfe();
     setzeTitel(c[57]);
 }
 

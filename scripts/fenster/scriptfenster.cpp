@@ -29,6 +29,13 @@ void Scriptfenster::erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, 
     connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 }
 
+void Scriptfenster::beschrifteKnoepfe() {
+    const auto& c = umgebung_.zustand.Catalog;
+    ok->setToolTip(qtext(c[4]));
+    abbruch->setText(qtext(c[5]));
+    abbruch->setToolTip(qtext(c[6]));
+}
+
 QLineEdit* Scriptfenster::erzeugeTastenfeld(QWidget* eltern, const Platz& platz) {
     auto* feld = new QLineEdit(eltern);
     leereTastenfeld(feld);

@@ -39,6 +39,8 @@ protected:
     // presses them.
     void erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, const Platz& abbruchPlatz,
                         const QString& abbruchText, const QString& abbruchTipp, bool standardknoepfe = true);
+    // The catalog's tooltip of OK and caption and tooltip of the cancel button.
+    void beschrifteKnoepfe();
     // A key box, showing "nichts".
     static QLineEdit* erzeugeTastenfeld(QWidget* eltern, const Platz& platz);
     // A key button: captures a key and puts its name into the box, replacing

@@ -49,10 +49,8 @@ void Waffenscripte::Sprache() {
     opt_granate->setToolTip(qtext(c[30]));
     Label5->setText(qtext(c[31]));
     tastenbelegung->setText(qtext(c[9]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
     ok->setText(qtext(c[3]));
-    ok->setToolTip(qtext(c[4]));
+    beschrifteKnoepfe();
     chk_kurz->setText(qtext(c[80]));
 }
 

@@ -44,9 +44,7 @@ void Zweitastenfenster::Sprache() {
     taste2->setToolTip(qtext(c[11]));
     text1->setToolTip(qtext(c[12]));
     text2->setToolTip(qtext(c[12]));
-    ok->setToolTip(qtext(c[4]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
+    beschrifteKnoepfe();
     setzeTitel(c[art_.zeileTitel]);
 }
 
