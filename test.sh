@@ -9,7 +9,8 @@ tools/abhaengigkeiten.sh
 # Undefined behaviour stops the test that meets it, with the stack that led there.
 export UBSAN_OPTIONS=print_stacktrace=1
 
-cmake -S . -B build-test-pruefer -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUORVEL_SANITIZER=ON >/dev/null
+# Unoptimised, so that the checks see the code as written and the build is quick.
+cmake -S . -B build-test-pruefer -DCMAKE_BUILD_TYPE=Debug -DQUORVEL_SANITIZER=ON >/dev/null
 cmake --build build-test-pruefer -j"$(nproc)"
 (cd build-test-pruefer && ctest --output-on-failure -j"$(nproc)")
 
