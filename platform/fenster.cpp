@@ -1,6 +1,7 @@
 #include "platform/fenster.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QVBoxLayout>
 #include <cmath>
@@ -75,5 +76,9 @@ QFont Fenster::windowsSchrift(const QString& familie, double punkte, bool fett) 
     schrift.setStyleHint(QFont::SansSerif);
     schrift.setPointSizeF(punkte);
     schrift.setBold(fett);
+    // The Windows fonts that the windows were laid out for are narrower than
+    // today's desktop sans-serif faces. Where the named font is missing, its
+    // stand-in is set semi-condensed, so that captions fit their controls.
+    if (!QFontDatabase::hasFamily(familie)) schrift.setStretch(QFont::SemiCondensed);
     return schrift;
 }
