@@ -92,6 +92,12 @@ struct Lauf : Programmumgebung {
     }
 };
 
+// The writes of the start's preparation: the program is simply started.
+QWidget* stoereUndStarte(Lauf& l, const std::function<void()>& stoere) {
+    stoere();
+    return &l.starte();
+}
+
 const Schreibstelle kSchreibstellen[] = {
     {"settings at the first run", true, false, "quorvel_rtcw.cfg",
      [](Lauf& l) {
@@ -128,19 +134,13 @@ const Schreibstelle kSchreibstellen[] = {
          l.eingerichtet();
          l.spiel.datei("bindalias_rtcw.cfg", "//03\r\nset alt \"1\"\r\n");
      },
-     [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
-         stoere();
-         return &l.starte();
-     }},
+     stoereUndStarte},
     {"exec line for autoexec.cfg", false, true, "autoexec.cfg",
      [](Lauf& l) {
          l.eingerichtet();
          l.spiel.datei("autoexec.cfg", "bind x \"y\"\n");
      },
-     [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
-         stoere();
-         return &l.starte();
-     }},
+     stoereUndStarte},
     {"script lines", false, false, "wolfconfig_mp.cfg",
      [](Lauf& l) {
          l.eingerichtet();
