@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "app/spieldateien.h"
 #include "app/textdatei.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/textdatei.h"
 
 enum class Zusatztext {

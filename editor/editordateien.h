@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "app/cp1252.h"
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "app/textdatei.h"
 

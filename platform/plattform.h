@@ -5,7 +5,7 @@
 // real one, SkriptPlattform answers from a script in tests.
 #include <string>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 
 class Fenster;
 

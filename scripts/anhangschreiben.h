@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "app/textdatei.h"
 #include "scripts/bindzeile.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The chat window's generation: message text, key, then the question.
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

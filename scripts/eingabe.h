@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/cp1252.h"
-#include "app/meldung.h"
+#include "platform/meldung.h"
 
 using Eingabe = Cp1252Umwandlung;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

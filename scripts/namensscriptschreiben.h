@@ -3,7 +3,7 @@
 // then appends the two bind lines.
 #include <array>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

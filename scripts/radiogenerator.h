@@ -1,6 +1,6 @@
 #pragma once
 // The radio window's generation: key, list entry, then the question.
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

@@ -2,7 +2,7 @@
 // The message boxes of the script windows: catalog lines, and the fixed German
 // texts of the chat and name-change windows, which read the same in both
 // languages.
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 
 // Asks whether the script is to be generated; on No shows the notice that it

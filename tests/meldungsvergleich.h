@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 
 inline bool operator==(const Meldung& a, const Meldung& b) {
     return a.text == b.text && a.titel == b.titel && a.symbol == b.symbol && a.knoepfe == b.knoepfe;

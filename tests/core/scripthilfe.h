@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/meldung.h"
+#include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "meldungsvergleich.h"
 #include "testdateien.h"

@@ -1,5 +1,6 @@
 #pragma once
-// A message box as the program's logic describes it. The platform layer shows it.
+// A message box as the program's logic describes it, and whoever shows it: the
+// interface between the core and the desktop layer. Plain C++, no Qt, so the core may use it.
 #include <optional>
 #include <string>
 
