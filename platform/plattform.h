@@ -4,6 +4,7 @@
 // windows reach the desktop only through this interface; QtPlattform is the
 // real one, SkriptPlattform answers from a script in tests.
 #include <string>
+#include <string_view>
 
 #include "platform/meldung.h"
 
@@ -27,5 +28,8 @@ public:
     virtual void entlade(Fenster& fenster) = 0;
     // Ends the program at once, without any unload step.
     [[noreturn]] virtual void beenden() = 0;
+    // The language of the desktop's own texts (the buttons of message boxes
+    // among them): "de" or "en", after the active catalog.
+    virtual void setzeSprache(std::string_view sprache) = 0;
     virtual const Programmwerte& werte() const = 0;
 };
