@@ -17,7 +17,7 @@ done
 schritt="setting up"
 schritt() {
     schritt=$1
-    echo "--- $schritt"
+    echo "--- $schritt ($SECONDS s)"
 }
 
 xserver=""
