@@ -55,11 +55,10 @@ starte_programm() {
         "$programm/QuorvelRTCW" >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
-programm_beendet() { ! kill -0 "$programmpid" 2>/dev/null || [ "$(ps -o stat= -p "$programmpid")" = Z ]; }
 beende_programm() {
     klick "$start" 120 3960 1815 375 "$menue"   # cmd_beenden
     bestaetige QuorvelRTCW
-    warte "the program to end" programm_beendet
+    warte "the program to end" eval "! laeuft $programmpid"
     local rc=0
     wait "$programmpid" || rc=$?
     programmpid=""

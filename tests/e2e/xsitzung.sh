@@ -23,11 +23,14 @@ schritt() {
 xserver=""
 programmpid=""
 
+# A process that has not ended yet.
+laeuft() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]; }
+
 # Ends a process: politely, then for certain after $werkzeugfrist seconds.
 beende() {
     local pid=$1 ende=$((SECONDS + werkzeugfrist))
     kill "$pid" 2>/dev/null || return 0
-    while kill -0 "$pid" 2>/dev/null && [ "$(ps -o stat= -p "$pid")" != Z ]; do
+    while laeuft "$pid"; do
         [ $SECONDS -lt $ende ] || { kill -KILL "$pid" 2>/dev/null; break; }
         sleep 0.1
     done
