@@ -12,11 +12,11 @@ std::string_view catalogsprache(std::string_view catalogdatei) {
     return deutsch ? "de" : "en";
 }
 
-std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei) {
+std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei) {
     return programmdatei(programmdatei(programmordner, kCatalogordner), catalogdatei);
 }
 
-bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog) {
+bool catalogLesen(const Dateipfad& pfad, std::array<std::string, kCatalogZeilen>& catalog) {
     Lesedatei datei(pfad);
     if (!datei.offen()) return false;
     std::size_t i = 0;
