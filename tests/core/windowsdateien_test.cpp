@@ -62,8 +62,8 @@ bool mitLaufwerk(const std::string& pfad) {
 }
 
 TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
-    // "Quorvel €" and "Wolfenstein Äœÿ\Main": bytes of Windows-1252 that
-    // differ in every other ANSI code page.
+    // A euro sign, an A umlaut, an oe ligature and a y umlaut: bytes of
+    // Windows-1252 that other ANSI code pages read as other characters.
     TempOrdner wurzel;
     const fs::path programmNativ = wurzel.wurzel() / L"Quorvel \u20AC";
     const fs::path spielNativ = wurzel.wurzel() / L"Wolfenstein \u00C4\u0153\u00FF" / L"Main";
