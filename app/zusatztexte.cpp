@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 7> kTexte = {{
+constexpr std::array<Paar, 11> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -33,6 +33,15 @@ constexpr std::array<Paar, 7> kTexte = {{
      "Bitte w\xE4hle einen Ordner ohne dieses Zeichen.",
      "The path of this folder holds the character %1, which the settings file cannot store. Please "
      "choose a folder without it."},
+    {"Spiel l\xE4uft", "Game running"},
+    {"Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
+     "es beendet wird; was jetzt hineingeschrieben wird, geht dann verloren.\r\n\r\nTrotzdem schreiben?",
+     "Return to Castle Wolfenstein is running. The game writes the file %1 anew, at the latest when it "
+     "quits; what is written to it now is lost then.\r\n\r\nWrite anyway?"},
+    {"autoexec.cfg anlegen", "Create autoexec.cfg"},
+    {"Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
+     "angelegt werden?",
+     "The folder %1 holds the game's files but no autoexec.cfg. Create an empty autoexec.cfg there?"},
 }};
 
 }  // namespace

@@ -16,6 +16,10 @@ enum class Zusatztext {
     ZeichenTitel,         // title of the message below
     Zeichen,              // %1 character: Windows-1252 cannot hold it, nothing written
     PfadZeichen,          // %1 character: the chosen folder's path cannot be stored
+    SpielLaeuftTitel,     // title of the message below
+    SpielLaeuft,          // %1 file: the running game will overwrite it; write anyway?
+    AutoexecAnlegenTitel, // title of the message below
+    AutoexecAnlegen,      // %1 folder: it holds the game's files but no autoexec.cfg; create one?
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

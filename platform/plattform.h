@@ -1,6 +1,6 @@
 #pragma once
 // What the windows need of the desktop: message boxes, showing and unloading
-// windows, ending the program and the program's own values. The program's
+// windows, ending the program, the program's own values and the keyboard layout. The program's
 // windows reach the desktop only through this interface; QtPlattform is the
 // real one, SkriptPlattform answers from a script in tests.
 #include <string>
@@ -28,4 +28,6 @@ public:
     // Ends the program at once, without any unload step.
     [[noreturn]] virtual void beenden() = 0;
     virtual const Programmwerte& werte() const = 0;
+    // The desktop's keyboard layout, in one of the forms Tastaturvorgabe reads.
+    virtual std::string tastaturlayout() const = 0;
 };

@@ -12,6 +12,7 @@ public:
     void entlade(Fenster& fenster) override;
     [[noreturn]] void beenden() override;
     const Programmwerte& werte() const override { return werte_; }
+    std::string tastaturlayout() const override;
 
 private:
     Programmwerte werte_;

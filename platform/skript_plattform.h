@@ -36,9 +36,13 @@ public:
     [[noreturn]] void beenden() override;
     const Programmwerte& werte() const override { return werte_; }
     Programmwerte& werte() { return werte_; }
+    // The scripted desktop has a German keyboard unless a test gives another layout.
+    std::string tastaturlayout() const override { return tastaturlayout_; }
+    void setzeTastaturlayout(std::string layout) { tastaturlayout_ = std::move(layout); }
 
 private:
     Programmwerte werte_;
+    std::string tastaturlayout_ = "de";
     std::vector<Meldung> meldungen_;
     std::deque<int> antworten_;
     std::deque<std::function<void(Fenster&)>> aktionen_;

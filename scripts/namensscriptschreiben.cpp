@@ -1,5 +1,6 @@
 #include "scripts/namensscriptschreiben.h"
 
+#include "app/spiellaeuft.h"
 #include "app/textdatei.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
@@ -16,7 +17,7 @@ bool ersetze(Meldungsgeber& melder, const Programmzustand& zustand, std::string_
 
 }  // namespace
 
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand, int anzahl,
+bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
                            const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
 
@@ -29,6 +30,7 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand
     texte.push_back(&wechsel);
     texte.push_back(&ausfuehren);
     if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
 
     const Namensskript skript = Namensdateien(namensbytes);
     for (const Namensdatei& datei : skript.namensdateien)
