@@ -18,7 +18,7 @@ arbeit=$(mktemp -d)
 programm=$arbeit/programm
 spiel=$arbeit/spiel/main
 erwartet=$arbeit/erwartet
-mkdir -p "$spiel" "$erwartet" "$fotos" "$arbeit/laufzeit"
+mkdir -p "$spiel" "$erwartet" "$fotos" "$arbeit/laufzeit" "$arbeit/heim"
 chmod 700 "$arbeit/laufzeit"
 
 xserver=""
@@ -122,7 +122,8 @@ gleich() {
 }
 
 starte_programm() {
-    (cd "$spiel" && exec env -u QT_QPA_PLATFORM "$programm/QuorvelRTCW" >>"$arbeit/programm.log" 2>&1) &
+    (cd "$spiel" && exec env -u QT_QPA_PLATFORM -u XDG_DATA_HOME HOME="$arbeit/heim" "$programm/QuorvelRTCW" \
+        >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
 programm_beendet() { ! kill -0 "$programmpid" 2>/dev/null || [ "$(ps -o stat= -p "$programmpid")" = Z ]; }
@@ -156,8 +157,9 @@ warte "the X server" test -s "$arbeit/anzeige"
 export DISPLAY=":$(head -n 1 "$arbeit/anzeige")"
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 
-# --- first run in German: the lists of the directory window open at the
-# program's current directory, the game directory
+# --- first run in German: the program's home folder holds no game, so the
+# lists of the directory window open at its current directory, the game
+# directory; Xvfb's keyboard is a US one, so the in-game layout becomes 1
 starte_programm
 sprache=$(fenster Please... NORMAL)
 klick "$sprache" 360 480 1455 255    # opt_deutsch in Frame1
@@ -173,7 +175,7 @@ bestaetige QuorvelRTCW   # the alias file is missing: it is installed
 start=$(fenster QuorvelRTCW NORMAL)
 menue=$(($(xwininfo -id "$start" | sed -n 's/^ *Height: //p') - 4470 / 15))
 
-printf '%s/\r\n0\r\nDeutsch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
+printf '%s/\r\n1\r\nDeutsch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
 cmp -s "$erwartet/quorvel_rtcw.cfg" "$programm/quorvel_rtcw.cfg" || fehler "settings file after the first run"
 printf '\r\nexec "bindalias_rtcw.cfg"\r\n' >>"$erwartet/autoexec.cfg"
 cp "$programm/bindalias_rtcw.cfg" "$erwartet/"
@@ -192,14 +194,14 @@ offen=$(xdotool search --onlyvisible --name . | wc -l)
 [ -z "$(find "$spiel" "$programm" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
 import -window "$start" "$fotos/startfenster.png"
 
-# --- weapon script: the key right of P, X keycode 34, is "ü" on layout 0
+# --- weapon script: the key right of P, X keycode 34, is "[" on layout 1
 startknopf "$start" 1   # cmd_waffen
 waffen=$(fenster Waffenscripte UTILITY)
 klick "$waffen" 1680 2040 1215 255   # tastenbelegung
 fange 34
 klick "$waffen" 120 2520 1170 435    # ok
 bestaetige "Script erstellen?"
-printf '\r\nbind "\xfc" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+printf '\r\nbind "[" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
 # --- chat script with an umlaut, to all players, key k
