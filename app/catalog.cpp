@@ -3,11 +3,11 @@
 #include "app/pfad.h"
 #include "app/textdatei.h"
 
-std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei) {
+std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei) {
     return programmdatei(programmdatei(programmordner, kCatalogordner), catalogdatei);
 }
 
-bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog) {
+bool catalogLesen(const Dateipfad& pfad, std::array<std::string, kCatalogZeilen>& catalog) {
     Lesedatei datei(pfad);
     if (!datei.offen()) return false;
     std::size_t i = 0;

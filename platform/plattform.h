@@ -3,6 +3,7 @@
 // windows, ending the program, the program's own values and the keyboard layout. The program's
 // windows reach the desktop only through this interface; QtPlattform is the
 // real one, SkriptPlattform answers from a script in tests.
+#include <filesystem>
 #include <string>
 
 #include "platform/meldung.h"
@@ -10,7 +11,7 @@
 class Fenster;
 
 struct Programmwerte {
-    std::string ordner;                   // folder of the executable, Windows-1252
+    std::filesystem::path ordner;         // folder of the executable, as the system names it
     std::string titel = "QuorvelRTCW";
     int major = 0;
     int minor = 4;

@@ -1,18 +1,28 @@
 #include "scripts/namensscriptschreiben.h"
 
+#include "app/ersetzung.h"
 #include "app/spiellaeuft.h"
-#include "app/textdatei.h"
+#include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
 #include "scripts/scriptmeldungen.h"
 
 namespace {
 
-bool ersetze(Meldungsgeber& melder, const Programmzustand& zustand, std::string_view name,
-             const std::vector<std::string>& zeilen) {
-    Schreibdatei datei(zustand.Spielpfad + std::string(name), Schreibdatei::Modus::Schreiben);
-    for (const std::string& zeile : zeilen) datei.Zeileschreiben(zeile);
-    return geschrieben(melder, zustand.Catalogdatei, datei.schliessen());
+// The lines, each ended by CR LF.
+std::string zeilenbytes(const std::vector<std::string>& zeilen) {
+    std::string bytes;
+    for (const std::string& zeile : zeilen) bytes += zeile + "\r\n";
+    return bytes;
+}
+
+std::optional<Dateifehler> schreibeSatz(const Programmzustand& zustand, const Namensskript& skript) {
+    Ersetzungssatz satz;
+    for (const Namensdatei& datei : skript.namensdateien)
+        if (auto fehler = satz.vorbereiten(zustand.Spielpfad + datei.name, zeilenbytes({datei.zeile}))) return fehler;
+    if (auto fehler = satz.vorbereiten(zustand.Spielpfad + std::string(kBindnam), zeilenbytes(skript.bindnam)))
+        return fehler;
+    return satz.einsetzen();
 }
 
 }  // namespace
@@ -32,9 +42,9 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme
     if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
 
-    const Namensskript skript = Namensdateien(namensbytes);
-    for (const Namensdatei& datei : skript.namensdateien)
-        if (!ersetze(melder, zustand, datei.name, {datei.zeile})) return false;
-    if (!ersetze(melder, zustand, kBindnam, skript.bindnam)) return false;
+    if (auto fehler = schreibeSatz(zustand, Namensdateien(namensbytes))) {
+        melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei, Zusatztext::NamensdateienAlt));
+        return false;
+    }
     return Anhangschreiben(melder, zustand, true, {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}});
 }

@@ -4,7 +4,7 @@
 #include "platform/umgebung.h"
 
 void Catalogeinlesen(Umgebung& umgebung) {
-    const std::string pfad = catalogpfad(umgebung.plattform.werte().ordner, umgebung.zustand.Catalogdatei);
+    const auto pfad = catalogpfad(umgebung.plattform.werte().ordner, umgebung.zustand.Catalogdatei);
     if (catalogLesen(pfad, umgebung.zustand.Catalog)) return;
     umgebung.plattform.melde(
         {std::string(kCatalogFehlerText), std::string(kCatalogFehlerTitel), Symbol::Fehler, Knoepfe::OK});

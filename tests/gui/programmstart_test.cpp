@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QStorageInfo>
+#include <fstream>
 
+#include "app/fenster/einstellungen_fenster.h"
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
@@ -249,6 +251,48 @@ TEST_F(Programmstart, NichtSchreibbareEinstellungenWerdenGemeldetUndDasProgrammL
     EXPECT_NE(fehler.text.find(programm.pfad("quorvel_rtcw.cfg")), std::string::npos);
     EXPECT_NE(fehler.text.find("Is a directory"), std::string::npos);
     EXPECT_TRUE(start.isVisible());
+}
+
+// The program may lie in a folder named in any script. The first run, the
+// catalog, the alias source and the settings file all work from there, and a
+// box names a file of that folder as well as Windows-1252 can show it.
+TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = programm.wurzel() / fs::path(u8"Программа Ωμέγα 程序 \U0001F3AE");
+    fs::create_directories(ordner / "catalogs");
+    fs::copy(programm.pfad("catalogs"), ordner / "catalogs", fs::copy_options::recursive);
+    const std::string alias = "//04\r\nset aus_dem_ordner \"1\"\r\n";
+    std::ofstream(ordner / "bindalias_rtcw.cfg", std::ios::binary) << alias;
+    fs::remove(programm.pfad("catalogs/Deutsch.txt"));  // only the folder of the program counts
+    plattform.werte().ordner = ordner;
+
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    starte();
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D52", "D53", Symbol::Information, Knoepfe::OK},
+                                                           {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+    EXPECT_EQ(lies((ordner / "quorvel_rtcw.cfg").string()), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), alias);
+
+    // The next start reads the settings from there; a settings file that
+    // cannot be written is named in the box.
+    delete fenster.geladen(Fenstername::start);
+    plattform.vergiss();
+    zustand = Programmzustand();
+    Startfenster& start = starte();
+    EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+
+    fs::permissions(ordner / "quorvel_rtcw.cfg", fs::perms::owner_read);
+    plattform.beiModal(
+        [](Fenster& f) { QTest::mouseClick(dynamic_cast<Einstellungsfenster&>(f).cmd_ok, Qt::LeftButton); });
+    start.mnu_einstellungen->trigger();
+    ASSERT_EQ(plattform.meldungen().size(), 1u);
+    const std::string text = plattform.meldungen()[0].text;
+    EXPECT_NE(text.find("????????? ????? ?? ?" + std::string(1, kTrenner) + "quorvel_rtcw.cfg"), std::string::npos)
+        << text;
+    EXPECT_EQ(lies((ordner / "quorvel_rtcw.cfg").string()), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
 }
 
 TEST_F(Programmstart, NormalerStartZeigtDieHinweiseDerVorbereitung) {
