@@ -79,15 +79,15 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     ASSERT_TRUE(mitLaufwerk(programmordner)) << programmordner;
 
     // The settings keep the game directory as it is written.
-    ASSERT_FALSE(Einstellungenschreiben(programmordner, spiel.zustand.Spielpfad, zahlDruckform(0), "Deutsch.txt"));
+    ASSERT_FALSE(Einstellungenschreiben(programmNativ, spiel.zustand.Spielpfad, zahlDruckform(0), "Deutsch.txt"));
     Programmzustand gelesen;
-    ASSERT_TRUE(Einstellungenlesen(programmordner, gelesen));
+    ASSERT_TRUE(Einstellungenlesen(programmNativ, gelesen));
     EXPECT_EQ(gelesen.Spielpfad, spiel.zustand.Spielpfad);
 
     // The start appends the exec line and copies the alias file; a script
     // appends its block; the editor replaces autoexec.cfg.
     Scriptmelder melder{IDYES};
-    Spielordnervorbereitung(spiel.zustand, programmordner, melder);
+    Spielordnervorbereitung(spiel.zustand, programmNativ, melder);
     EXPECT_TRUE(Anhangschreiben(melder, spiel.zustand, true, {{"k", "vstr gren"}}));
     Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
     EXPECT_EQ(melder.meldungen.size(), 3u);  // exec line missing, alias copy new, save question
@@ -135,7 +135,7 @@ const Schreibfall kSchreibfaelle[] = {
     {"settings", "quorvel_rtcw.cfg",
      [](Scriptordner& spiel) -> std::optional<std::string> {
          const auto fehler =
-             Einstellungenschreiben(cp1252Pfad(spiel.ordner.wurzel()), "C:\\Spiel\\Main\\", " 0 ", "Deutsch.txt");
+             Einstellungenschreiben(spiel.ordner.wurzel(), "C:\\Spiel\\Main\\", " 0 ", "Deutsch.txt");
          if (!fehler) return std::nullopt;
          return fehler->pfad + ": " + fehler->grund;
      }},
