@@ -89,7 +89,7 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     Scriptmelder melder{IDYES};
     Spielordnervorbereitung(spiel.zustand, programmNativ, melder);
     EXPECT_TRUE(Anhangschreiben(melder, spiel.zustand, true, {{"k", "vstr gren"}}));
-    Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
+    Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
     EXPECT_EQ(melder.meldungen.size(), 3u);  // exec line missing, alias copy new, save question
 
     EXPECT_EQ(namen(wurzel.wurzel()), (std::vector<std::wstring>{L"Quorvel \u20AC", L"Wolfenstein \u00C4\u0153\u00FF"}));
@@ -129,7 +129,7 @@ const Schreibfall kSchreibfaelle[] = {
     {"editor save", "autoexec.cfg",
      [](Scriptordner& spiel) {
          Scriptmelder melder{IDYES};
-         Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
+         Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
          return fehlerbox(melder);
      }},
     {"settings", "quorvel_rtcw.cfg",
