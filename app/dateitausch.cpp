@@ -2,8 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <algorithm>
 #include <random>
-#include <system_error>
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -23,10 +23,21 @@ namespace {
 constexpr int kVersuche = 16;  // names already taken are passed over this often
 
 #ifdef _WIN32
-// The errno value of a Windows error, where the standard library knows one.
+// The errno value of a Windows error, for the reason in a message.
 int fehlernummer(DWORD code) {
-    const std::error_condition bedingung = std::system_category().default_error_condition(static_cast<int>(code));
-    return bedingung.category() == std::generic_category() ? bedingung.value() : EIO;
+    switch (code) {
+        case ERROR_FILE_NOT_FOUND:
+        case ERROR_PATH_NOT_FOUND: return ENOENT;
+        case ERROR_ACCESS_DENIED:
+        case ERROR_SHARING_VIOLATION:
+        case ERROR_LOCK_VIOLATION: return EACCES;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return EEXIST;
+        case ERROR_DISK_FULL:
+        case ERROR_HANDLE_DISK_FULL: return ENOSPC;
+        case ERROR_WRITE_PROTECT: return EROFS;
+        default: return EIO;
+    }
 }
 
 int letzterFehler() { return fehlernummer(GetLastError()); }

@@ -33,8 +33,13 @@ fs::perms rechte(const std::string& pfad) { return fs::status(pfad).permissions(
 
 TEST(Ersetzen, BehaeltDieRechteDerDatei) {
     using P = fs::perms;
-    for (const P modus : {P::owner_read | P::owner_write, P::owner_read | P::owner_write | P::group_read,
-                          P::owner_all | P::group_read | P::others_read, P::owner_write | P::owner_read | P::others_write}) {
+#ifdef _WIN32
+    const P modi[] = {P::owner_read | P::owner_write | P::group_read | P::group_write | P::others_read | P::others_write};
+#else
+    const P modi[] = {P::owner_read | P::owner_write, P::owner_read | P::owner_write | P::group_read,
+                      P::owner_all | P::group_read | P::others_read, P::owner_write | P::owner_read | P::others_write};
+#endif
+    for (const P modus : modi) {
         TempOrdner ordner;
         const std::string pfad = ordner.datei("wolfconfig_mp.cfg", "alt");
         fs::permissions(pfad, modus);
@@ -91,8 +96,13 @@ TEST(Schreibschutz, GeschuetzteDateiWirdNieGeschrieben) {
              return fehler ? fehler : satz.einsetzen();
          }},
     };
-    const fs::perms schutzmodi[] = {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
-                                    fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write};
+    // Windows knows one way: the read-only attribute.
+    const fs::perms schutzmodi[] = {
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read,
+#ifndef _WIN32
+        fs::perms::owner_read | fs::perms::group_read | fs::perms::group_write,
+#endif
+    };
     for (const Weg& weg : wege) {
         for (const fs::perms modus : schutzmodi) {
             SCOPED_TRACE(weg.name);
@@ -110,6 +120,8 @@ TEST(Schreibschutz, GeschuetzteDateiWirdNieGeschrieben) {
     }
 }
 
+#ifndef _WIN32
+// Links need a privilege on Windows.
 // The player's link stays a link; the file it points to gets the new content
 // and keeps its mode.
 TEST(Ersetzen, LinkDesSpielersBleibt) {
@@ -138,6 +150,7 @@ TEST(Ersetzen, GepflanzterLinkWirdNichtBefolgt) {
     EXPECT_FALSE(fs::is_symlink(pfad));
     EXPECT_EQ(lies(pfad), "neu");
 }
+#endif
 
 TEST(Ersetzen, NameDerNeuenDateiIstNichtVorherzusagen) {
     TempOrdner ordner;

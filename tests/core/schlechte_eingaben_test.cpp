@@ -112,12 +112,12 @@ const Leser kLeser[] = {
     {"settings", "quorvel_rtcw.cfg",
      [](TempOrdner& programm, TempOrdner&) {
          Programmzustand zustand;
-         return int{Einstellungenlesen(programm.wurzel().string(), zustand)};
+         return int{Einstellungenlesen(programm.wurzel(), zustand)};
      }},
     {"catalog", "catalogs/Deutsch.txt",
      [](TempOrdner& programm, TempOrdner&) {
          std::array<std::string, kCatalogZeilen> catalog;
-         return int{catalogLesen(catalogpfad(programm.wurzel().string(), "Deutsch.txt"), catalog)};
+         return int{catalogLesen(catalogpfad(programm.wurzel(), "Deutsch.txt"), catalog)};
      }},
     {"alias copy", "bindalias_rtcw.cfg",
      [](TempOrdner&, TempOrdner& spiel) { return int{Aliasversionlesen(spiel.pfad("bindalias_rtcw.cfg")) == kAliasversion}; }},

@@ -16,7 +16,7 @@ const Meldung kAutoexecFehler{"L50", "L51", Symbol::Fehler, Knoepfe::OK};
 
 struct Vorbereitung : ::testing::Test {
     Vorbereitung() { programm.datei("bindalias_rtcw.cfg", kQuelle); }
-    void lauf() { Spielordnervorbereitung(spiel.zustand, programm.wurzel().string(), melder); }
+    void lauf() { Spielordnervorbereitung(spiel.zustand, programm.wurzel(), melder); }
     std::string autoexec() const { return lies(spiel.ordner.pfad("autoexec.cfg")); }
     std::string kopie() const { return lies(spiel.ordner.pfad("bindalias_rtcw.cfg")); }
 

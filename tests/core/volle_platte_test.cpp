@@ -81,7 +81,7 @@ TEST(VollePlatte, EinstellungenBleibenWieSieWaren) {
     ordner.datei("quorvel_rtcw.cfg", alt);
     const std::string langerPfad = "/" + std::string(200, 'x') + "/main/";
     const auto ergebnis = mitGrenze(alt.size(), [&] {
-        return Einstellungenschreiben(ordner.wurzel().string(), langerPfad, " 1 ", "Englisch.txt") ? 0 : 1;
+        return Einstellungenschreiben(ordner.wurzel(), langerPfad, " 1 ", "Englisch.txt") ? 0 : 1;
     });
     if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
     EXPECT_EQ(*ergebnis, 0) << "the failure was not reported";
@@ -105,7 +105,7 @@ TEST(VollePlatte, ExeczeileFuerAutoexecWirdGemeldet) {
         zustand.Spielpfad = spiel.spielpfad();
         for (std::size_t i = 0; i < zustand.Catalog.size(); ++i) zustand.Catalog[i] = "D" + std::to_string(i);
         Merker meldungen;
-        Spielordnervorbereitung(zustand, programm.wurzel().string(), meldungen);
+        Spielordnervorbereitung(zustand, programm.wurzel(), meldungen);
         return meldungen.texte == std::vector<std::string>{"D48|", "D50|D51"} ? 0 : 1;
     });
     if (!ergebnis) GTEST_SKIP() << kOhneGrenze;

@@ -79,17 +79,17 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     ASSERT_TRUE(mitLaufwerk(programmordner)) << programmordner;
 
     // The settings keep the game directory as it is written.
-    ASSERT_FALSE(Einstellungenschreiben(programmordner, spiel.zustand.Spielpfad, zahlDruckform(0), "Deutsch.txt"));
+    ASSERT_FALSE(Einstellungenschreiben(programmNativ, spiel.zustand.Spielpfad, zahlDruckform(0), "Deutsch.txt"));
     Programmzustand gelesen;
-    ASSERT_TRUE(Einstellungenlesen(programmordner, gelesen));
+    ASSERT_TRUE(Einstellungenlesen(programmNativ, gelesen));
     EXPECT_EQ(gelesen.Spielpfad, spiel.zustand.Spielpfad);
 
     // The start appends the exec line and copies the alias file; a script
     // appends its block; the editor replaces autoexec.cfg.
     Scriptmelder melder{IDYES};
-    Spielordnervorbereitung(spiel.zustand, programmordner, melder);
+    Spielordnervorbereitung(spiel.zustand, programmNativ, melder);
     EXPECT_TRUE(Anhangschreiben(melder, spiel.zustand, true, {{"k", "vstr gren"}}));
-    Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
+    Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
     EXPECT_EQ(melder.meldungen.size(), 3u);  // exec line missing, alias copy new, save question
 
     EXPECT_EQ(namen(wurzel.wurzel()), (std::vector<std::wstring>{L"Quorvel \u20AC", L"Wolfenstein \u00C4\u0153\u00FF"}));
@@ -129,7 +129,7 @@ const Schreibfall kSchreibfaelle[] = {
     {"editor save", "autoexec.cfg",
      [](Scriptordner& spiel) {
          Scriptmelder melder{IDYES};
-         Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
+         Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
          return fehlerbox(melder);
      }},
     {"settings", "quorvel_rtcw.cfg",

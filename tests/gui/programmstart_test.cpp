@@ -258,6 +258,10 @@ TEST_F(Programmstart, NichtSchreibbareEinstellungenWerdenGemeldetUndDasProgrammL
 // box names a file of that folder as well as Windows-1252 can show it.
 TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     namespace fs = std::filesystem;
+    const auto liesNativ = [](const fs::path& pfad) {
+        std::ifstream datei(pfad, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(datei), {});
+    };
     const fs::path ordner = programm.wurzel() / fs::path(u8"Программа Ωμέγα 程序 \U0001F3AE");
     fs::create_directories(ordner / "catalogs");
     fs::copy(programm.pfad("catalogs"), ordner / "catalogs", fs::copy_options::recursive);
@@ -272,7 +276,7 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     starte();
     EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D52", "D53", Symbol::Information, Knoepfe::OK},
                                                            {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
-    EXPECT_EQ(lies((ordner / "quorvel_rtcw.cfg").string()), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_EQ(liesNativ(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
     EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), alias);
 
     // The next start reads the settings from there; a settings file that
@@ -292,7 +296,7 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     const std::string text = plattform.meldungen()[0].text;
     EXPECT_NE(text.find("????????? ????? ?? ?" + std::string(1, kTrenner) + "quorvel_rtcw.cfg"), std::string::npos)
         << text;
-    EXPECT_EQ(lies((ordner / "quorvel_rtcw.cfg").string()), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_EQ(liesNativ(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
 }
 
 TEST_F(Programmstart, NormalerStartZeigtDieHinweiseDerVorbereitung) {

@@ -27,7 +27,7 @@ struct Programmumgebung {
         programm.datei("catalogs/Deutsch.txt", testcatalog("D"));
         programm.datei("catalogs/Englisch.txt", testcatalog("E"));
         programm.datei("bindalias_rtcw.cfg", kTestalias);
-        plattform.werte().ordner = programm.wurzel().string();
+        plattform.werte().ordner = programm.wurzel();
         registriereFenster(umgebung);
     }
 
