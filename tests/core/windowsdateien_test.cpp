@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/einstellungen.h"
+#include "app/laufendeprogramme.h"
 #include "app/spielordner.h"
 #include "core/scripthilfe.h"
 #include "editor/editordateien.h"
@@ -61,6 +62,9 @@ std::vector<std::wstring> namen(const fs::path& ordner) {
     return liste;
 }
 
+// No game runs while the editor saves.
+const Programmliste kKeinSpiel = [] { return std::vector<std::string>{}; };
+
 bool mitLaufwerk(const std::string& pfad) {
     return pfad.size() > 3 && std::isalpha(static_cast<unsigned char>(pfad[0])) && pfad[1] == ':' &&
            pfad[2] == '\\' && pfad.find('/') == std::string::npos;
@@ -93,7 +97,7 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     Scriptmelder melder{IDYES};
     Spielordnervorbereitung(spiel.zustand, programmNativ, melder);
     EXPECT_TRUE(Anhangschreiben(melder, spiel.zustand, true, {{"k", "vstr gren"}}));
-    Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
+    Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
     EXPECT_EQ(melder.meldungen.size(), 3u);  // exec line missing, alias copy new, save question
 
     EXPECT_EQ(namen(wurzel.wurzel()), (std::vector<std::wstring>{L"Quorvel \u20AC", L"Wolfenstein \u00C4\u0153\u00FF"}));
@@ -133,7 +137,7 @@ const Schreibfall kSchreibfaelle[] = {
     {"editor save", "autoexec.cfg",
      [](Scriptordner& spiel) {
          Scriptmelder melder{IDYES};
-         Editorspeichern(melder, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
+         Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
          return fehlerbox(melder);
      }},
     {"settings", "quorvel_rtcw.cfg",
