@@ -6,10 +6,6 @@ std::filesystem::path nativerPfad(std::string_view cp1252Pfad) {
     return std::filesystem::path(cp1252ZuUtf16(cp1252Pfad));
 }
 
-std::string cp1252Pfad(const std::filesystem::path& pfad) {
-    return utf16ZuCp1252(pfad.u16string()).bytes;
-}
-
 std::filesystem::path programmdatei(const std::filesystem::path& programmordner, std::string_view name) {
     return programmordner / nativerPfad(name);
 }

@@ -11,7 +11,6 @@
 inline constexpr char kTrenner = static_cast<char>(std::filesystem::path::preferred_separator);
 
 std::filesystem::path nativerPfad(std::string_view cp1252Pfad);
-std::string cp1252Pfad(const std::filesystem::path& pfad);  // unrepresentable characters fail: empty
 
 // A file of the program: its folder and a Windows-1252 file name.
 std::filesystem::path programmdatei(const std::filesystem::path& programmordner, std::string_view name);

@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string catalogdatei(std::string_view name) { return cp1252Pfad(catalogpfad(QUORVEL_QUELLE, name)); }
+std::filesystem::path catalogdatei(std::string_view name) { return catalogpfad(QUORVEL_QUELLE, name); }
 
 bool unbenutzt(std::size_t zeile) { return zeile == 20 || zeile >= 88; }
 

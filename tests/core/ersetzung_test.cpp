@@ -31,6 +31,11 @@ std::set<std::string> namen(const TempOrdner& ordner) {
 
 fs::perms rechte(const std::string& pfad) { return fs::status(pfad).permissions(); }
 
+// What Windows does not have: its files carry no owner, group or umask of the
+// kind these tests check, and a link needs rights an ordinary user lacks.
+constexpr const char* kOhneModus = "Windows files have no POSIX owner, group or umask";
+constexpr const char* kOhneLinks = "symbolic links on Windows need rights an ordinary user lacks";
+
 TEST(Ersetzen, BehaeltDieRechteDerDatei) {
     using P = fs::perms;
 #ifdef _WIN32
@@ -43,15 +48,18 @@ TEST(Ersetzen, BehaeltDieRechteDerDatei) {
         TempOrdner ordner;
         const std::string pfad = ordner.datei("wolfconfig_mp.cfg", "alt");
         fs::permissions(pfad, modus);
+        const fs::perms vorher = rechte(pfad);  // on Windows only the write bit is kept
         ASSERT_FALSE(ersetzen(pfad, "neu"));
         EXPECT_EQ(lies(pfad), "neu");
-        EXPECT_EQ(rechte(pfad), modus) << static_cast<int>(modus);
+        EXPECT_EQ(rechte(pfad), vorher) << static_cast<int>(modus);
         EXPECT_EQ(namen(ordner), std::set<std::string>{"wolfconfig_mp.cfg"});
     }
 }
 
-#ifndef _WIN32
 TEST(Ersetzen, NeueDateiBekommtDenUeblichenModus) {
+#ifdef _WIN32
+    GTEST_SKIP() << kOhneModus;
+#else
     const mode_t maske = ::umask(022);
     TempOrdner ordner;
     const std::string pfad = ordner.pfad("neu.cfg");
@@ -59,11 +67,15 @@ TEST(Ersetzen, NeueDateiBekommtDenUeblichenModus) {
     ::umask(maske);
     EXPECT_EQ(rechte(pfad), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
                                 fs::perms::others_read);
+#endif
 }
 
 // Owner and group pass to the new file; root may give both away, another
 // user keeps at least the group where it is one of theirs.
 TEST(Ersetzen, BehaeltBesitzerUndGruppe) {
+#ifdef _WIN32
+    GTEST_SKIP() << kOhneModus;
+#else
     TempOrdner ordner;
     const std::string pfad = ordner.datei("autoexec.cfg", "alt");
     struct stat vorher {};
@@ -76,8 +88,8 @@ TEST(Ersetzen, BehaeltBesitzerUndGruppe) {
     ASSERT_EQ(::stat(pfad.c_str(), &nachher), 0);
     EXPECT_EQ(nachher.st_uid, vorher.st_uid);
     EXPECT_EQ(nachher.st_gid, vorher.st_gid);
-}
 #endif
+}
 
 // Every way the program writes a file refuses one that the player made
 // read-only, naming it; its bytes and its mode stay. This must hold for an
@@ -109,12 +121,13 @@ TEST(Schreibschutz, GeschuetzteDateiWirdNieGeschrieben) {
             TempOrdner ordner;
             const std::string pfad = ordner.datei("wolfconfig_mp.cfg", "alt");
             fs::permissions(pfad, modus);
+            const fs::perms vorher = rechte(pfad);
             const auto fehler = weg.schreibe(pfad);
             ASSERT_TRUE(fehler);
             EXPECT_EQ(fehler->pfad, pfad);
             EXPECT_EQ(fehler->grund, std::generic_category().message(EACCES));
             EXPECT_EQ(lies(pfad), "alt");
-            EXPECT_EQ(rechte(pfad), modus);
+            EXPECT_EQ(rechte(pfad), vorher);
             EXPECT_EQ(namen(ordner), std::set<std::string>{"wolfconfig_mp.cfg"});
         }
     }
@@ -125,6 +138,9 @@ TEST(Schreibschutz, GeschuetzteDateiWirdNieGeschrieben) {
 // The player's link stays a link; the file it points to gets the new content
 // and keeps its mode.
 TEST(Ersetzen, LinkDesSpielersBleibt) {
+#ifdef _WIN32
+    GTEST_SKIP() << kOhneLinks;
+#endif
     TempOrdner ordner;
     const std::string echt = ordner.datei("echt.cfg", "alt");
     fs::permissions(echt, fs::perms::owner_read | fs::perms::owner_write);
@@ -141,6 +157,9 @@ TEST(Ersetzen, LinkDesSpielersBleibt) {
 // another file of the player: that file stays as it was, the game file gets
 // the new bytes and stays a file of its own.
 TEST(Ersetzen, GepflanzterLinkWirdNichtBefolgt) {
+#ifdef _WIN32
+    GTEST_SKIP() << kOhneLinks;
+#endif
     TempOrdner ordner;
     const std::string anderes = ordner.datei("anderes.txt", "meins");
     const std::string pfad = ordner.datei("wolfconfig_mp.cfg", "alt");

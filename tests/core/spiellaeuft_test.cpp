@@ -36,8 +36,12 @@ TEST(Spielprogramm, DieClientsDesSpielsUndDesPortsOhneRuecksichtAufGrossschreibu
         EXPECT_FALSE(istSpielprogramm(name)) << name;
 }
 
-#ifndef _WIN32
 TEST(LaufendeProgramme, NameDesKernelsUndDateinameVonArgv0) {
+#ifdef _WIN32
+    // Windows has no proc file system; its own form: the system's list holds this test.
+    const std::vector<std::string> namen = laufendeProgramme();
+    EXPECT_NE(std::find(namen.begin(), namen.end(), "kern_tests.exe"), namen.end());
+#else
     TempOrdner proc;
     const auto prozess = [&](const std::string& pid, const std::string& comm, const std::string& cmdline) {
         fs::create_directories(proc.wurzel() / pid);
@@ -60,8 +64,8 @@ TEST(LaufendeProgramme, NameDesKernelsUndDateinameVonArgv0) {
     EXPECT_EQ(namen, (std::vector<std::string>{"WolfMP.exe", "WolfMP.exe", "init", "iowolfmp.aarch6",
                                                "iowolfmp.aarch64", "kworker/0:1", "systemd"}));
     EXPECT_TRUE(laufendeProgramme(proc.wurzel() / "fehlt").empty());
-}
 #endif
+}
 
 TEST(TrotzSpielSchreiben, FragtNurWennDasSpielLaeuft) {
     Scriptmelder still;

@@ -58,8 +58,10 @@ TEST(Spielordnersuche, XdgDatenordnerUndSeineVorgabe) {
     EXPECT_EQ(Spielordnersuche(orte), (std::vector{heim.wurzel() / "daten" / "iortcw" / "main"}));
 }
 
-#ifndef _WIN32
 TEST(Spielordnersuche, JederOrdnerKommtEinmalAuchUeberVerknuepfungen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "symbolic links on Windows need rights an ordinary user lacks";
+#endif
     // Steam links ~/.steam/steam to its folder; the library list names the folder itself too.
     TempOrdner heim;
     const fs::path steam = heim.wurzel() / ".local" / "share" / "Steam";
@@ -73,7 +75,6 @@ TEST(Spielordnersuche, JederOrdnerKommtEinmalAuchUeberVerknuepfungen) {
     EXPECT_EQ(echt(Spielordnersuche(orte)),
               (std::vector{fs::canonical(steam / "steamapps" / "common" / "Return To Castle Wolfenstein" / "main")}));
 }
-#endif
 
 TEST(Spielordnersuche, WindowsDokumenteRegistrierungSteamUndProgrammordner) {
     TempOrdner c;

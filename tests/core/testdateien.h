@@ -6,7 +6,6 @@
 #include <random>
 #include <string>
 
-#include "app/cp1252.h"
 #include "app/pfad.h"
 
 class TempOrdner {
@@ -26,7 +25,7 @@ public:
 
     const std::filesystem::path& wurzel() const { return wurzel_; }
     // The folder as the program names a game directory: ending in the separator.
-    std::string spielpfad() const { return utf16ZuCp1252(wurzel_.u16string()).bytes + kTrenner; }
+    std::string spielpfad() const { return Dateipfad(wurzel_).name() + kTrenner; }
     std::string pfad(const std::string& name) const { return spielpfad() + name; }
     std::string datei(const std::string& name, const std::string& inhalt) const {
         std::ofstream(nativerPfad(pfad(name)), std::ios::binary) << inhalt;
@@ -37,10 +36,10 @@ private:
     std::filesystem::path wurzel_;
 };
 
-// Paths are Windows-1252, as the program names files.
-inline std::string lies(const std::string& pfad) {
-    std::ifstream datei(nativerPfad(pfad), std::ios::binary);
+// A game path in Windows-1252 or a native path, as the program opens files.
+inline std::string lies(const Dateipfad& pfad) {
+    std::ifstream datei(pfad.nativ(), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), {}};
 }
 
-inline bool gibtEs(const std::string& pfad) { return std::filesystem::exists(nativerPfad(pfad)); }
+inline bool gibtEs(const Dateipfad& pfad) { return std::filesystem::exists(pfad.nativ()); }

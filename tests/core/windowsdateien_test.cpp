@@ -15,6 +15,7 @@
 #include <optional>
 
 #include "app/einstellungen.h"
+#include "app/laufendeprogramme.h"
 #include "app/spielordner.h"
 #include "core/scripthilfe.h"
 #include "editor/editordateien.h"
@@ -48,6 +49,11 @@ private:
     HANDLE handle_;
 };
 
+bool schreibgeschuetzt(const std::string& pfad) {
+    const DWORD attribute = GetFileAttributesW(nativerPfad(pfad).c_str());
+    return attribute != INVALID_FILE_ATTRIBUTES && (attribute & FILE_ATTRIBUTE_READONLY);
+}
+
 // The wide-character names in a folder, as Windows lists them.
 std::vector<std::wstring> namen(const fs::path& ordner) {
     std::vector<std::wstring> liste;
@@ -55,6 +61,9 @@ std::vector<std::wstring> namen(const fs::path& ordner) {
     std::sort(liste.begin(), liste.end());
     return liste;
 }
+
+// No game runs while the editor saves.
+const Programmliste kKeinSpiel = [] { return std::vector<std::string>{}; };
 
 bool mitLaufwerk(const std::string& pfad) {
     return pfad.size() > 3 && std::isalpha(static_cast<unsigned char>(pfad[0])) && pfad[1] == ':' &&
@@ -73,10 +82,9 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     std::ofstream(spielNativ / L"autoexec.cfg", std::ios::binary) << "bind F1 \"say hi\"\n";
     std::ofstream(spielNativ / L"wolfconfig_mp.cfg", std::ios::binary) << "seta name \"x\"\n";
 
-    const std::string programmordner = wurzel.pfad("Quorvel \x80");
     Scriptordner spiel;
     spiel.zustand.Spielpfad = wurzel.pfad("Wolfenstein \xC4\x9C\xFF\\Main\\");
-    ASSERT_TRUE(mitLaufwerk(programmordner)) << programmordner;
+    ASSERT_TRUE(mitLaufwerk(spiel.zustand.Spielpfad)) << spiel.zustand.Spielpfad;
 
     // The settings keep the game directory as it is written.
     ASSERT_FALSE(Einstellungenschreiben(programmNativ, spiel.zustand.Spielpfad, zahlDruckform(0), "Deutsch.txt"));
@@ -96,7 +104,7 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     EXPECT_EQ(namen(programmNativ), (std::vector<std::wstring>{L"bindalias_rtcw.cfg", L"quorvel_rtcw.cfg"}));
     EXPECT_EQ(namen(spielNativ),
               (std::vector<std::wstring>{L"autoexec.cfg", L"bindalias_rtcw.cfg", L"wolfconfig_mp.cfg"}));
-    EXPECT_EQ(lies(programmordner + "\\quorvel_rtcw.cfg"), spiel.zustand.Spielpfad + "\r\n 0 \r\nDeutsch.txt\r\n");
+    EXPECT_EQ(lies(wurzel.pfad("Quorvel \x80\\quorvel_rtcw.cfg")), spiel.zustand.Spielpfad + "\r\n 0 \r\nDeutsch.txt\r\n");
     EXPECT_EQ(lies(spiel.zustand.Spielpfad + "autoexec.cfg"), "bind F2 \"say ok\"\r\n");
     EXPECT_EQ(lies(spiel.zustand.Spielpfad + "bindalias_rtcw.cfg"), "//04\r\nset a \"b\"\r\n");
     EXPECT_EQ(lies(spiel.zustand.Spielpfad + "wolfconfig_mp.cfg"), "seta name \"x\"\n\r\nbind \"k\" \"vstr gren\"\r\n");
@@ -167,6 +175,14 @@ TEST_P(Schreibfehler, DateiVonAnderemProgrammGehalten) {
                EXPECT_TRUE(gehalten->haelt());
            },
            [&](const std::string&) { gehalten->loslassen(); });
+}
+
+TEST_P(Schreibfehler, SchreibgeschuetzteDateiBleibtEsUndUnveraendert) {
+    pruefe([](const std::string& pfad) { SetFileAttributesW(nativerPfad(pfad).c_str(), FILE_ATTRIBUTE_READONLY); },
+           [](const std::string& pfad) {
+               EXPECT_TRUE(schreibgeschuetzt(pfad)) << "the read-only attribute was dropped";
+               SetFileAttributesW(nativerPfad(pfad).c_str(), FILE_ATTRIBUTE_NORMAL);
+           });
 }
 
 INSTANTIATE_TEST_SUITE_P(Alle, Schreibfehler, ::testing::ValuesIn(kSchreibfaelle), [](const auto& info) {
