@@ -18,7 +18,7 @@ int main(int argc, char** argv) {
     Programmzustand zustand;
     QtPlattform plattform(werte);
     Fensterverwaltung fenster(plattform);
-    Umgebung umgebung{zustand, plattform, fenster};
+    Umgebung umgebung{zustand, plattform, fenster, [] { return laufendeProgramme(); }, systemSuchorte()};
     registriereFenster(umgebung);
     anwendung.setWindowIcon(programmsymbol());
 

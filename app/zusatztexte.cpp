@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 9> kTexte = {{
+constexpr std::array<Paar, 13> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -41,6 +41,15 @@ constexpr std::array<Paar, 9> kTexte = {{
      "es gelten weiter die bisherigen Namen.\r\n\r\nGrund: %2",
      "The file %1 could not be written. So none of the name-change files was changed; the previous "
      "names stay in force.\r\n\r\nReason: %2"},
+    {"Spiel l\xE4uft", "Game running"},
+    {"Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
+     "es beendet wird; was jetzt hineingeschrieben wird, geht dann verloren.\r\n\r\nTrotzdem schreiben?",
+     "Return to Castle Wolfenstein is running. The game writes the file %1 anew, at the latest when it "
+     "quits; what is written to it now is lost then.\r\n\r\nWrite anyway?"},
+    {"autoexec.cfg anlegen", "Create autoexec.cfg"},
+    {"Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
+     "angelegt werden?",
+     "The folder %1 holds the game's files but no autoexec.cfg. Create an empty autoexec.cfg there?"},
 }};
 
 }  // namespace

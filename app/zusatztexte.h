@@ -18,6 +18,10 @@ enum class Zusatztext {
     PfadZeichen,          // %1 character: the chosen folder's path cannot be stored
     AliasquelleOhneVersion,  // %1 file, %2 version line: the alias source is damaged, copy kept
     NamensdateienAlt,     // %1 file, %2 reason: no name-change file was changed
+    SpielLaeuftTitel,     // title of the message below
+    SpielLaeuft,          // %1 file: the running game will overwrite it; write anyway?
+    AutoexecAnlegenTitel, // title of the message below
+    AutoexecAnlegen,      // %1 folder: it holds the game's files but no autoexec.cfg; create one?
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

@@ -1,6 +1,6 @@
 #pragma once
 // What the windows need of the desktop: message boxes, showing and unloading
-// windows, ending the program and the program's own values. The program's
+// windows, ending the program, the program's own values and the keyboard layout. The program's
 // windows reach the desktop only through this interface; QtPlattform is the
 // real one, SkriptPlattform answers from a script in tests.
 #include <filesystem>
@@ -33,4 +33,6 @@ public:
     // among them): "de" or "en", after the active catalog.
     virtual void setzeSprache(std::string_view sprache) = 0;
     virtual const Programmwerte& werte() const = 0;
+    // The desktop's keyboard layout, in one of the forms Tastaturvorgabe reads.
+    virtual std::string tastaturlayout() const = 0;
 };

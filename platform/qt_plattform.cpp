@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktoptastatur.h"
 #include "platform/fenster.h"
 #include "platform/fokusrueckgabe.h"
 #include "platform/meldungsbox.h"
@@ -53,3 +54,5 @@ void QtPlattform::beenden() {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
+
+std::string QtPlattform::tastaturlayout() const { return desktopTastaturlayout(); }

@@ -17,6 +17,7 @@ public:
     // Loads Qt's own translation of that language; English needs none.
     void setzeSprache(std::string_view sprache) override;
     const Programmwerte& werte() const override { return werte_; }
+    std::string tastaturlayout() const override;
 
 private:
     Programmwerte werte_;

@@ -39,9 +39,13 @@ public:
     const std::string& sprache() const { return sprache_; }
     const Programmwerte& werte() const override { return werte_; }
     Programmwerte& werte() { return werte_; }
+    // The scripted desktop has a German keyboard unless a test gives another layout.
+    std::string tastaturlayout() const override { return tastaturlayout_; }
+    void setzeTastaturlayout(std::string layout) { tastaturlayout_ = std::move(layout); }
 
 private:
     Programmwerte werte_;
+    std::string tastaturlayout_ = "de";
     std::vector<Meldung> meldungen_;
     std::deque<int> antworten_;
     std::deque<std::function<void(Fenster&)>> aktionen_;

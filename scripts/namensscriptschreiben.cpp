@@ -1,6 +1,7 @@
 #include "scripts/namensscriptschreiben.h"
 
 #include "app/ersetzung.h"
+#include "app/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
@@ -26,7 +27,7 @@ std::optional<Dateifehler> schreibeSatz(const Programmzustand& zustand, const Na
 
 }  // namespace
 
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand, int anzahl,
+bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
                            const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
 
@@ -39,6 +40,7 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand
     texte.push_back(&wechsel);
     texte.push_back(&ausfuehren);
     if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
 
     if (auto fehler = schreibeSatz(zustand, Namensdateien(namensbytes))) {
         melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei, Zusatztext::NamensdateienAlt));

@@ -40,7 +40,7 @@ void Anderescripte::Sprache() {
 
 void Anderescripte::ok_Click() {
     const Andereart art = opt_spawn->isChecked() ? Andereart::Restartpunkt : Andereart::Ducken;
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.zustand, {.leerzeile = false, .titelWennTasteFehlt = false},
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, {.leerzeile = false, .titelWennTasteFehlt = false},
                         {feldtext(Text1)}, {Anderebefehl(art)}))
         leereTastenfeld(Text1);
 }

@@ -58,7 +58,7 @@ void Waffenscripte::ok_Click() {
     const Waffenart art = opt_primaer->isChecked() ? Waffenart::Primaer
                           : opt_equip->isChecked() ? Waffenart::Equipment
                                                    : Waffenart::Granate;
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.zustand, {.leerzeile = true, .titelWennTasteFehlt = true},
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, {.leerzeile = true, .titelWennTasteFehlt = true},
                         {feldtext(Text1)}, {Waffenbefehl(art, chk_kurz->isChecked())}))
         leereTastenfeld(Text1);
 }

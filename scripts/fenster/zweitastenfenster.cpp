@@ -49,7 +49,7 @@ void Zweitastenfenster::Sprache() {
 }
 
 void Zweitastenfenster::ok_Click() {
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.zustand, {.leerzeile = true, .titelWennTasteFehlt = false},
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, {.leerzeile = true, .titelWennTasteFehlt = false},
                         {feldtext(text1), feldtext(text2)}, {art_.befehl1, art_.befehl2})) {
         leereTastenfeld(text1);
         leereTastenfeld(text2);

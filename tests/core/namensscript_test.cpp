@@ -109,7 +109,7 @@ TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
     Scriptmelder melder{IDYES};
-    EXPECT_TRUE(Namensscriptschreiben(melder, s.zustand, 3, kAlphabet, eingabe("F5"), eingabe("F6")));
+    EXPECT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 3, kAlphabet, eingabe("F5"), eingabe("F6")));
     EXPECT_EQ(melder.meldungen, M{kFesteFrage});
     EXPECT_EQ(lies(s.ordner.pfad("bindnam.cfg")),
               kZeile1 + "\r\n" + kZeile2 + "\r\n" + zuletzt(3, "Charlie") + "\r\n" + kLetzte + "\r\n");
@@ -123,8 +123,8 @@ TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
 TEST(Namensscriptschreiben, WenigerNamenLassenDieHoeherenDateienStehen) {
     Scriptordner s;
     Scriptmelder melder{IDYES, IDYES};
-    ASSERT_TRUE(Namensscriptschreiben(melder, s.zustand, 5, kAlphabet, eingabe("F5"), eingabe("F6")));
-    ASSERT_TRUE(Namensscriptschreiben(melder, s.zustand, 2, namen({"X", "Y", "", "", ""}), eingabe("a"), eingabe("a")));
+    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 5, kAlphabet, eingabe("F5"), eingabe("F6")));
+    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, namen({"X", "Y", "", "", ""}), eingabe("a"), eingabe("a")));
     EXPECT_EQ(lies(s.ordner.pfad("bindnam.cfg")), "set name1 \"set nametg vstr name2; echo Namechange to ^3X^1 ?; set OK "
                                                   "exec bindnam1.cfg\"\r\n" +
                                                       zuletzt(2, "Y") + "\r\n" + kLetzte + "\r\n");
@@ -141,7 +141,7 @@ TEST(Namensscriptschreiben, NeinSchreibtNichts) {
     Scriptordner s;
     s.zustand.Catalogdatei = "Englisch.txt";  // the question is German in both languages
     Scriptmelder melder{IDNO};
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFestAbgebrochen}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 }
@@ -152,13 +152,13 @@ TEST(Namensscriptschreiben, UnschreibbaresZeichenNurInGenutztenTexten) {
     mitEmoji[4] = {"", U'\x1F600'};  // name 5 is not used with N = 2
     mitEmoji[1] = {"", U'\x416'};
     Scriptmelder melder{IDYES, IDYES};
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, zeichenMeldung(U'\x416', "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 
     melder.meldungen.clear();
     mitEmoji[1] = eingabe("Bravo");
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, zeichenMeldung(U'\x20AD', "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 }
@@ -191,7 +191,7 @@ TEST(Namensscriptschreiben, NamensdateienGanzOderGarNicht) {
             std::filesystem::permissions(blockiert, std::filesystem::perms::owner_read);
         }
         Scriptmelder melder{IDYES};
-        EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
+        EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
         ASSERT_EQ(melder.meldungen.size(), 2u);
         const Meldung& box = melder.meldungen[1];
         EXPECT_EQ(box.titel, "Dateifehler");
