@@ -20,7 +20,7 @@
 
 namespace {
 
-std::string echterCatalog(std::string_view name) { return lies(catalogpfad(QUORVEL_QUELLE, name)); }
+std::string echterCatalog(std::string_view name) { return lies(catalogpfad(QUORVEL_QUELLE, name).string()); }
 
 // How far the caption's ink reaches to the right of where it starts.
 int textbreite(const QWidget& control, QString text) {
