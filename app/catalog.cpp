@@ -1,7 +1,16 @@
 #include "app/catalog.h"
 
+#include <algorithm>
+
 #include "app/pfad.h"
 #include "app/textdatei.h"
+
+std::string_view catalogsprache(std::string_view catalogdatei) {
+    const auto kleinbuchstabe = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const bool deutsch = std::ranges::equal(catalogdatei, kCatalogDeutsch,
+                                            [&](char a, char b) { return kleinbuchstabe(a) == kleinbuchstabe(b); });
+    return deutsch ? "de" : "en";
+}
 
 std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei) {
     return programmdatei(programmdatei(programmordner, kCatalogordner), catalogdatei);

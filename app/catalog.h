@@ -17,6 +17,11 @@ inline constexpr std::string_view kCatalogEnglisch = "Englisch.txt";
 inline constexpr std::string_view kCatalogFehlerText = "Error on reading the Catalog-File";
 inline constexpr std::string_view kCatalogFehlerTitel = "Error reading File";
 
+// The language of a catalog file, as the desktop's own texts name it: "de"
+// for the German catalog (its name compared without regard to case, as
+// Windows finds the file), "en" for every other.
+std::string_view catalogsprache(std::string_view catalogdatei);
+
 std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei);
 
 // No text of a catalog is longer; a longer line means the file is no catalog.

@@ -5,6 +5,7 @@
 // real one, SkriptPlattform answers from a script in tests.
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/meldung.h"
 
@@ -28,6 +29,9 @@ public:
     virtual void entlade(Fenster& fenster) = 0;
     // Ends the program at once, without any unload step.
     [[noreturn]] virtual void beenden() = 0;
+    // The language of the desktop's own texts (the buttons of message boxes
+    // among them): "de" or "en", after the active catalog.
+    virtual void setzeSprache(std::string_view sprache) = 0;
     virtual const Programmwerte& werte() const = 0;
     // The desktop's keyboard layout, in one of the forms Tastaturvorgabe reads.
     virtual std::string tastaturlayout() const = 0;

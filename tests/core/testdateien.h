@@ -6,6 +6,7 @@
 #include <random>
 #include <string>
 
+#include "app/cp1252.h"
 #include "app/pfad.h"
 
 class TempOrdner {
@@ -25,10 +26,10 @@ public:
 
     const std::filesystem::path& wurzel() const { return wurzel_; }
     // The folder as the program names a game directory: ending in the separator.
-    std::string spielpfad() const { return wurzel_.string() + kTrenner; }
+    std::string spielpfad() const { return utf16ZuCp1252(wurzel_.u16string()).bytes + kTrenner; }
     std::string pfad(const std::string& name) const { return spielpfad() + name; }
     std::string datei(const std::string& name, const std::string& inhalt) const {
-        std::ofstream(pfad(name), std::ios::binary) << inhalt;
+        std::ofstream(nativerPfad(pfad(name)), std::ios::binary) << inhalt;
         return pfad(name);
     }
 
@@ -36,9 +37,10 @@ private:
     std::filesystem::path wurzel_;
 };
 
+// Paths are Windows-1252, as the program names files.
 inline std::string lies(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
+    std::ifstream datei(nativerPfad(pfad), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), {}};
 }
 
-inline bool gibtEs(const std::string& pfad) { return std::filesystem::exists(pfad); }
+inline bool gibtEs(const std::string& pfad) { return std::filesystem::exists(nativerPfad(pfad)); }
