@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "app/buchstaben.h"
 #include "app/pfad.h"
 #include "app/spielpfadwahl.h"
 #include "app/spieldateien.h"
@@ -9,15 +10,6 @@
 #include "app/zusatztexte.h"
 
 namespace fs = std::filesystem;
-
-namespace {
-
-bool gleichOhneGross(std::string_view a, std::string_view b) {
-    const auto klein = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return klein(x) == klein(y); });
-}
-
-}  // namespace
 
 bool Spielordnerohneautoexec(std::string_view ordner) {
     bool spieldateien = false;

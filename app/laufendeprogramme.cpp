@@ -24,13 +24,14 @@ std::vector<std::string> laufendeProgramme() {
 
 namespace {
 
-// The first line of a small file of the proc file system, at most `hoechstens` bytes.
+// A small file of the proc file system up to the first `ende` byte, reading at
+// most `hoechstens` bytes.
 std::string lies(const std::filesystem::path& pfad, char ende, std::size_t hoechstens) {
     std::ifstream datei(pfad, std::ios::binary);
-    std::string text;
-    std::getline(datei, text, ende);
-    if (text.size() > hoechstens) text.resize(hoechstens);
-    return text;
+    std::string text(hoechstens, '\0');
+    datei.read(text.data(), static_cast<std::streamsize>(text.size()));
+    text.resize(static_cast<std::size_t>(datei.gcount()));
+    return text.substr(0, text.find(ende));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/buchstaben.h"
 #include "app/spieldateien.h"
 #include "app/zusatztexte.h"
 
@@ -15,15 +16,11 @@ constexpr std::array<std::string_view, 9> kSpielprogramme = {
     "iowolfmp.x86_64", "iowolfmp.x86_64.exe", "iowolfmp.aarch64", "iowolfmp.aarch64.exe",
 };
 
-char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 }  // namespace
 
 bool istSpielprogramm(std::string_view name) {
-    return std::any_of(kSpielprogramme.begin(), kSpielprogramme.end(), [name](std::string_view programm) {
-        return programm.size() == name.size() &&
-               std::equal(programm.begin(), programm.end(), name.begin(), [](char a, char b) { return a == klein(b); });
-    });
+    return std::any_of(kSpielprogramme.begin(), kSpielprogramme.end(),
+                       [name](std::string_view programm) { return gleichOhneGross(programm, name); });
 }
 
 bool trotzSpielSchreiben(Meldungsgeber& melder, const Programmliste& programme, std::string_view catalogdatei) {

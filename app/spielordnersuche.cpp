@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/buchstaben.h"
 #include "app/spieldateien.h"
 #include "app/steambibliotheken.h"
 
@@ -26,17 +27,13 @@ std::string name(const fs::path& pfad) {
     return {text.begin(), text.end()};
 }
 
-char klein(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
 // A step matches a folder name whatever the letter case (Main and main,
 // SteamApps and steamapps); a step that ends in * matches every name that
 // begins with the rest ("Program Files*").
 bool passt(std::string_view schritt, std::string_view ordnername) {
-    const bool anfang = schritt.ends_with('*');
-    if (anfang) schritt.remove_suffix(1);
-    if (anfang ? ordnername.size() < schritt.size() : ordnername.size() != schritt.size()) return false;
-    return std::equal(schritt.begin(), schritt.end(), ordnername.begin(),
-                      [](char a, char b) { return klein(a) == klein(b); });
+    if (!schritt.ends_with('*')) return gleichOhneGross(schritt, ordnername);
+    schritt.remove_suffix(1);
+    return gleichOhneGross(schritt, ordnername.substr(0, schritt.size()));
 }
 
 bool istOrdner(const fs::path& pfad) {

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <optional>
 
+#include "app/buchstaben.h"
+
 namespace {
 
 struct Zeichen {
@@ -56,12 +58,6 @@ bool istZahl(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool istPfadschluessel(std::string_view schluessel) {
-    return schluessel.size() == 4 && std::equal(schluessel.begin(), schluessel.end(), "path", [](char a, char b) {
-               return std::tolower(static_cast<unsigned char>(a)) == b;
-           });
-}
-
 }  // namespace
 
 std::vector<std::string> Steambibliotheken(std::string_view vdf) {
@@ -85,7 +81,7 @@ std::vector<std::string> Steambibliotheken(std::string_view vdf) {
                 }
                 // A key and its value: "path" in a library's section, or a
                 // numbered key right inside "libraryfolders" in the older form.
-                if (istPfadschluessel(*schluessel) || (tiefe == 1 && istZahl(*schluessel)))
+                if (gleichOhneGross(*schluessel, "path") || (tiefe == 1 && istZahl(*schluessel)))
                     if (!zeichen->text.empty()) ordner.push_back(std::move(zeichen->text));
                 schluessel.reset();
                 break;

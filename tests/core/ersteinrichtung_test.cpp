@@ -9,6 +9,13 @@
 
 namespace {
 
+// The folder as the directory window names it: Windows-1252, without the closing separator.
+std::string ordnerpfad(const TempOrdner& ordner) {
+    std::string pfad = ordner.spielpfad();
+    pfad.pop_back();
+    return pfad;
+}
+
 TEST(Tastaturvorgabe, DeutscheLayoutsGebenNullAlleAnderenEins) {
     struct Fall {
         const char* layout;
@@ -46,13 +53,13 @@ TEST(Autoexecanlegen, NurInEinemOrdnerDesSpielsOhneAutoexec) {
     for (const Fall& fall : faelle) {
         TempOrdner ordner;
         for (const std::string& name : fall.dateien) ordner.datei(name, "");
-        EXPECT_EQ(Spielordnerohneautoexec(ordner.wurzel().string()), fall.anbieten) << ::testing::PrintToString(fall.dateien);
+        EXPECT_EQ(Spielordnerohneautoexec(ordnerpfad(ordner)), fall.anbieten) << ::testing::PrintToString(fall.dateien);
     }
     EXPECT_FALSE(Spielordnerohneautoexec("/fehlt/nirgends"));
 }
 
 Meldung frage(const TempOrdner& ordner) {
-    return {einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, "Deutsch.txt"), {ordner.wurzel().string()}),
+    return {einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, "Deutsch.txt"), {ordnerpfad(ordner)}),
             zusatztext(Zusatztext::AutoexecAnlegenTitel, "Deutsch.txt"), Symbol::Frage, Knoepfe::JaNein};
 }
 
@@ -60,12 +67,12 @@ TEST(Autoexecanlegen, JaLegtEineLeereDateiAnNeinNichts) {
     TempOrdner ordner;
     ordner.datei("wolfconfig_mp.cfg", "seta a 1\n");
     Scriptmelder nein{IDNO};
-    EXPECT_EQ(Autoexecanlegen(nein, ordner.wurzel().string(), "Deutsch.txt"), std::nullopt);
+    EXPECT_EQ(Autoexecanlegen(nein, ordnerpfad(ordner), "Deutsch.txt"), std::nullopt);
     EXPECT_EQ(nein.meldungen, std::vector<Meldung>{frage(ordner)});
     EXPECT_FALSE(gibtEs(ordner.pfad("autoexec.cfg")));
 
     Scriptmelder ja{IDYES};
-    EXPECT_EQ(Autoexecanlegen(ja, ordner.wurzel().string(), "Deutsch.txt"), ordner.spielpfad());
+    EXPECT_EQ(Autoexecanlegen(ja, ordnerpfad(ordner), "Deutsch.txt"), ordner.spielpfad());
     EXPECT_EQ(ja.meldungen, std::vector<Meldung>{frage(ordner)});
     EXPECT_TRUE(gibtEs(ordner.pfad("autoexec.cfg")));
     EXPECT_EQ(lies(ordner.pfad("autoexec.cfg")), "");
@@ -76,13 +83,13 @@ TEST(Autoexecanlegen, EineDateiDieInzwischenDaIstBleibtWieSieIst) {
     TempOrdner ordner;
     ordner.datei("autoexec.cfg", "bind x y\n");
     Scriptmelder ja{IDYES};
-    EXPECT_EQ(Autoexecanlegen(ja, ordner.wurzel().string(), "Deutsch.txt"), ordner.spielpfad());
+    EXPECT_EQ(Autoexecanlegen(ja, ordnerpfad(ordner), "Deutsch.txt"), ordner.spielpfad());
     EXPECT_EQ(lies(ordner.pfad("autoexec.cfg")), "bind x y\n");
 }
 
 TEST(Autoexecanlegen, SchreibfehlerWirdGemeldet) {
     TempOrdner ordner;
-    const std::string fehlt = (ordner.wurzel() / "fehlt").string();
+    const std::string fehlt = ordner.pfad("fehlt");
     Scriptmelder ja{IDYES};
     EXPECT_EQ(Autoexecanlegen(ja, fehlt, "Englisch.txt"), std::nullopt);
     ASSERT_EQ(ja.meldungen.size(), 2u);

@@ -67,6 +67,13 @@ TEST(LaufendeProgramme, NameDesKernelsUndDateinameVonArgv0) {
 #endif
 }
 
+TEST(LaufendeProgramme, DasSystemNenntDieseTests) {
+    const std::vector<std::string> namen = laufendeProgramme();
+    EXPECT_TRUE(std::any_of(namen.begin(), namen.end(), [](const std::string& name) {
+        return name == "kern_tests" || name == "kern_tests.exe";
+    })) << ::testing::PrintToString(namen);
+}
+
 TEST(TrotzSpielSchreiben, FragtNurWennDasSpielLaeuft) {
     Scriptmelder still;
     EXPECT_TRUE(trotzSpielSchreiben(still, kKeinSpiel, "Deutsch.txt"));
