@@ -43,7 +43,6 @@ Cp1252Umwandlung utf16ZuCp1252(std::u16string_view text) {
         auto b = alsByte(c);
         if (!b) {
             ergebnis.ungueltig = c;
-            ergebnis.bytes.clear();
             return ergebnis;
         }
         ergebnis.bytes.push_back(*b);

@@ -16,6 +16,20 @@ enum class Zusatztext {
     ZeichenTitel,         // title of the message below
     Zeichen,              // %1 character: Windows-1252 cannot hold it, nothing written
     PfadZeichen,          // %1 character: the chosen folder's path cannot be stored
+    FeldZeichen,          // %1 box, %2 character, %3 reason: the console cannot hold it there
+    Namensfeld,           // %1 number: a name box as the player knows it
+    Zeilenumbruch,        // the characters named in FeldZeichen
+    Tabulator,
+    Steuerzeichen,        // %1 code
+    Anfuehrungszeichen,
+    Semikolon,
+    Schraegstriche,
+    FremdesZeichen,       // %1 code
+    GrundZeichensatz,     // the reasons in FeldZeichen
+    GrundSteuerzeichen,
+    GrundAnfuehrungszeichen,
+    GrundSemikolon,
+    GrundKommentar,
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

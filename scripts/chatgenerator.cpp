@@ -15,6 +15,9 @@ bool Chatgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const 
         return false;
     }
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
-    if (!schreibbar(melder, zustand.Catalogdatei, {&text, &taste})) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei,
+                    {{&text, Feldart::Text, zustand.Catalog[kChatzeileLabel]},
+                     {&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
+        return false;
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});
 }

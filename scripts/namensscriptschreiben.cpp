@@ -1,6 +1,7 @@
 #include "scripts/namensscriptschreiben.h"
 
 #include "app/textdatei.h"
+#include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
 #include "scripts/scriptmeldungen.h"
@@ -20,15 +21,17 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand
                            const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
 
-    std::vector<const Eingabe*> texte;
+    std::vector<Feld> felder;
     std::vector<std::string> namensbytes;
     for (int i = 0; i < anzahl; ++i) {
-        texte.push_back(&namen[static_cast<std::size_t>(i)]);
+        const std::string nummer = std::to_string(i + 1);
+        felder.push_back({&namen[static_cast<std::size_t>(i)], Feldart::Text,
+                          einsetzen(zusatztext(Zusatztext::Namensfeld, zustand.Catalogdatei), {nummer})});
         namensbytes.push_back(namen[static_cast<std::size_t>(i)].bytes);
     }
-    texte.push_back(&wechsel);
-    texte.push_back(&ausfuehren);
-    if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+    felder.push_back({&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]});
+    felder.push_back({&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]});
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
 
     const Namensskript skript = Namensdateien(namensbytes);
     for (const Namensdatei& datei : skript.namensdateien)

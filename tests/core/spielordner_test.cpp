@@ -8,7 +8,8 @@
 namespace {
 
 const std::string kZeile(kExeczeile);
-const std::string kQuelle = "//04\r\nset gren \"vstr gren_draw\"\r\n";
+const std::string kVersion(kAliasversion);
+const std::string kQuelle = kVersion + "\r\nset gren \"vstr gren_draw\"\r\n";
 
 const Meldung kExecFehlt{"L48", std::nullopt, Symbol::Keins, Knoepfe::OK};
 const Meldung kAliasNeu{"L49", std::nullopt, Symbol::Keins, Knoepfe::OK};
@@ -71,7 +72,8 @@ TEST_F(Vorbereitung, ExeczeileIrgendwoImFeldZaehlt) {
 
 TEST_F(Vorbereitung, AliaskopieWirdErneuert) {
     spiel.ordner.datei("autoexec.cfg", kZeile + "\r\n");
-    for (const char* alt : {"", "//03\r\nalt\r\n", "//04 und mehr\r\n", "//04\nLF-Zeilenenden\n", "  \r\n"}) {
+    for (const std::string& alt : {std::string(), std::string("//04\r\nalt\r\n"), kVersion + " und mehr\r\n",
+                                   kVersion + "\nLF-Zeilenenden\n", std::string("  \r\n")}) {
         spiel.ordner.datei("bindalias_rtcw.cfg", alt);
         melder.meldungen.clear();
         lauf();
