@@ -1,13 +1,22 @@
 #include "app/catalog.h"
 
+#include <algorithm>
+
 #include "app/pfad.h"
 #include "app/textdatei.h"
 
-std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei) {
+std::string_view catalogsprache(std::string_view catalogdatei) {
+    const auto kleinbuchstabe = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    const bool deutsch = std::ranges::equal(catalogdatei, kCatalogDeutsch,
+                                            [&](char a, char b) { return kleinbuchstabe(a) == kleinbuchstabe(b); });
+    return deutsch ? "de" : "en";
+}
+
+std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei) {
     return programmdatei(programmdatei(programmordner, kCatalogordner), catalogdatei);
 }
 
-bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog) {
+bool catalogLesen(const Dateipfad& pfad, std::array<std::string, kCatalogZeilen>& catalog) {
     Lesedatei datei(pfad);
     if (!datei.offen()) return false;
     std::size_t i = 0;

@@ -2,9 +2,11 @@
 // The message catalog: 91 numbered Windows-1252 texts, one per line of a file
 // in the catalogs folder beside the program.
 #include <array>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "app/pfad.h"
 #include "app/programmzustand.h"
 
 inline constexpr std::string_view kCatalogordner = "catalogs";
@@ -15,7 +17,12 @@ inline constexpr std::string_view kCatalogEnglisch = "Englisch.txt";
 inline constexpr std::string_view kCatalogFehlerText = "Error on reading the Catalog-File";
 inline constexpr std::string_view kCatalogFehlerTitel = "Error reading File";
 
-std::string catalogpfad(std::string_view programmordner, std::string_view catalogdatei);
+// The language of a catalog file, as the desktop's own texts name it: "de"
+// for the German catalog (its name compared without regard to case, as
+// Windows finds the file), "en" for every other.
+std::string_view catalogsprache(std::string_view catalogdatei);
+
+std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei);
 
 // No text of a catalog is longer; a longer line means the file is no catalog.
 inline constexpr std::size_t kLaengsteCatalogzeile = 64 * 1024;
@@ -23,4 +30,4 @@ inline constexpr std::size_t kLaengsteCatalogzeile = 64 * 1024;
 // Reads the catalog file line by line into indices 0 to k-1; the other indices
 // keep their texts. False when the file cannot be read, has a 92nd line or a
 // line longer than kLaengsteCatalogzeile.
-bool catalogLesen(std::string_view pfad, std::array<std::string, kCatalogZeilen>& catalog);
+bool catalogLesen(const Dateipfad& pfad, std::array<std::string, kCatalogZeilen>& catalog);

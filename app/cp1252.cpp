@@ -30,9 +30,15 @@ std::u16string cp1252ZuUtf16(std::string_view bytes) {
     return text;
 }
 
-Cp1252Umwandlung utf16ZuCp1252(std::u16string_view text) {
-    Cp1252Umwandlung ergebnis;
-    ergebnis.bytes.reserve(text.size());
+namespace {
+
+// Walks the characters of the text (a surrogate pair is one) and hands each
+// one that Windows-1252 cannot hold to `fehlt`, which says whether to go on;
+// where it says no, the bytes before that character are the result.
+template <class Fehlt>
+std::string umwandeln(std::u16string_view text, Fehlt fehlt) {
+    std::string bytes;
+    bytes.reserve(text.size());
     for (std::size_t i = 0; i < text.size(); ++i) {
         char32_t c = text[i];
         if (c >= 0xD800 && c < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
@@ -40,14 +46,30 @@ Cp1252Umwandlung utf16ZuCp1252(std::u16string_view text) {
             c = 0x10000 + ((c - 0xD800) << 10) + (text[i + 1] - 0xDC00);
             ++i;
         }
-        auto b = alsByte(c);
-        if (!b) {
-            ergebnis.ungueltig = c;
-            return ergebnis;
-        }
-        ergebnis.bytes.push_back(*b);
+        if (auto b = alsByte(c))
+            bytes.push_back(*b);
+        else if (!fehlt(c, bytes))
+            return bytes;
     }
+    return bytes;
+}
+
+}  // namespace
+
+Cp1252Umwandlung utf16ZuCp1252(std::u16string_view text) {
+    Cp1252Umwandlung ergebnis;
+    ergebnis.bytes = umwandeln(text, [&ergebnis](char32_t c, std::string&) {
+        ergebnis.ungueltig = c;
+        return false;
+    });
     return ergebnis;
+}
+
+std::string utf16ZuCp1252Ersatz(std::u16string_view text) {
+    return umwandeln(text, [](char32_t, std::string& bytes) {
+        bytes.push_back('?');
+        return true;
+    });
 }
 
 std::string zeichenname(char32_t zeichen) {

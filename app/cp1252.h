@@ -1,6 +1,6 @@
 #pragma once
 // Windows-1252 is the byte encoding of every file the program and the game share.
-// The GUI works in UTF-16; these two functions are the only bridge.
+// The GUI and the system's paths work in UTF-16; these functions are the only bridge.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +13,10 @@ struct Cp1252Umwandlung {
 };
 
 Cp1252Umwandlung utf16ZuCp1252(std::u16string_view text);
+
+// For naming a thing in a message: every character Windows-1252 cannot hold
+// becomes a question mark, as a Windows program without Unicode shows it.
+std::string utf16ZuCp1252Ersatz(std::u16string_view text);
 
 // The character in the form U+00E9, for naming it in a message.
 std::string zeichenname(char32_t zeichen);

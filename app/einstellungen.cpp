@@ -33,7 +33,7 @@ std::string spielpfadAusZeile(std::string zeile) {
 
 }  // namespace
 
-bool Einstellungenlesen(std::string_view programmordner, Programmzustand& zustand) {
+bool Einstellungenlesen(const std::filesystem::path& programmordner, Programmzustand& zustand) {
     Lesedatei datei(programmdatei(programmordner, kEinstellungsdatei));
     if (!datei.offen()) return false;
 
@@ -53,7 +53,7 @@ bool Einstellungenlesen(std::string_view programmordner, Programmzustand& zustan
     return true;
 }
 
-std::optional<Dateifehler> Einstellungenschreiben(std::string_view programmordner, std::string_view zeile1,
+std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& programmordner, std::string_view zeile1,
                                                   std::string_view zeile2, std::string_view zeile3) {
     Schreibdatei datei(programmdatei(programmordner, kEinstellungsdatei), Schreibdatei::Modus::Schreiben);
     datei.Zeileschreiben(zeile1);

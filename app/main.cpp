@@ -2,7 +2,6 @@
 
 #include "app/fenster/fensterliste.h"
 #include "app/fenster/logo.h"
-#include "app/pfad.h"
 #include "platform/qt_plattform.h"
 #include "platform/umgebung.h"
 
@@ -11,8 +10,7 @@ int main(int argc, char** argv) {
     anwendung.setQuitOnLastWindowClosed(false);
 
     Programmwerte werte;
-    werte.ordner = cp1252Pfad(std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
-    if (werte.ordner.empty()) werte.ordner.push_back('.');
+    werte.ordner = std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred();
     werte.major = QUORVEL_VERSION_MAJOR;
     werte.minor = QUORVEL_VERSION_MINOR;
     werte.revision = QUORVEL_VERSION_PATCH;
@@ -20,7 +18,7 @@ int main(int argc, char** argv) {
     Programmzustand zustand;
     QtPlattform plattform(werte);
     Fensterverwaltung fenster(plattform);
-    Umgebung umgebung{zustand, plattform, fenster};
+    Umgebung umgebung{zustand, plattform, fenster, [] { return laufendeProgramme(); }, systemSuchorte()};
     registriereFenster(umgebung);
     anwendung.setWindowIcon(programmsymbol());
 

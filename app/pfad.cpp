@@ -6,13 +6,9 @@ std::filesystem::path nativerPfad(std::string_view cp1252Pfad) {
     return std::filesystem::path(cp1252ZuUtf16(cp1252Pfad));
 }
 
-std::string cp1252Pfad(const std::filesystem::path& pfad) {
-    return utf16ZuCp1252(pfad.u16string()).bytes;
+std::filesystem::path programmdatei(const std::filesystem::path& programmordner, std::string_view name) {
+    return programmordner / nativerPfad(name);
 }
 
-std::string programmdatei(std::string_view programmordner, std::string_view name) {
-    std::string pfad(programmordner);
-    pfad += kTrenner;
-    pfad += name;
-    return pfad;
-}
+Dateipfad::Dateipfad(std::filesystem::path nativ)
+    : nativ_(std::move(nativ)), name_(utf16ZuCp1252Ersatz(nativ_.u16string())) {}

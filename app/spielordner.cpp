@@ -45,19 +45,26 @@ std::optional<std::string> Aliasversionlesen(std::string_view pfad) {
     return anfang;
 }
 
-std::optional<Aliaskopierfehler> Aliaskopieren(std::string_view quelle, std::string_view kopie) {
+std::optional<Aliaskopierfehler> Aliaskopieren(const Dateipfad& quelle, const Dateipfad& kopie) {
+    using Art = Aliaskopierfehler::Art;
     Lesedatei quelldatei(quelle);
-    if (!quelldatei.offen()) return Aliaskopierfehler{true, *quelldatei.fehler()};
-    Schreibdatei kopiedatei(std::string(kopie), Schreibdatei::Modus::Schreiben);
+    if (!quelldatei.offen()) return Aliaskopierfehler{Art::QuelleUnlesbar, *quelldatei.fehler()};
+    Schreibdatei kopiedatei(kopie, Schreibdatei::Modus::Schreiben);
+    bool ersteZeile = true;
     // Blanks at the very end are no field: the reading ends there.
-    while (auto feld = quelldatei.Feldlesen()) kopiedatei.Zeileschreiben(*feld);
-    if (quelldatei.fehlerhaft())
-        return Aliaskopierfehler{true, {std::string(quelle), std::generic_category().message(EIO)}};
-    if (auto fehler = kopiedatei.schliessen()) return Aliaskopierfehler{false, *fehler};
+    while (auto feld = quelldatei.Feldlesen()) {
+        if (ersteZeile && *feld != kAliasversion) break;
+        ersteZeile = false;
+        kopiedatei.Zeileschreiben(*feld);
+    }
+    if (quelldatei.fehlerhaft()) return Aliaskopierfehler{Art::QuelleUnlesbar, dateifehler(quelle.name(), EIO)};
+    // The box names the file and the version line it lacks.
+    if (ersteZeile) return Aliaskopierfehler{Art::QuelleOhneVersion, {quelle.name(), std::string(kAliasversion)}};
+    if (auto fehler = kopiedatei.schliessen()) return Aliaskopierfehler{Art::KopieNichtGeschrieben, *fehler};
     return std::nullopt;
 }
 
-void Spielordnervorbereitung(const Programmzustand& zustand, std::string_view programmordner,
+void Spielordnervorbereitung(const Programmzustand& zustand, const std::filesystem::path& programmordner,
                              Meldungsgeber& meldungen) {
     const auto& catalog = zustand.Catalog;
     const std::string autoexec = zustand.Spielpfad + std::string(kAutoexec);
@@ -78,11 +85,9 @@ void Spielordnervorbereitung(const Programmzustand& zustand, std::string_view pr
     meldungen.melde({catalog[49], std::nullopt, Symbol::Keins, Knoepfe::OK});
     const auto fehler = Aliaskopieren(programmdatei(programmordner, kAliasdatei), kopie);
     if (!fehler) return;
-    if (fehler->quelle)
-        meldungen.melde({einsetzen(zusatztext(Zusatztext::AliasquelleFehlt, zustand.Catalogdatei),
-                                   {fehler->fehler.pfad}),
-                         zusatztext(Zusatztext::SchreibfehlerTitel, zustand.Catalogdatei), Symbol::Fehler,
-                         Knoepfe::OK});
-    else
-        meldungen.melde(schreibfehlerMeldung(fehler->fehler, zustand.Catalogdatei));
+    using Art = Aliaskopierfehler::Art;
+    const Zusatztext text = fehler->art == Art::QuelleUnlesbar      ? Zusatztext::AliasquelleFehlt
+                            : fehler->art == Art::QuelleOhneVersion ? Zusatztext::AliasquelleOhneVersion
+                                                                    : Zusatztext::Schreibfehler;
+    meldungen.melde(schreibfehlerMeldung(fehler->fehler, zustand.Catalogdatei, text));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Preparation of the game directory at every start: autoexec.cfg must run the
 // alias file, and the game directory must hold the current alias file.
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,13 +28,14 @@ std::optional<std::string> Aliasversionlesen(std::string_view pfad);
 
 // Rewrites the copy from the source, field by field, one line per field. The
 // source is read whole first and the copy replaced at once, so a missing
-// source never empties the copy.
+// source never empties the copy, and neither does a damaged one: a source
+// whose first field is not the version marker (an empty one too) is not copied.
 struct Aliaskopierfehler {
-    bool quelle;  // the source could not be read (else the copy could not be written)
+    enum class Art { QuelleUnlesbar, QuelleOhneVersion, KopieNichtGeschrieben } art;
     Dateifehler fehler;
 };
-std::optional<Aliaskopierfehler> Aliaskopieren(std::string_view quelle, std::string_view kopie);
+std::optional<Aliaskopierfehler> Aliaskopieren(const Dateipfad& quelle, const Dateipfad& kopie);
 
 // The whole preparation with its notices, for the game directory of the state.
-void Spielordnervorbereitung(const Programmzustand& zustand, std::string_view programmordner,
+void Spielordnervorbereitung(const Programmzustand& zustand, const std::filesystem::path& programmordner,
                              Meldungsgeber& meldungen);

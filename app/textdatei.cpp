@@ -6,7 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/pfad.h"
+#include "app/dateischutz.h"
+#include "app/ersetzung.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -33,10 +34,6 @@ std::string systemgrund(int fehlernummer) {
     return std::generic_category().message(fehlernummer);
 }
 
-Dateifehler fehlerVon(std::string_view pfad, int fehlernummer) {
-    return Dateifehler{std::string(pfad), systemgrund(fehlernummer ? fehlernummer : EIO)};
-}
-
 // Writes all bytes and makes sure they reached the file; the errno of the
 // first failure, or 0.
 int schreibeGanz(std::FILE* datei, std::string_view bytes) {
@@ -50,10 +47,24 @@ int schreibeGanz(std::FILE* datei, std::string_view bytes) {
     return 0;
 }
 
+// Opens the file in the mode, writes all bytes and closes it; the errno of
+// the first failure, or 0.
+int schreibeDatei(const fs::path& pfad, const char* modus, std::string_view bytes) {
+    std::FILE* datei = oeffne(pfad, modus);
+    if (!datei) return errno ? errno : EIO;
+    int fehlernummer = schreibeGanz(datei, bytes);
+    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
+    return fehlernummer;
+}
+
 }  // namespace
 
-Lesedatei::Lesedatei(std::string_view pfad) : pfad_(pfad) {
-    const fs::path nativ = nativerPfad(pfad);
+Dateifehler dateifehler(std::string_view pfad, int fehlernummer) {
+    return Dateifehler{std::string(pfad), systemgrund(fehlernummer ? fehlernummer : EIO)};
+}
+
+Lesedatei::Lesedatei(const Dateipfad& pfad) : pfad_(pfad.name()) {
+    const fs::path& nativ = pfad.nativ();
     std::error_code fehler;
     if (fs::is_directory(nativ, fehler)) {
         fehlernummer_ = EISDIR;
@@ -92,8 +103,8 @@ bool Lesedatei::amEnde() { return puffer().empty(); }
 
 std::optional<Dateifehler> Lesedatei::fehler() const {
     if (datei_ && !fehler_) return std::nullopt;
-    if (keineDatei_) return Dateifehler{pfad_, "Not a regular file"};
-    return fehlerVon(pfad_, fehlernummer_);
+    if (keineDatei_) return Dateifehler{pfad_, std::string(kKeineDatei)};
+    return dateifehler(pfad_, fehlernummer_);
 }
 
 int Lesedatei::naechstes() {
@@ -211,18 +222,16 @@ std::optional<Dateifehler> Schreibdatei::schliessen() {
     return modus_ == Modus::Anhaengen ? anhaengen(pfad_, inhalt_) : ersetzen(pfad_, inhalt_);
 }
 
-std::optional<Dateifehler> anhaengen(std::string_view pfad, std::string_view bytes) {
-    const fs::path nativ = nativerPfad(pfad);
+std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes) {
+    const fs::path& nativ = pfad.nativ();
     std::error_code ec;
     const bool gabEs = fs::exists(nativ, ec);
     const bool regulaer = fs::is_regular_file(nativ, ec);
     const auto vorher = regulaer ? fs::file_size(nativ, ec) : 0;
-    if (fs::is_directory(nativ, ec)) return fehlerVon(pfad, EISDIR);
+    if (fs::is_directory(nativ, ec)) return dateifehler(pfad.name(), EISDIR);
+    if (const int schutz = schreibschutz(linkziel(nativ))) return dateifehler(pfad.name(), schutz);
 
-    std::FILE* datei = oeffne(nativ, "ab");
-    if (!datei) return fehlerVon(pfad, errno);
-    int fehlernummer = schreibeGanz(datei, bytes);
-    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
+    const int fehlernummer = schreibeDatei(nativ, "ab", bytes);
     if (!fehlernummer) return std::nullopt;
 
     // Take back what did land, so the file is exactly as before.
@@ -230,42 +239,20 @@ std::optional<Dateifehler> anhaengen(std::string_view pfad, std::string_view byt
         fs::remove(nativ, ec);
     else if (regulaer)
         fs::resize_file(nativ, vorher, ec);
-    return fehlerVon(pfad, fehlernummer);
+    return dateifehler(pfad.name(), fehlernummer);
 }
 
-std::optional<Dateifehler> ersetzen(std::string_view pfad, std::string_view bytes) {
-    fs::path ziel = nativerPfad(pfad);
+std::optional<Dateifehler> ersetzen(const Dateipfad& pfad, std::string_view bytes) {
+    const fs::path ziel = linkziel(pfad.nativ());
     std::error_code ec;
-    if (fs::is_symlink(ziel, ec)) {
-        // Keep the player's link: replace the file it points to.
-        const fs::path aufgeloest = fs::weakly_canonical(ziel, ec);
-        if (!ec) ziel = aufgeloest;
-    }
-    if (fs::is_directory(ziel, ec)) return fehlerVon(pfad, EISDIR);
-
-    if (fs::exists(ziel, ec) && !fs::is_regular_file(ziel, ec)) {
+    const fs::file_status stand = fs::status(ziel, ec);
+    if (fs::exists(stand) && !fs::is_regular_file(stand) && !fs::is_directory(stand)) {
         // A device or pipe cannot be swapped for a file; write it in place.
-        std::FILE* datei = oeffne(ziel, "wb");
-        if (!datei) return fehlerVon(pfad, errno);
-        int fehlernummer = schreibeGanz(datei, bytes);
-        if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
-        if (fehlernummer) return fehlerVon(pfad, fehlernummer);
+        if (const int schutz = schreibschutz(ziel)) return dateifehler(pfad.name(), schutz);
+        if (const int fehlernummer = schreibeDatei(ziel, "wb", bytes)) return dateifehler(pfad.name(), fehlernummer);
         return std::nullopt;
     }
-
-    fs::path temporaer = ziel;
-    temporaer += ".quorvel-neu";
-    std::FILE* datei = oeffne(temporaer, "wb");
-    if (!datei) return fehlerVon(pfad, errno);
-    int fehlernummer = schreibeGanz(datei, bytes);
-    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
-    if (!fehlernummer) {
-        fs::rename(temporaer, ziel, ec);
-        if (ec) fehlernummer = ec.value();
-    }
-    if (fehlernummer) {
-        fs::remove(temporaer, ec);
-        return fehlerVon(pfad, fehlernummer);
-    }
-    return std::nullopt;
+    Ersetzungssatz satz;
+    if (auto fehler = satz.vorbereiten(pfad, bytes)) return fehler;
+    return satz.einsetzen();
 }

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/pfad.h"
+
 struct Dateifehler;
 
 // A file opened for reading. Reads through a fixed buffer, so a file of any
@@ -16,7 +18,7 @@ struct Dateifehler;
 // pipe in place of a text file (which may never end) counts as unreadable.
 class Lesedatei {
 public:
-    explicit Lesedatei(std::string_view pfad);
+    explicit Lesedatei(const Dateipfad& pfad);
     ~Lesedatei();
     Lesedatei(const Lesedatei&) = delete;
     Lesedatei& operator=(const Lesedatei&) = delete;
@@ -69,25 +71,33 @@ struct Dateifehler {
     std::string grund;  // the system's message
 };
 
+// The failure of the file with the system's message for `fehlernummer` (an
+// errno value; 0 counts as an input/output error).
+Dateifehler dateifehler(std::string_view pfad, int fehlernummer);
+
+// The reason given for a device or pipe where a text file belongs.
+inline constexpr std::string_view kKeineDatei = "Not a regular file";
+
 // A file opened for writing (emptied, or created) or appending (created when
 // missing). Lines are collected and reach the disk as a whole in schliessen():
 // an appended block lands completely or not at all, and a rewritten file is
-// replaced at once (temporary file beside it, then rename), so a failure never
-// leaves a file emptied or half-written.
+// replaced at once (see ersetzung.h), so a failure never leaves a file emptied
+// or half-written. A file that the player protected against writing is never
+// written (see dateischutz.h).
 class Schreibdatei {
 public:
     enum class Modus { Schreiben, Anhaengen };
-    Schreibdatei(std::string pfad, Modus modus) : pfad_(std::move(pfad)), modus_(modus) {}
+    Schreibdatei(Dateipfad pfad, Modus modus) : pfad_(std::move(pfad)), modus_(modus) {}
 
     void Zeileschreiben(std::string_view text = {});
     std::optional<Dateifehler> schliessen();
 
 private:
-    std::string pfad_;
+    Dateipfad pfad_;
     Modus modus_;
     std::string inhalt_;
 };
 
 // The two ways a finished text reaches the disk.
-std::optional<Dateifehler> anhaengen(std::string_view pfad, std::string_view bytes);
-std::optional<Dateifehler> ersetzen(std::string_view pfad, std::string_view bytes);
+std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes);
+std::optional<Dateifehler> ersetzen(const Dateipfad& pfad, std::string_view bytes);

@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 21> kTexte = {{
+constexpr std::array<Paar, 27> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -33,6 +33,23 @@ constexpr std::array<Paar, 21> kTexte = {{
      "Bitte w\xE4hle einen Ordner ohne dieses Zeichen.",
      "The path of this folder holds the character %1, which the settings file cannot store. Please "
      "choose a folder without it."},
+    {"Die Datei %1 ist besch\xE4" "digt: Sie beginnt nicht mit ihrer Versionszeile %2. Die Aliasdatei im "
+     "Spielordner wurde nicht ersetzt. Bitte installiere das Programm neu.",
+     "The file %1 is damaged: it does not begin with its version line %2. The alias file in the game "
+     "directory was not replaced. Please reinstall the program."},
+    {"Die Datei %1 konnte nicht geschrieben werden. Darum wurde keine Datei des Namenswechsels ge\xE4" "ndert; "
+     "es gelten weiter die bisherigen Namen.\r\n\r\nGrund: %2",
+     "The file %1 could not be written. So none of the name-change files was changed; the previous "
+     "names stay in force.\r\n\r\nReason: %2"},
+    {"Spiel l\xE4uft", "Game running"},
+    {"Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
+     "es beendet wird; was jetzt hineingeschrieben wird, geht dann verloren.\r\n\r\nTrotzdem schreiben?",
+     "Return to Castle Wolfenstein is running. The game writes the file %1 anew, at the latest when it "
+     "quits; what is written to it now is lost then.\r\n\r\nWrite anyway?"},
+    {"autoexec.cfg anlegen", "Create autoexec.cfg"},
+    {"Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
+     "angelegt werden?",
+     "The folder %1 holds the game's files but no autoexec.cfg. Create an empty autoexec.cfg there?"},
     {"Das Feld \x84%1\x93 enth\xE4lt %2. %3 Bitte \xE4ndere den Text; es wurde nichts geschrieben.",
      "The box \"%1\" holds %2. %3 Please change the text; nothing was written."},
     {"Name %1", "name %1"},
@@ -75,8 +92,8 @@ std::string einsetzen(std::string_view muster, std::initializer_list<std::string
     return ergebnis;
 }
 
-Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {
-    return {einsetzen(zusatztext(Zusatztext::Schreibfehler, catalogdatei), {fehler.pfad, fehler.grund}),
+Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei, Zusatztext text) {
+    return {einsetzen(zusatztext(text, catalogdatei), {fehler.pfad, fehler.grund}),
             zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
 }
 

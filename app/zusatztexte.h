@@ -16,6 +16,12 @@ enum class Zusatztext {
     ZeichenTitel,         // title of the message below
     Zeichen,              // %1 character: Windows-1252 cannot hold it, nothing written
     PfadZeichen,          // %1 character: the chosen folder's path cannot be stored
+    AliasquelleOhneVersion,  // %1 file, %2 version line: the alias source is damaged, copy kept
+    NamensdateienAlt,     // %1 file, %2 reason: no name-change file was changed
+    SpielLaeuftTitel,     // title of the message below
+    SpielLaeuft,          // %1 file: the running game will overwrite it; write anyway?
+    AutoexecAnlegenTitel, // title of the message below
+    AutoexecAnlegen,      // %1 folder: it holds the game's files but no autoexec.cfg; create one?
     FeldZeichen,          // %1 box, %2 character, %3 reason: the console cannot hold it there
     Namensfeld,           // %1 number: a name box as the player knows it
     Zeilenumbruch,        // the characters named in FeldZeichen
@@ -37,8 +43,10 @@ std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
 // %1, %2 ... replaced by the arguments, in one pass.
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);
 
-// The error box for a file that could not be written.
-Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
+// The error box for a file that could not be written; `text` says what that
+// left as it was, with the file as %1 and the reason as %2.
+Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei,
+                             Zusatztext text = Zusatztext::Schreibfehler);
 // The error box for a file that could not be read.
 Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
 // The box for a typed character that Windows-1252 cannot hold.

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/spieldateien.h"
+#include "app/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "editor/ladetext.h"
 
@@ -20,7 +21,7 @@ Editorinhalt Editortextlesen(std::string_view pfad) {
     return {Ladetext(zeilen), std::nullopt};
 }
 
-void Editorspeichern(Meldungsgeber& melder, const Programmzustand& zustand, std::string_view titel,
+void Editorspeichern(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, std::string_view titel,
                      const Cp1252Umwandlung& text) {
     const auto& catalog = zustand.Catalog;
     if (melder.melde({catalog[kSpeichernFrage], catalog[kSpeichernFrageTitel], Symbol::Frage, Knoepfe::JaNein}) !=
@@ -34,6 +35,7 @@ void Editorspeichern(Meldungsgeber& melder, const Programmzustand& zustand, std:
         melder.melde(zeichenMeldung(*text.ungueltig, zustand.Catalogdatei));
         return;
     }
+    if (*datei == kWolfconfig && !trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return;
     if (auto fehler = ersetzen(zustand.Spielpfad + std::string(*datei), Speichertext(text.bytes)))
         melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
 }

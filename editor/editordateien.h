@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "app/cp1252.h"
+#include "app/laufendeprogramme.h"
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "app/textdatei.h"
@@ -35,6 +36,7 @@ Editorinhalt Editortextlesen(std::string_view pfad);
 
 // Asks whether to save; on Yes rewrites the file that the caption names with
 // the text and CR LF. Text that Windows-1252 cannot hold and a failed write are
-// reported; the file then stays as it was.
-void Editorspeichern(Meldungsgeber& melder, const Programmzustand& zustand, std::string_view titel,
+// reported; the file then stays as it was. wolfconfig_mp.cfg is rewritten
+// while the game runs only when the player wants it all the same.
+void Editorspeichern(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, std::string_view titel,
                      const Cp1252Umwandlung& text);

@@ -70,6 +70,16 @@ QWidget* Fenster::clientflaecheUnter(QMenuBar* menueleiste, int breite, int hoeh
     return flaeche;
 }
 
+void Fenster::setzeTabfolge(std::initializer_list<QWidget*> reihenfolge) {
+    for (auto vorher = reihenfolge.begin(), control = vorher + 1; control < reihenfolge.end(); ++vorher, ++control)
+        setTabOrder(*vorher, *control);
+    if (reihenfolge.size() != 0) (*reihenfolge.begin())->setFocus();
+}
+
+void Fenster::setzeZeiger(Qt::CursorShape zeiger, std::initializer_list<QWidget*> controls) {
+    for (QWidget* control : controls) control->setCursor(zeiger);
+}
+
 QFont Fenster::windowsSchrift(const QString& familie, double punkte, bool fett) {
     QFont schrift;
     schrift.setFamilies({familie});

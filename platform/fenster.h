@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QString>
 #include <QWidget>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -45,6 +46,11 @@ protected:
     void setzeClientgroesse(int breite, int hoehe);
     // A window with a menu bar: returns its client area of the given size below the bar.
     QWidget* clientflaecheUnter(QMenuBar* menueleiste, int breite, int hoehe);
+    // The focus order of the controls, first to last; the first one has the
+    // focus when the window opens.
+    static void setzeTabfolge(std::initializer_list<QWidget*> reihenfolge);
+    // One mouse pointer for several controls.
+    static void setzeZeiger(Qt::CursorShape zeiger, std::initializer_list<QWidget*> controls);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
 
 private:

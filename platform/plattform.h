@@ -1,16 +1,18 @@
 #pragma once
 // What the windows need of the desktop: message boxes, showing and unloading
-// windows, ending the program and the program's own values. The program's
+// windows, ending the program, the program's own values and the keyboard layout. The program's
 // windows reach the desktop only through this interface; QtPlattform is the
 // real one, SkriptPlattform answers from a script in tests.
+#include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "platform/meldung.h"
 
 class Fenster;
 
 struct Programmwerte {
-    std::string ordner;                   // folder of the executable, Windows-1252
+    std::filesystem::path ordner;         // folder of the executable, as the system names it
     std::string titel = "QuorvelRTCW";
     int major = 0;
     int minor = 4;
@@ -27,5 +29,10 @@ public:
     virtual void entlade(Fenster& fenster) = 0;
     // Ends the program at once, without any unload step.
     [[noreturn]] virtual void beenden() = 0;
+    // The language of the desktop's own texts (the buttons of message boxes
+    // among them): "de" or "en", after the active catalog.
+    virtual void setzeSprache(std::string_view sprache) = 0;
     virtual const Programmwerte& werte() const = 0;
+    // The desktop's keyboard layout, in one of the forms Tastaturvorgabe reads.
+    virtual std::string tastaturlayout() const = 0;
 };

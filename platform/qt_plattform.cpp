@@ -2,46 +2,25 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QMessageBox>
+#include <QLibraryInfo>
 #include <QPointer>
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/desktoptastatur.h"
 #include "platform/fenster.h"
-#include "platform/qttext.h"
-
-namespace {
-
-QMessageBox::Icon qtSymbol(Symbol symbol) {
-    switch (symbol) {
-        case Symbol::Fehler: return QMessageBox::Critical;
-        case Symbol::Frage: return QMessageBox::Question;
-        case Symbol::Warnung: return QMessageBox::Warning;
-        case Symbol::Information: return QMessageBox::Information;
-        case Symbol::Keins: break;
-    }
-    return QMessageBox::NoIcon;
-}
-
-}  // namespace
+#include "platform/fokusrueckgabe.h"
+#include "platform/meldungsbox.h"
 
 int QtPlattform::melde(const Meldung& meldung) {
-    QMessageBox box(qtSymbol(meldung.symbol), qtext(meldung.titel ? *meldung.titel : werte_.titel),
-                    qtext(meldung.text));
-    box.setTextFormat(Qt::PlainText);
-    if (meldung.knoepfe == Knoepfe::JaNein) {
-        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        box.setDefaultButton(QMessageBox::Yes);
-        // As on Windows, a Yes/No box cannot be dismissed without an answer.
-        box.setEscapeButton(static_cast<QAbstractButton*>(nullptr));
-        return box.exec() == QMessageBox::Yes ? IDYES : IDNO;
-    }
-    box.setStandardButtons(QMessageBox::Ok);
+    const Fokusrueckgabe rueckgabe;
+    Meldungsbox box(meldung, werte_.titel);
     box.exec();
-    return IDOK;
+    return box.antwort();
 }
 
 void QtPlattform::zeigeModal(Fenster& fenster) {
+    const Fokusrueckgabe rueckgabe;
     QPointer<Fenster> wache(&fenster);
     QEventLoop schleife;
     QObject::connect(&fenster, &Fenster::entladen, &schleife, &QEventLoop::quit);
@@ -60,7 +39,20 @@ void QtPlattform::zeigeNichtmodal(Fenster& fenster) {
 
 void QtPlattform::entlade(Fenster& fenster) { fenster.close(); }
 
+void QtPlattform::setzeSprache(std::string_view sprache) {
+    uebersetzung_.reset();  // a translator leaves the application as it goes
+    if (sprache == "en") return;
+    auto uebersetzung = std::make_unique<QTranslator>();
+    const QString datei = QStringLiteral("qtbase_") + QString::fromLatin1(sprache.data(), qsizetype(sprache.size()));
+    // Without the translation (not installed) Qt's texts stay English.
+    if (!uebersetzung->load(datei, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) return;
+    QCoreApplication::installTranslator(uebersetzung.get());
+    uebersetzung_ = std::move(uebersetzung);
+}
+
 void QtPlattform::beenden() {
     std::fflush(nullptr);
     std::_Exit(EXIT_SUCCESS);
 }
+
+std::string QtPlattform::tastaturlayout() const { return desktopTastaturlayout(); }

@@ -1,5 +1,8 @@
 #pragma once
 // The real desktop: Qt message boxes, modal and modeless windows, program end.
+#include <QTranslator>
+#include <memory>
+
 #include "platform/plattform.h"
 
 class QtPlattform : public Plattform {
@@ -11,8 +14,12 @@ public:
     void zeigeNichtmodal(Fenster& fenster) override;
     void entlade(Fenster& fenster) override;
     [[noreturn]] void beenden() override;
+    // Loads Qt's own translation of that language; English needs none.
+    void setzeSprache(std::string_view sprache) override;
     const Programmwerte& werte() const override { return werte_; }
+    std::string tastaturlayout() const override;
 
 private:
     Programmwerte werte_;
+    std::unique_ptr<QTranslator> uebersetzung_;
 };

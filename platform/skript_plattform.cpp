@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "platform/fenster.h"
+#include "platform/fokusrueckgabe.h"
 
 void SkriptPlattform::antworte(std::initializer_list<int> antworten) {
     antworten_.insert(antworten_.end(), antworten);
@@ -24,6 +25,7 @@ void SkriptPlattform::zeigeModal(Fenster& fenster) {
     if (aktionen_.empty()) throw std::logic_error("modal window without a scripted action");
     auto aktion = std::move(aktionen_.front());
     aktionen_.pop_front();
+    const Fokusrueckgabe rueckgabe;
     QPointer<Fenster> wache(&fenster);
     bool entladen = false;
     struct Trennung {

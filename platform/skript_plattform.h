@@ -6,6 +6,7 @@
 #include <deque>
 #include <functional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "platform/plattform.h"
@@ -34,13 +35,20 @@ public:
     void zeigeNichtmodal(Fenster& fenster) override;
     void entlade(Fenster& fenster) override;
     [[noreturn]] void beenden() override;
+    void setzeSprache(std::string_view sprache) override { sprache_ = sprache; }
+    const std::string& sprache() const { return sprache_; }
     const Programmwerte& werte() const override { return werte_; }
     Programmwerte& werte() { return werte_; }
+    // The scripted desktop has a German keyboard unless a test gives another layout.
+    std::string tastaturlayout() const override { return tastaturlayout_; }
+    void setzeTastaturlayout(std::string layout) { tastaturlayout_ = std::move(layout); }
 
 private:
     Programmwerte werte_;
+    std::string tastaturlayout_ = "de";
     std::vector<Meldung> meldungen_;
     std::deque<int> antworten_;
     std::deque<std::function<void(Fenster&)>> aktionen_;
     int modalGezeigt_ = 0;
+    std::string sprache_;
 };

@@ -1,7 +1,10 @@
 #pragma once
-// What every window is given: the program-wide state, the desktop and the
-// other windows.
+// What every window is given: the program-wide state, the desktop, the other
+// windows, and what the program looks at on the machine: the running programs
+// and the places where the game may lie. Tests stand in their own.
+#include "app/laufendeprogramme.h"
 #include "app/programmzustand.h"
+#include "app/suchorte.h"
 #include "platform/fensterverwaltung.h"
 #include "platform/plattform.h"
 
@@ -9,4 +12,6 @@ struct Umgebung {
     Programmzustand& zustand;
     Plattform& plattform;
     Fensterverwaltung& fenster;
+    Programmliste programme;
+    Suchorte suchorte;
 };

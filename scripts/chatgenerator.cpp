@@ -1,11 +1,12 @@
 #include "scripts/chatgenerator.h"
 
+#include "app/spiellaeuft.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/chatbefehl.h"
 #include "scripts/scriptmeldungen.h"
 
-bool Chatgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Eingabe& text, bool alle,
-                   const Eingabe& taste) {
+bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                   const Eingabe& text, bool alle, const Eingabe& taste) {
     if (istLeer(text)) {
         melder.melde(chattextFehltWarnung());
         return false;
@@ -19,5 +20,6 @@ bool Chatgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const 
                     {{&text, Feldart::Text, zustand.Catalog[kChatzeileLabel]},
                      {&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
         return false;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});
 }

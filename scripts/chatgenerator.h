@@ -1,9 +1,10 @@
 #pragma once
 // The chat window's generation: message text, key, then the question.
+#include "app/laufendeprogramme.h"
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 
 // True when the bind line was written; the window then resets its key box.
-bool Chatgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Eingabe& text, bool alle,
-                   const Eingabe& taste);
+bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                   const Eingabe& text, bool alle, const Eingabe& taste);

@@ -1,6 +1,7 @@
 #include "scripts/namensscriptschreiben.h"
 
-#include "app/textdatei.h"
+#include "app/ersetzung.h"
+#include "app/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
@@ -8,16 +9,25 @@
 
 namespace {
 
-bool ersetze(Meldungsgeber& melder, const Programmzustand& zustand, std::string_view name,
-             const std::vector<std::string>& zeilen) {
-    Schreibdatei datei(zustand.Spielpfad + std::string(name), Schreibdatei::Modus::Schreiben);
-    for (const std::string& zeile : zeilen) datei.Zeileschreiben(zeile);
-    return geschrieben(melder, zustand.Catalogdatei, datei.schliessen());
+// The lines, each ended by CR LF.
+std::string zeilenbytes(const std::vector<std::string>& zeilen) {
+    std::string bytes;
+    for (const std::string& zeile : zeilen) bytes += zeile + "\r\n";
+    return bytes;
+}
+
+std::optional<Dateifehler> schreibeSatz(const Programmzustand& zustand, const Namensskript& skript) {
+    Ersetzungssatz satz;
+    for (const Namensdatei& datei : skript.namensdateien)
+        if (auto fehler = satz.vorbereiten(zustand.Spielpfad + datei.name, zeilenbytes({datei.zeile}))) return fehler;
+    if (auto fehler = satz.vorbereiten(zustand.Spielpfad + std::string(kBindnam), zeilenbytes(skript.bindnam)))
+        return fehler;
+    return satz.einsetzen();
 }
 
 }  // namespace
 
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand, int anzahl,
+bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
                            const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
 
@@ -32,10 +42,11 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand
     felder.push_back({&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]});
     felder.push_back({&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]});
     if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
 
-    const Namensskript skript = Namensdateien(namensbytes);
-    for (const Namensdatei& datei : skript.namensdateien)
-        if (!ersetze(melder, zustand, datei.name, {datei.zeile})) return false;
-    if (!ersetze(melder, zustand, kBindnam, skript.bindnam)) return false;
+    if (auto fehler = schreibeSatz(zustand, Namensdateien(namensbytes))) {
+        melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei, Zusatztext::NamensdateienAlt));
+        return false;
+    }
     return Anhangschreiben(melder, zustand, true, {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}});
 }

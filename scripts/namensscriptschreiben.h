@@ -3,14 +3,17 @@
 // then appends the two bind lines.
 #include <array>
 
+#include "app/laufendeprogramme.h"
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 
-// anzahl: 2 to 5, the names are taken from the first boxes. The files are
-// written in an order that never leaves bindnam.cfg pointing at a name file
-// that was not written: the name files, bindnam.cfg, then wolfconfig_mp.cfg;
-// each whole or not at all, stopping at the first failure. True when all were
-// written.
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmzustand& zustand, int anzahl,
-                           const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren);
+// anzahl: 2 to 5, the names are taken from the first boxes. The name files
+// and bindnam.cfg are one set: all of them are written and put in place
+// together, or, on a failure, none is changed and the box says that the
+// previous names stay in force. Then the bind lines are appended to
+// wolfconfig_mp.cfg. True when all were written. While the game runs, nothing
+// is written unless the player wants it all the same.
+bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                           int anzahl, const std::array<Eingabe, 5>& namen, const Eingabe& wechsel,
+                           const Eingabe& ausfuehren);

@@ -1,10 +1,12 @@
 #include "scripts/radiogenerator.h"
 
+#include "app/spiellaeuft.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/scriptmeldungen.h"
 
-bool Radiogenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Eingabe& taste, int position) {
+bool Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                    const Eingabe& taste, int position) {
     if (istNichts(taste)) {
         melder.melde(tasteFehltWarnung(zustand, false));
         return false;
@@ -16,6 +18,7 @@ bool Radiogenerator(Meldungsgeber& melder, const Programmzustand& zustand, const
     if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
     if (!schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
         return false;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     const auto eintrag = kRadioeintraege[static_cast<std::size_t>(position)];
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Radiobefehl(position, eintrag)}});
 }

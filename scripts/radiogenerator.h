@@ -1,9 +1,11 @@
 #pragma once
 // The radio window's generation: key, list entry, then the question.
+#include "app/laufendeprogramme.h"
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 
 // position: the selected entry of the list, -1 when none is. True when the
 // bind line was written; the window then resets its key box.
-bool Radiogenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Eingabe& taste, int position);
+bool Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                    const Eingabe& taste, int position);

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
+#include "app/spiellaeuft.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/scriptmeldungen.h"
 
-bool Scriptgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Scriptart& art,
+bool Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
                      const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle) {
     if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
     if (std::any_of(tasten.begin(), tasten.end(), istNichts)) {
@@ -19,5 +20,6 @@ bool Scriptgenerator(Meldungsgeber& melder, const Programmzustand& zustand, cons
         paare.push_back({tasten[i].bytes, befehle[i]});
     }
     if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     return Anhangschreiben(melder, zustand, art.leerzeile, paare);
 }

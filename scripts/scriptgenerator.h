@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/laufendeprogramme.h"
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
@@ -16,6 +17,7 @@ struct Scriptart {
 };
 
 // The key boxes in order and their commands in the same order. True when the
-// block was written; the window then resets its key boxes.
-bool Scriptgenerator(Meldungsgeber& melder, const Programmzustand& zustand, const Scriptart& art,
+// block was written; the window then resets its key boxes. While the game runs,
+// the block is written only when the player wants it all the same.
+bool Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
                      const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle);

@@ -4,7 +4,11 @@
 set -euo pipefail
 
 pakete=(build-essential cmake qt6-base-dev libgtest-dev googletest xvfb xdotool x11-utils imagemagick
-        fonts-dejavu-core desktop-file-utils libx11-dev libxdamage-dev)
+        fonts-dejavu-core desktop-file-utils libx11-dev libxdamage-dev
+        x11-xkb-utils xkb-data procps   # the end-to-end test's keyboard map and its process checks
+        qt6-translations-l10n           # Qt's own texts, such as the Yes and No of message boxes, in German
+        g++-mingw-w64-x86-64-posix wine64 locales   # the core built for Windows, its tests under Wine
+)
 fehlend=()
 for paket in "${pakete[@]}"; do
     dpkg-query -W -f='${Status}' "$paket" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$paket")

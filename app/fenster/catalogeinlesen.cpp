@@ -4,8 +4,11 @@
 #include "platform/umgebung.h"
 
 void Catalogeinlesen(Umgebung& umgebung) {
-    const std::string pfad = catalogpfad(umgebung.plattform.werte().ordner, umgebung.zustand.Catalogdatei);
-    if (catalogLesen(pfad, umgebung.zustand.Catalog)) return;
+    const auto pfad = catalogpfad(umgebung.plattform.werte().ordner, umgebung.zustand.Catalogdatei);
+    if (catalogLesen(pfad, umgebung.zustand.Catalog)) {
+        umgebung.plattform.setzeSprache(catalogsprache(umgebung.zustand.Catalogdatei));
+        return;
+    }
     umgebung.plattform.melde(
         {std::string(kCatalogFehlerText), std::string(kCatalogFehlerTitel), Symbol::Fehler, Knoepfe::OK});
     umgebung.plattform.beenden();

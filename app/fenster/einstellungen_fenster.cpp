@@ -33,9 +33,8 @@ Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
     cmd_abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
     platziere(cmd_abbruch, 1320, 2280, 975, 375);
 
-    QWidget* const reihenfolge[] = {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_ok, cmd_abbruch};
-    for (QWidget* control : reihenfolge) control->setCursor(Qt::CrossCursor);
-    for (std::size_t i = 1; i < std::size(reihenfolge); ++i) setTabOrder(reihenfolge[i - 1], reihenfolge[i]);
+    setzeZeiger(Qt::CrossCursor, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_ok, cmd_abbruch});
+    setzeTabfolge({opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_ok, cmd_abbruch});
 
     connect(cmd_ok, &QPushButton::clicked, this, &Einstellungsfenster::cmd_ok_Click);
     connect(cmd_abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });

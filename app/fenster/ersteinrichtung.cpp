@@ -2,6 +2,7 @@
 
 #include "app/einstellungen.h"
 #include "app/spielordner.h"
+#include "app/tastaturvorgabe.h"
 #include "app/zusatztexte.h"
 #include "platform/umgebung.h"
 
@@ -15,7 +16,9 @@ void Ersteinrichtung(Umgebung& umgebung) {
         plattform.melde({zustand.Catalog[54], zustand.Catalog[55], Symbol::Fehler, Knoepfe::OK});
         plattform.beenden();
     }
-    if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad, "0", zustand.Catalogdatei))
+    zustand.Tastatur = Tastaturvorgabe(plattform.tastaturlayout());
+    if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad,
+                                             std::to_string(zustand.Tastatur), zustand.Catalogdatei))
         plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
     Spielordnervorbereitung(zustand, plattform.werte().ordner, plattform);
 }

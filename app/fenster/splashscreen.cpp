@@ -104,8 +104,6 @@ bool Splashscreen::eventFilter(QObject* ziel, QEvent* ereignis) {
     return Fenster::eventFilter(ziel, ereignis);
 }
 
-void Splashscreen::mousePressEvent(QMouseEvent*) { plattform().entlade(*this); }
-
 void Splashscreen::keyPressEvent(QKeyEvent* ereignis) {
     if (!ereignis->text().isEmpty()) plattform().entlade(*this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The About window: a panel without title bar with logo, title, version and
-// platform. A click on the logo or the background, or a key that produces a
-// character, closes it.
+// platform. A click on the logo or the panel's background, or a key that
+// produces a character, closes it; a click on the margin around the panel does not.
 #include <QFrame>
 #include <QLabel>
 
@@ -24,7 +24,6 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
-    void mousePressEvent(QMouseEvent* ereignis) override;
 };
 
 // "for Windows" or "for Linux", after the system the program was built for.

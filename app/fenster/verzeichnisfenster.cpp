@@ -1,10 +1,13 @@
 #include "app/fenster/verzeichnisfenster.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSignalBlocker>
 #include <QStorageInfo>
 #include <set>
 
+#include "app/autoexecanlegen.h"
+#include "app/spielordnersuche.h"
 #include "app/spielpfadwahl.h"
 #include "app/zusatztexte.h"
 #include "platform/umgebung.h"
@@ -27,6 +30,14 @@ QStringList laufwerke() {
         if (volume.isValid() && volume.isReady() && !pseudo.count(volume.fileSystemType()))
             wurzeln.insert(volume.rootPath());
     return {wurzeln.begin(), wurzeln.end()};
+}
+
+QString qpfad(const std::filesystem::path& pfad) {
+#ifdef _WIN32
+    return QString::fromStdWString(pfad.native());
+#else
+    return QFile::decodeName(QByteArray::fromStdString(pfad.native()));
+#endif
 }
 
 }  // namespace
@@ -61,8 +72,14 @@ Verzeichnisfenster::Verzeichnisfenster(Umgebung& umgebung)
     setTabOrder(File, OK);
     setTabOrder(OK, Abbruch);
 
+    // The game's main folders found on this machine head the drive list, and
+    // the lists open at the first of them; without one at the current directory.
+    QStringList gefunden;
+    for (const std::filesystem::path& ordner : Spielordnersuche(umgebung_.suchorte))
+        gefunden.append(QDir::toNativeSeparators(qpfad(ordner)));
+    Drive->addItems(gefunden);
     Drive->addItems(laufwerke());
-    Dir_Change(QDir::currentPath());
+    Dir_Change(gefunden.isEmpty() ? QDir::currentPath() : gefunden.front());
 
     connect(Drive, &QComboBox::currentIndexChanged, this, [this] { Drive_Change(); });
     connect(Dir, &QListWidget::itemActivated, this,
@@ -80,7 +97,9 @@ Verzeichnisfenster::Verzeichnisfenster(Umgebung& umgebung)
 void Verzeichnisfenster::zeigeLaufwerk(const QString& verzeichnis) {
     const QString wurzel = QStorageInfo(verzeichnis).rootPath();
     const QSignalBlocker sperre(Drive);
-    int index = Drive->findText(wurzel);
+    // A found game folder stands for itself; any other folder for its drive.
+    int index = Drive->findText(verzeichnis);
+    if (index < 0) index = Drive->findText(wurzel);
     if (index < 0 && !wurzel.isEmpty()) {
         Drive->addItem(wurzel);
         index = Drive->count() - 1;
@@ -124,11 +143,12 @@ void Verzeichnisfenster::Dir_Change(const QString& verzeichnis) {
 
 void Verzeichnisfenster::OK_Click() {
     const QListWidgetItem* gewaehlt = File->currentItem();
-    if (!gewaehlt || !gewaehlt->isSelected()) return;
     const Cp1252Umwandlung ordner = cp1252text(pfad_);
-    const Cp1252Umwandlung name = cp1252text(gewaehlt->text());
-    const auto spielpfad = Spielpfadwahl(ordner.bytes, name.bytes);
-    if (!spielpfad) return;
+    std::optional<std::string> spielpfad;
+    if (gewaehlt && gewaehlt->isSelected()) spielpfad = Spielpfadwahl(ordner.bytes, cp1252text(gewaehlt->text()).bytes);
+    // A folder of the game without autoexec.cfg: the player may have one made.
+    const bool anlegen = !spielpfad && Spielordnerohneautoexec(ordner.bytes);
+    if (!spielpfad && !anlegen) return;
     if (ordner.ungueltig) {
         const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
         umgebung_.plattform.melde({einsetzen(zusatztext(Zusatztext::PfadZeichen, catalogdatei),
@@ -137,6 +157,8 @@ void Verzeichnisfenster::OK_Click() {
                                    Knoepfe::OK});
         return;
     }
+    if (anlegen) spielpfad = Autoexecanlegen(umgebung_.plattform, ordner.bytes, umgebung_.zustand.Catalogdatei);
+    if (!spielpfad) return;
     umgebung_.zustand.Spielpfad = *spielpfad;
     plattform().entlade(*this);
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The first run's directory window: drive, folder and file list, chained, for
-// picking the game's autoexec.cfg.
+// picking the game's autoexec.cfg. It opens at the game folder found on the
+// machine, and offers to create autoexec.cfg in a game folder without one.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>

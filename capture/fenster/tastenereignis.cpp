@@ -91,6 +91,8 @@ int modifikatormaske(Qt::KeyboardModifiers modifikatoren) {
     if (modifikatoren.testFlag(Qt::ShiftModifier)) maske |= kMaskeUmschalt;
     if (modifikatoren.testFlag(Qt::ControlModifier)) maske |= kMaskeStrg;
     if (modifikatoren.testFlag(Qt::AltModifier)) maske |= kMaskeAlt;
+    // AltGr is Ctrl+Alt on Windows; X11 desktops report it as a modifier of its own.
+    if (modifikatoren.testFlag(Qt::GroupSwitchModifier)) maske |= kMaskeStrg | kMaskeAlt;
     return maske;
 }
 

@@ -8,7 +8,8 @@
 // scan code; from the Qt key only where the desktop reports no usable scan code.
 int tastencode(const QKeyEvent& ereignis);
 
-// Shift 1, Ctrl 2, Alt 4 of the modifiers that the event reports as held.
+// Shift 1, Ctrl 2, Alt 4 of the modifiers that the event reports as held;
+// AltGr counts as Ctrl and Alt, as on Windows.
 int modifikatormaske(Qt::KeyboardModifiers modifikatoren);
 
 // Whether a key down is the main or the keypad Enter.

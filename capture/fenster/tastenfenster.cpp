@@ -59,13 +59,15 @@ bool Tastenfenster::event(QEvent* ereignis) {
     }
 }
 
-// Key down, then key press: Enter is named at key down, Tab at key press.
+// Key down, then key press: Enter is named at key down, Tab at key press. A
+// held key repeats its key down and key press, as on Windows, so Enter held
+// from the key button into this window is named at its first repeat.
 void Tastenfenster::keyPressEvent(QKeyEvent* ereignis) {
-    if (ereignis->isAutoRepeat()) return;
     entladeWenn(schritte_.tasteRunter(entertaste(*ereignis), ereignis->text() == QStringLiteral("\r")) ||
                 schritte_.zeichen(zeichencode(*ereignis)));
 }
 
+// The desktop sends a release before each repeated key down; Windows does not.
 void Tastenfenster::keyReleaseEvent(QKeyEvent* ereignis) {
     if (ereignis->isAutoRepeat()) return;
     const int code = tastencode(*ereignis);

@@ -75,7 +75,7 @@ void Editorfenster::Editorladen(std::string_view dateiname, std::string_view tit
 }
 
 void Editorfenster::Editorspeichern() {
-    ::Editorspeichern(umgebung_.plattform, umgebung_.zustand, titel(), boxtext());
+    ::Editorspeichern(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, titel(), boxtext());
 }
 
 void Editorfenster::mnu_taste_Click() {

@@ -42,6 +42,7 @@ void Anderescripte::Sprache() {
 void Anderescripte::ok_Click() {
     const Andereart art = opt_spawn->isChecked() ? Andereart::Restartpunkt : Andereart::Ducken;
     const Scriptart scriptart{.leerzeile = false, .titelWennTasteFehlt = false, .tastenlabel = {kTastenbelegungLabel}};
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.zustand, scriptart, {feldtext(Text1)}, {Anderebefehl(art)}))
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart, {feldtext(Text1)},
+                        {Anderebefehl(art)}))
         leereTastenfeld(Text1);
 }

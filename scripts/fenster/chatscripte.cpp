@@ -49,6 +49,6 @@ void Chatscripte::Sprache() {
 }
 
 void Chatscripte::ok_Click() {
-    if (Chatgenerator(umgebung_.plattform, umgebung_.zustand, feldtext(text), alle->isChecked(), feldtext(Text1)))
+    if (Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, feldtext(text), alle->isChecked(), feldtext(Text1)))
         leereTastenfeld(Text1);
 }

@@ -89,7 +89,7 @@ void Namensscript::ok_Click() {
         umgebung_.plattform.melde(Namenswarnungsmeldung(*warnung, umgebung_.zustand));
         return;
     }
-    if (Namensscriptschreiben(umgebung_.plattform, umgebung_.zustand, n, namen, wechselText, ausfuehrenText)) {
+    if (Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n, namen, wechselText, ausfuehrenText)) {
         leereTastenfeld(wechsel);
         leereTastenfeld(ausfuehren);
     }

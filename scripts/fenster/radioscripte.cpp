@@ -36,6 +36,6 @@ void Radioscripte::Sprache() {
 }
 
 void Radioscripte::ok_Click() {
-    if (Radiogenerator(umgebung_.plattform, umgebung_.zustand, feldtext(Text1), Auswahl->currentIndex()))
+    if (Radiogenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, feldtext(Text1), Auswahl->currentIndex()))
         leereTastenfeld(Text1);
 }

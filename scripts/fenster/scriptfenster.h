@@ -56,7 +56,3 @@ Eingabe feldtext(const QLineEdit* feld);
 // A key box after a generation, and at load: no key set.
 void leereTastenfeld(QLineEdit* tastenfeld);
 
-// The focus order of the controls, first to last.
-void setzeTabfolge(std::initializer_list<QWidget*> reihenfolge);
-// One mouse pointer for several controls.
-void setzeZeiger(Qt::CursorShape zeiger, std::initializer_list<QWidget*> controls);

@@ -192,7 +192,7 @@ TEST(Aliasdatei, NamenswechselWirktAbDemNaechstenSpielstart) {
     Scriptmelder ja{IDYES};
     const std::array<Eingabe, 5> namen = {eingabe("Alpha"), eingabe("Bravo"), eingabe("^1Cha rlie"), eingabe("D"),
                                           eingabe("E")};
-    ASSERT_TRUE(Namensscriptschreiben(ja, s.zustand, 3, namen, eingabe("F5"), eingabe("f6")));
+    ASSERT_TRUE(Namensscriptschreiben(ja, kKeinSpiel, s.zustand, 3, namen, eingabe("F5"), eingabe("f6")));
 
     Spielkonsole konsole(dateienIn(s.ordner.wurzel()));
     konsole.starte();

@@ -39,4 +39,12 @@ TEST(Catalog, FehlendeDateiScheitert) {
     EXPECT_EQ(catalogpfad("/prog", "Deutsch.txt"), std::string("/prog") + kTrenner + "catalogs" + kTrenner + "Deutsch.txt");
 }
 
+TEST(Catalog, SpracheDerCatalogdatei) {
+    const std::pair<std::string_view, std::string_view> faelle[] = {
+        {"Deutsch.txt", "de"}, {"deutsch.TXT", "de"}, {"Englisch.txt", "en"},
+        {"Deutsch.txt.bak", "en"}, {"Deutsch", "en"}, {"", "en"},
+    };
+    for (const auto& [datei, sprache] : faelle) EXPECT_EQ(catalogsprache(datei), sprache) << datei;
+}
+
 }  // namespace

@@ -31,7 +31,7 @@ struct Box {
 
 Erzeugung chattext() {
     return [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-        return Chatgenerator(m, z, t, true, eingabe("k"));
+        return Chatgenerator(m, kKeinSpiel, z, t, true, eingabe("k"));
     };
 }
 
@@ -39,7 +39,7 @@ Erzeugung name(std::size_t nummer) {
     return [nummer](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
         std::array<Eingabe, 5> namen = {eingabe("A"), eingabe("B"), eingabe("C"), eingabe("D"), eingabe("E")};
         namen[nummer - 1] = t;
-        return Namensscriptschreiben(m, z, 5, namen, eingabe("F5"), eingabe("F6"));
+        return Namensscriptschreiben(m, kKeinSpiel, z, 5, namen, eingabe("F5"), eingabe("F6"));
     };
 }
 
@@ -47,21 +47,21 @@ const Box kBoxen[] = {
     {"L76", Feldart::Text, chattext()},
     {"L31", Feldart::Taste,
      [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-         return Chatgenerator(m, z, eingabe("Hallo"), false, t);
+         return Chatgenerator(m, kKeinSpiel, z, eingabe("Hallo"), false, t);
      }},
     {"L31", Feldart::Taste,
-     [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) { return Radiogenerator(m, z, t, 4); }},
+     [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) { return Radiogenerator(m, kKeinSpiel, z, t, 4); }},
     {"L31", Feldart::Taste,
      [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-         return Scriptgenerator(m, z, {true, true, {31}}, {t}, {"vstr gren"});
+         return Scriptgenerator(m, kKeinSpiel, z, {true, true, {31}}, {t}, {"vstr gren"});
      }},
     {"L62", Feldart::Taste,
      [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-         return Scriptgenerator(m, z, {true, false, {62, 63}}, {t, eingabe("l")}, {"vstr volup", "vstr voldown"});
+         return Scriptgenerator(m, kKeinSpiel, z, {true, false, {62, 63}}, {t, eingabe("l")}, {"vstr volup", "vstr voldown"});
      }},
     {"L35", Feldart::Taste,
      [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-         return Scriptgenerator(m, z, {true, false, {34, 35}}, {eingabe("k"), t}, {"vstr charactog", "vstr weap"});
+         return Scriptgenerator(m, kKeinSpiel, z, {true, false, {34, 35}}, {eingabe("k"), t}, {"vstr charactog", "vstr weap"});
      }},
     {"Name 1", Feldart::Text, name(1)},
     {"Name 2", Feldart::Text, name(2)},
@@ -70,11 +70,11 @@ const Box kBoxen[] = {
     {"Name 5", Feldart::Text, name(5)},
     {"L68", Feldart::Taste,
      [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-         return Namensscriptschreiben(m, z, 2, {eingabe("A"), eingabe("B")}, t, eingabe("F6"));
+         return Namensscriptschreiben(m, kKeinSpiel, z, 2, {eingabe("A"), eingabe("B")}, t, eingabe("F6"));
      }},
     {"L69", Feldart::Taste,
      [](Meldungsgeber& m, const Programmzustand& z, const Eingabe& t) {
-         return Namensscriptschreiben(m, z, 2, {eingabe("A"), eingabe("B")}, eingabe("F5"), t);
+         return Namensscriptschreiben(m, kKeinSpiel, z, 2, {eingabe("A"), eingabe("B")}, eingabe("F5"), t);
      }},
 };
 
@@ -117,7 +117,7 @@ TEST(Konsolentexte, NamensfeldAufEnglischUndErsteBoxZuerst) {
     Scriptordner s;
     s.zustand.Catalogdatei = "Englisch.txt";
     Scriptmelder melder{IDYES};
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 3, {eingabe("A"), eingabe("B"), eingabe("C;"), eingabe("D")},
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 3, {eingabe("A"), eingabe("B"), eingabe("C;"), eingabe("D")},
                                        eingabe("\""), eingabe("F6")));
     ASSERT_EQ(melder.meldungen.size(), 2u);
     EXPECT_EQ(melder.meldungen[1], feldzeichenMeldung("name 3", {Zeichenart::Semikolon, ';'}, "Englisch.txt"));

@@ -108,7 +108,7 @@ TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
     Scriptmelder melder{IDYES};
-    EXPECT_TRUE(Namensscriptschreiben(melder, s.zustand, 3, kAlphabet, eingabe("F5"), eingabe("F6")));
+    EXPECT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 3, kAlphabet, eingabe("F5"), eingabe("F6")));
     EXPECT_EQ(melder.meldungen, M{kFesteFrage});
     EXPECT_EQ(lies(s.ordner.pfad("bindnam.cfg")),
               kZeile1 + "\r\n" + kZeile2 + "\r\n" + zuletzt(3, "Charlie") + "\r\n" + kLetzte + "\r\n");
@@ -122,8 +122,8 @@ TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
 TEST(Namensscriptschreiben, WenigerNamenLassenDieHoeherenDateienStehen) {
     Scriptordner s;
     Scriptmelder melder{IDYES, IDYES};
-    ASSERT_TRUE(Namensscriptschreiben(melder, s.zustand, 5, kAlphabet, eingabe("F5"), eingabe("F6")));
-    ASSERT_TRUE(Namensscriptschreiben(melder, s.zustand, 2, namen({"X", "Y", "", "", ""}), eingabe("a"), eingabe("a")));
+    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 5, kAlphabet, eingabe("F5"), eingabe("F6")));
+    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, namen({"X", "Y", "", "", ""}), eingabe("a"), eingabe("a")));
     EXPECT_EQ(lies(s.ordner.pfad("bindnam.cfg")), "set name1 \"set nametg vstr name2; echo Namechange to ^3X^1 ?; set OK "
                                                   "exec bindnam1.cfg\"\r\n" +
                                                       zuletzt(2, "Y") + "\r\n" + kLetzte + "\r\n");
@@ -140,7 +140,7 @@ TEST(Namensscriptschreiben, NeinSchreibtNichts) {
     Scriptordner s;
     s.zustand.Catalogdatei = "Englisch.txt";  // the question is German in both languages
     Scriptmelder melder{IDNO};
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFestAbgebrochen}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 }
@@ -151,47 +151,68 @@ TEST(Namensscriptschreiben, UnschreibbaresZeichenNurInGenutztenTexten) {
     mitEmoji[4] = {"", U'\x1F600'};  // name 5 is not used with N = 2
     mitEmoji[1] = {"", U'\x416'};
     Scriptmelder melder{IDYES, IDYES};
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
     EXPECT_EQ(melder.meldungen,
               (M{kFesteFrage, feldzeichenMeldung("Name 2", {Zeichenart::Zeichensatz, U'\x416'}, "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 
     melder.meldungen.clear();
     mitEmoji[1] = eingabe("Bravo");
-    EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
     EXPECT_EQ(melder.meldungen,
               (M{kFesteFrage, feldzeichenMeldung("L69", {Zeichenart::Zeichensatz, U'\x20AD'}, "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 }
 
-// Whatever fails, no bindnam.cfg points at a name file that was not written,
-// and the bind lines come only after every script file is in place.
-TEST(Namensscriptschreiben, HaeltBeimErstenFehler) {
+// The name files and bindnam.cfg change together or not at all: a file that
+// cannot be written (a folder, or one the player made read-only) leaves every
+// one of them as it was, and the box says that the previous names stay. The
+// bind lines come only after the set is in place.
+TEST(Namensscriptschreiben, NamensdateienGanzOderGarNicht) {
     struct Fall {
-        std::string blockiert;  // made a folder, so it cannot be written
-        std::vector<std::string> neu;
-        std::vector<std::string> alt;
+        std::string blockiert;
+        bool ordner;  // a folder in its place, else the file is read-only
+        bool namenNeu;
     };
     const Fall faelle[] = {
-        {"bindnam1.cfg", {}, {"bindnam2.cfg", "bindnam.cfg", "wolfconfig_mp.cfg"}},
-        {"bindnam2.cfg", {"bindnam1.cfg"}, {"bindnam.cfg", "wolfconfig_mp.cfg"}},
-        {"bindnam.cfg", {"bindnam1.cfg", "bindnam2.cfg"}, {"wolfconfig_mp.cfg"}},
-        {"wolfconfig_mp.cfg", {"bindnam1.cfg", "bindnam2.cfg", "bindnam.cfg"}, {}},
+        {"bindnam1.cfg", true, false},  {"bindnam2.cfg", true, false},      {"bindnam.cfg", true, false},
+        {"bindnam2.cfg", false, false}, {"wolfconfig_mp.cfg", true, true},
     };
+    const std::vector<std::string> namensdateien{"bindnam.cfg", "bindnam1.cfg", "bindnam2.cfg"};
     for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.blockiert + (fall.ordner ? " folder" : " read-only"));
         Scriptordner s;
         for (const char* name : {"bindnam.cfg", "bindnam1.cfg", "bindnam2.cfg", "wolfconfig_mp.cfg"})
             s.ordner.datei(name, "alt");
-        std::filesystem::remove(s.ordner.pfad(fall.blockiert));
-        std::filesystem::create_directory(s.ordner.pfad(fall.blockiert));
+        const std::string blockiert = s.ordner.pfad(fall.blockiert);
+        if (fall.ordner) {
+            std::filesystem::remove(blockiert);
+            std::filesystem::create_directory(blockiert);
+        } else {
+            std::filesystem::permissions(blockiert, std::filesystem::perms::owner_read);
+        }
         Scriptmelder melder{IDYES};
-        EXPECT_FALSE(Namensscriptschreiben(melder, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
-        ASSERT_EQ(melder.meldungen.size(), 2u) << fall.blockiert;
-        EXPECT_EQ(melder.meldungen[1].titel, "Dateifehler");
-        EXPECT_EQ(melder.meldungen[1].symbol, Symbol::Fehler);
-        EXPECT_NE(melder.meldungen[1].text.find(s.ordner.pfad(fall.blockiert)), std::string::npos);
-        for (const std::string& name : fall.neu) EXPECT_NE(lies(s.ordner.pfad(name)), "alt") << name;
-        for (const std::string& name : fall.alt) EXPECT_EQ(lies(s.ordner.pfad(name)), "alt") << name;
+        EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
+        ASSERT_EQ(melder.meldungen.size(), 2u);
+        const Meldung& box = melder.meldungen[1];
+        EXPECT_EQ(box.titel, "Dateifehler");
+        EXPECT_EQ(box.symbol, Symbol::Fehler);
+        EXPECT_NE(box.text.find(blockiert), std::string::npos);
+        EXPECT_EQ(box.text.find("bisherigen Namen") != std::string::npos, !fall.namenNeu) << box.text;
+        for (const std::string& name : namensdateien) {
+            if (name == fall.blockiert) continue;
+            if (fall.namenNeu)
+                EXPECT_NE(lies(s.ordner.pfad(name)), "alt") << name;
+            else
+                EXPECT_EQ(lies(s.ordner.pfad(name)), "alt") << name;
+        }
+        if (!fall.ordner) {
+            EXPECT_EQ(lies(blockiert), "alt");
+        }
+        if (fall.blockiert != "wolfconfig_mp.cfg") {
+            EXPECT_EQ(s.wolfconfig(), "alt");
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(s.ordner.wurzel()), {}), 4) << "left behind";
     }
 }
 

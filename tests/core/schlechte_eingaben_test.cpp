@@ -2,8 +2,8 @@
 // settings file, a catalog, the alias copy and the game's two files. No reader
 // crashes or hangs, each gives its ordinary answer for an unusable file, and
 // the readers that need only a stream hold only a buffer's worth of it: each
-// runs in a child process whose peak memory is compared with its memory at
-// the start.
+// runs in a child process (on Windows in the test's own) whose peak memory is
+// compared with its memory at the start.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -23,6 +23,9 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#elif defined(_WIN32)
+#include <windows.h>
+#include <psapi.h>
 #endif
 
 namespace {
@@ -48,7 +51,7 @@ long residentKiB() {
 }
 
 // Runs `arbeit` in a child process, at most two minutes.
-std::optional<Lauf> imKindprozess(const std::function<int()>& arbeit) {
+std::optional<Lauf> gemessenerLauf(const std::function<int()>& arbeit) {
     int rohr[2];
     if (pipe(rohr) != 0) return std::nullopt;
     const pid_t kind = fork();
@@ -73,8 +76,20 @@ std::optional<Lauf> imKindprozess(const std::function<int()>& arbeit) {
     if (!fertig || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     return Lauf{static_cast<int>(werte[0]), werte[1]};
 }
-#else
-std::optional<Lauf> imKindprozess(const std::function<int()>& arbeit) { return Lauf{arbeit(), 0}; }
+#elif defined(_WIN32)
+// Windows has no fork: the reader runs in the test's own process, which CTest
+// starts for this one test. Its growth is how far it raised the process's peak
+// working set above the working set at its start; one that stayed under the
+// peak of what ran before it raised nothing.
+std::optional<Lauf> gemessenerLauf(const std::function<int()>& arbeit) {
+    PROCESS_MEMORY_COUNTERS vorher{};
+    PROCESS_MEMORY_COUNTERS nachher{};
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &vorher, sizeof vorher)) return std::nullopt;
+    const int ergebnis = arbeit();
+    if (!GetProcessMemoryInfo(GetCurrentProcess(), &nachher, sizeof nachher)) return std::nullopt;
+    const bool hoeher = nachher.PeakWorkingSetSize > vorher.PeakWorkingSetSize;
+    return Lauf{ergebnis, hoeher ? static_cast<long>((nachher.PeakWorkingSetSize - vorher.WorkingSetSize) / 1024) : 0};
+}
 #endif
 
 // A message box that is only counted; the conflict question is answered Yes.
@@ -143,7 +158,7 @@ TEST_P(SchlechteEingaben, JederLeserBleibtStehenUndHaeltNurEinenPuffer) {
         const std::string pfad = (imProgramm ? programm : spiel).pfad(leser.datei);
         std::filesystem::rename(vorlage, pfad);
 
-        const auto lauf = imKindprozess([&] { return leser.lies(programm, spiel); });
+        const auto lauf = gemessenerLauf([&] { return leser.lies(programm, spiel); });
         ASSERT_TRUE(lauf) << "crashed or did not finish in two minutes";
         EXPECT_EQ(lauf->ergebnis, erwartet(leser.name, GetParam().name));
 #ifndef __SANITIZE_ADDRESS__  // the sanitizer's own bookkeeping grows with every allocation
@@ -159,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Alle, SchlechteEingaben, ::testing::ValuesIn(kSchlechte
 TEST(SchlechteEingaben, AliasquelleMitBlanksAmEndeWirdKopiert) {
     // Blanks after the last line are no field of their own.
     TempOrdner ordner;
-    const std::string quelle = ordner.datei("quelle.cfg", "//04\r\nset a \"b\"\r\n   ");
+    const std::string version(kAliasversion);
+    const std::string quelle = ordner.datei("quelle.cfg", version + "\r\nset a \"b\"\r\n   ");
     ASSERT_FALSE(Aliaskopieren(quelle, ordner.pfad("kopie.cfg")));
-    EXPECT_EQ(lies(ordner.pfad("kopie.cfg")), "//04\r\nset a \"b\"\r\n");
+    EXPECT_EQ(lies(ordner.pfad("kopie.cfg")), version + "\r\nset a \"b\"\r\n");
 }
 
 }  // namespace

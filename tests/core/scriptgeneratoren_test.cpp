@@ -22,7 +22,7 @@ Eingabe unschreibbar(char32_t zeichen) { return {"", zeichen}; }
 TEST(Scriptgenerator, JaSchreibtDenBlockOhneWeitereMeldung) {
     Scriptordner s;
     Scriptmelder melder{IDYES};
-    EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k")}, {"vstr primaertogk"}));
+    EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k")}, {"vstr primaertogk"}));
     EXPECT_EQ(melder.meldungen, M{kFrage});
     EXPECT_EQ(s.wolfconfig(), "\r\nbind \"k\" \"vstr primaertogk\"\r\n");
 }
@@ -31,9 +31,9 @@ TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "bind x \"y\"\nseta a 1");
     Scriptmelder melder{IDYES, IDYES};
-    EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k"), eingabe("l")},
+    EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k"), eingabe("l")},
                                 {"vstr charactog", "vstr weap"}));
-    EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kOhneTitel, {eingabe("k"), eingabe("k")},
+    EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe("k"), eingabe("k")},
                                 {"vstr volup", "vstr voldown"}));
     EXPECT_EQ(s.wolfconfig(),
               "bind x \"y\"\nseta a 1"
@@ -45,7 +45,7 @@ TEST(Scriptgenerator, JedeTasteAusserGenauNichtsZaehlt) {
     for (const std::string taste : {"", "Nichts", " nichts", "nichts ", "NICHTS"}) {
         Scriptordner s;
         Scriptmelder melder{IDYES};
-        EXPECT_TRUE(Scriptgenerator(melder, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
+        EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
         EXPECT_EQ(s.wolfconfig(), "bind \"" + taste + "\" \"vstr gren\"\r\n");
     }
 }
@@ -68,7 +68,7 @@ TEST(Scriptgenerator, FehlendeTasteNachDerFrageUndNichtsGeschrieben) {
         Scriptordner s;
         Scriptmelder melder{IDYES};
         const std::vector<std::string> befehle(fall.tasten.size(), "vstr x");
-        EXPECT_FALSE(Scriptgenerator(melder, s.zustand, fall.art, fall.tasten, befehle));
+        EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, fall.art, fall.tasten, befehle));
         EXPECT_EQ(melder.meldungen, (M{kFrage, fall.warnung}));
         EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
     }
@@ -77,7 +77,7 @@ TEST(Scriptgenerator, FehlendeTasteNachDerFrageUndNichtsGeschrieben) {
 TEST(Scriptgenerator, NeinMeldetDenAbbruchUndSchreibtNichts) {
     Scriptordner s;
     Scriptmelder melder{IDNO};
-    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("nichts")}, {"vstr gren"}));
+    EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("nichts")}, {"vstr gren"}));
     EXPECT_EQ(melder.meldungen, (M{kFrage, kAbgebrochen}));
     EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
 }
@@ -86,7 +86,7 @@ TEST(Scriptgenerator, UnschreibbaresZeichenNachDerFrageUndNichtsGeschrieben) {
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
     Scriptmelder melder{IDYES};
-    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k"), unschreibbar(U'\x416')},
+    EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k"), unschreibbar(U'\x416')},
                                  {"vstr charactog", "vstr weap"}));
     EXPECT_EQ(melder.meldungen,
               (M{kFrage, feldzeichenMeldung("L35", {Zeichenart::Zeichensatz, U'\x416'}, "Deutsch.txt")}));
@@ -98,7 +98,7 @@ TEST(Scriptgenerator, SchreibfehlerWirdGemeldetUndDieDateiBleibt) {
     std::filesystem::create_directory(s.ordner.pfad("wolfconfig_mp.cfg"));
     s.zustand.Catalogdatei = "Englisch.txt";
     Scriptmelder melder{IDYES};
-    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kMitTitel, {eingabe("k")}, {"vstr gren"}));
+    EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k")}, {"vstr gren"}));
     ASSERT_EQ(melder.meldungen.size(), 2u);
     const Meldung& fehler = melder.meldungen[1];
     EXPECT_EQ(fehler.titel, "File error");
@@ -112,7 +112,7 @@ TEST(Scriptgenerator, FehlenderSpielordnerWirdGemeldet) {
     s.ordner.datei("datei", "inhalt");
     s.zustand.Spielpfad = s.ordner.pfad("datei") + kTrenner;
     Scriptmelder melder{IDYES};
-    EXPECT_FALSE(Scriptgenerator(melder, s.zustand, kOhneTitel, {eingabe("k")}, {"vstr gren"}));
+    EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe("k")}, {"vstr gren"}));
     ASSERT_EQ(melder.meldungen.size(), 2u);
     EXPECT_EQ(melder.meldungen[1].titel, "Dateifehler");
     EXPECT_NE(melder.meldungen[1].text.find(s.zustand.Spielpfad + "wolfconfig_mp.cfg"), std::string::npos);
@@ -140,7 +140,7 @@ TEST(Chatgenerator, ReihenfolgeDerPruefungen) {
         Scriptordner s;
         s.zustand.Catalogdatei = "Englisch.txt";  // the chat boxes are German in both languages
         Scriptmelder melder(fall.antworten);
-        EXPECT_FALSE(Chatgenerator(melder, s.zustand, eingabe(fall.text), true, eingabe(fall.taste)));
+        EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe(fall.text), true, eingabe(fall.taste)));
         EXPECT_EQ(melder.meldungen, fall.meldungen) << fall.text << " / " << fall.taste;
         EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
     }
@@ -149,9 +149,9 @@ TEST(Chatgenerator, ReihenfolgeDerPruefungen) {
 TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
     Scriptordner s;
     Scriptmelder melder{IDYES, IDYES, IDYES};
-    EXPECT_TRUE(Chatgenerator(melder, s.zustand, eingabe("Hallo"), true, eingabe("k")));
-    EXPECT_TRUE(Chatgenerator(melder, s.zustand, eingabe("Hallo"), false, eingabe("k")));
-    EXPECT_TRUE(Chatgenerator(melder, s.zustand, eingabe(" gr\xFC\xDF ^1x"), true, eingabe("")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe("Hallo"), true, eingabe("k")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe("Hallo"), false, eingabe("k")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe(" gr\xFC\xDF ^1x"), true, eingabe("")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
     EXPECT_EQ(s.wolfconfig(),
               "bind \"k\" \"say Hallo\"\r\n"
@@ -162,7 +162,7 @@ TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
 TEST(Chatgenerator, UnschreibbaresZeichenImTextIstKeinLeererText) {
     Scriptordner s;
     Scriptmelder melder{IDYES};
-    EXPECT_FALSE(Chatgenerator(melder, s.zustand, unschreibbar(U'\x1F600'), true, eingabe("k")));
+    EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, unschreibbar(U'\x1F600'), true, eingabe("k")));
     EXPECT_EQ(melder.meldungen,
               (M{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Zeichensatz, U'\x1F600'}, "Deutsch.txt")}));
     EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
@@ -185,7 +185,7 @@ TEST(Radiogenerator, ReihenfolgeDerPruefungen) {
     for (const Fall& fall : faelle) {
         Scriptordner s;
         Scriptmelder melder(fall.antworten);
-        EXPECT_FALSE(Radiogenerator(melder, s.zustand, eingabe(fall.taste), fall.position));
+        EXPECT_FALSE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe(fall.taste), fall.position));
         EXPECT_EQ(melder.meldungen, fall.meldungen) << fall.taste << " / " << fall.position;
         EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
     }
@@ -194,9 +194,9 @@ TEST(Radiogenerator, ReihenfolgeDerPruefungen) {
 TEST(Radiogenerator, PositionBestimmtDieFormOhneLeerzeile) {
     Scriptordner s;
     Scriptmelder melder{IDYES, IDYES, IDYES};
-    EXPECT_TRUE(Radiogenerator(melder, s.zustand, eingabe("k"), 1));
-    EXPECT_TRUE(Radiogenerator(melder, s.zustand, eingabe("k"), 20));
-    EXPECT_TRUE(Radiogenerator(melder, s.zustand, eingabe("MOUSE1"), 7));
+    EXPECT_TRUE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe("k"), 1));
+    EXPECT_TRUE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe("k"), 20));
+    EXPECT_TRUE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe("MOUSE1"), 7));
     EXPECT_EQ(s.wolfconfig(),
               "bind \"k\" \"vsay Hi\"\r\n"
               "bind \"k\" \"vsay_team Medic\"\r\n"

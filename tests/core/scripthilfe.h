@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "app/laufendeprogramme.h"
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 #include "meldungsvergleich.h"
@@ -42,6 +43,9 @@ struct Scriptordner {
     TempOrdner ordner;
     Programmzustand zustand;
 };
+
+// A machine on which the game is not running.
+inline const Programmliste kKeinSpiel = [] { return std::vector<std::string>{}; };
 
 // The boxes every generation may show, from the catalog lines "L<number>".
 inline const Meldung kFrage{"L39", "L40", Symbol::Frage, Knoepfe::JaNein};

@@ -134,6 +134,29 @@ TEST_F(Vorbereitung, FehlendeQuelleLaesstAlteKopieStehen) {
     EXPECT_EQ(kopie(), "//03\r\nalte Kopie\r\n");
 }
 
+// A source that does not begin with its version line is damaged (an empty
+// one too): copying it would make every start copy it again, so the copy
+// stays and a box names the source and the line it lacks.
+TEST_F(Vorbereitung, BeschaedigteQuelleLaesstAlteKopieStehen) {
+    for (const std::string& quelle : {std::string(), std::string("\r\n"), std::string("//04\r\nset x y\r\n"),
+                                      "set gren x\r\n" + kVersion + "\r\n", kVersion + " alt\r\n"}) {
+        SCOPED_TRACE(quelle);
+        spiel.ordner.datei("autoexec.cfg", kZeile + "\r\n");
+        spiel.ordner.datei("bindalias_rtcw.cfg", "//03\r\nalte Kopie\r\n");
+        programm.datei("bindalias_rtcw.cfg", quelle);
+        melder.meldungen.clear();
+        lauf();
+        ASSERT_EQ(melder.meldungen.size(), 2u);
+        EXPECT_EQ(melder.meldungen[0], kAliasNeu);
+        EXPECT_EQ(melder.meldungen[1],
+                  (Meldung{"Die Datei " + programm.pfad("bindalias_rtcw.cfg") + " ist besch\xE4" "digt: Sie beginnt "
+                           "nicht mit ihrer Versionszeile " + std::string(kAliasversion) + ". Die Aliasdatei im "
+                           "Spielordner wurde nicht ersetzt. Bitte installiere das Programm neu.",
+                           "Dateifehler", Symbol::Fehler, Knoepfe::OK}));
+        EXPECT_EQ(kopie(), "//03\r\nalte Kopie\r\n");
+    }
+}
+
 TEST_F(Vorbereitung, NichtSchreibbareKopieWirdGemeldet) {
     spiel.ordner.datei("autoexec.cfg", kZeile + "\r\n");
     std::filesystem::create_directory(spiel.ordner.pfad("bindalias_rtcw.cfg"));
@@ -144,9 +167,9 @@ TEST_F(Vorbereitung, NichtSchreibbareKopieWirdGemeldet) {
 
 TEST(Aliaskopieren, JedesFeldWirdEineZeile) {
     TempOrdner ordner;
-    const auto quelle = ordner.datei("q.cfg", "//04\r\n  eingerueckt\r\na,b\r\n\"zitiert\"\r\n\r\nohne Ende");
+    const auto quelle = ordner.datei("q.cfg", kVersion + "\r\n  eingerueckt\r\na,b\r\n\"zitiert\"\r\n\r\nohne Ende");
     ASSERT_FALSE(Aliaskopieren(quelle, ordner.pfad("k.cfg")));
-    EXPECT_EQ(lies(ordner.pfad("k.cfg")), "//04\r\neingerueckt\r\na\r\nb\r\nzitiert\r\n\r\nohne Ende\r\n");
+    EXPECT_EQ(lies(ordner.pfad("k.cfg")), kVersion + "\r\neingerueckt\r\na\r\nb\r\nzitiert\r\n\r\nohne Ende\r\n");
 }
 
 }  // namespace

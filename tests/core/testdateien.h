@@ -26,10 +26,10 @@ public:
 
     const std::filesystem::path& wurzel() const { return wurzel_; }
     // The folder as the program names a game directory: ending in the separator.
-    std::string spielpfad() const { return wurzel_.string() + kTrenner; }
+    std::string spielpfad() const { return cp1252Pfad(wurzel_) + kTrenner; }
     std::string pfad(const std::string& name) const { return spielpfad() + name; }
     std::string datei(const std::string& name, const std::string& inhalt) const {
-        std::ofstream(pfad(name), std::ios::binary) << inhalt;
+        std::ofstream(nativerPfad(pfad(name)), std::ios::binary) << inhalt;
         return pfad(name);
     }
 
@@ -37,8 +37,9 @@ private:
     std::filesystem::path wurzel_;
 };
 
+// Paths are Windows-1252, as the program names files.
 inline std::string lies(const std::string& pfad) {
-    std::ifstream datei(pfad, std::ios::binary);
+    std::ifstream datei(nativerPfad(pfad), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), {}};
 }
 
@@ -50,4 +51,4 @@ inline std::map<std::string, std::string> dateienIn(const std::filesystem::path&
     return dateien;
 }
 
-inline bool gibtEs(const std::string& pfad) { return std::filesystem::exists(pfad); }
+inline bool gibtEs(const std::string& pfad) { return std::filesystem::exists(nativerPfad(pfad)); }

@@ -5,14 +5,9 @@
 // limit.
 #include <gtest/gtest.h>
 
-#ifdef __linux__
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "app/einstellungen.h"
@@ -20,10 +15,24 @@
 #include "app/textdatei.h"
 #include "core/testdateien.h"
 
+#ifdef __linux__
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
-// The exit code of `arbeit`, run where files cannot grow beyond `bytes`.
-int mitGrenze(std::uintmax_t bytes, const std::function<int()>& arbeit) {
+// Windows limits the size of no process's files: there a disk fills up only
+// on a volume of its own. Its write failures are a file held open by another
+// program and a read-only file (windowsdateien_test).
+constexpr const char* kOhneGrenze = "Windows has no limit on the size of a process's files";
+
+// The exit code of `arbeit`, run where files cannot grow beyond `bytes`;
+// nothing where no such limit can be set.
+#ifdef __linux__
+std::optional<int> mitGrenze(std::uintmax_t bytes, const std::function<int()>& arbeit) {
     const pid_t kind = fork();
     if (kind == 0) {
         signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
@@ -34,6 +43,9 @@ int mitGrenze(std::uintmax_t bytes, const std::function<int()>& arbeit) {
     waitpid(kind, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100;
 }
+#else
+std::optional<int> mitGrenze(std::uintmax_t, const std::function<int()>&) { return std::nullopt; }
+#endif
 
 const std::string kAlt = [] {
     std::string text;
@@ -44,19 +56,21 @@ const std::string kAlt = [] {
 TEST(VollePlatte, AnhaengenNimmtZurueckWasSchonGeschriebenWar) {
     TempOrdner ordner;
     const std::string pfad = ordner.datei("wolfconfig_mp.cfg", kAlt);
-    const int ergebnis = mitGrenze(kAlt.size() + 7, [&] {
+    const auto ergebnis = mitGrenze(kAlt.size() + 7, [&] {
         const auto fehler = anhaengen(pfad, "\r\nbind \"k\" \"vstr gren\"\r\n");
         return fehler && fehler->pfad == pfad && !fehler->grund.empty() ? 0 : 1;
     });
-    EXPECT_EQ(ergebnis, 0) << "the failure was not reported";
+    if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
+    EXPECT_EQ(*ergebnis, 0) << "the failure was not reported";
     EXPECT_EQ(lies(pfad), kAlt);
 }
 
 TEST(VollePlatte, ErsetzenLaesstDieAlteDateiUndKeinenRestStehen) {
     TempOrdner ordner;
     const std::string pfad = ordner.datei("autoexec.cfg", kAlt);
-    const int ergebnis = mitGrenze(kAlt.size() / 2, [&] { return ersetzen(pfad, kAlt + kAlt) ? 0 : 1; });
-    EXPECT_EQ(ergebnis, 0) << "the failure was not reported";
+    const auto ergebnis = mitGrenze(kAlt.size() / 2, [&] { return ersetzen(pfad, kAlt + kAlt) ? 0 : 1; });
+    if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
+    EXPECT_EQ(*ergebnis, 0) << "the failure was not reported";
     EXPECT_EQ(lies(pfad), kAlt);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.wurzel()), {}), 1);
 }
@@ -66,10 +80,11 @@ TEST(VollePlatte, EinstellungenBleibenWieSieWaren) {
     const std::string alt = "/spiel/main/\r\n0\r\nDeutsch.txt\r\n";
     ordner.datei("quorvel_rtcw.cfg", alt);
     const std::string langerPfad = "/" + std::string(200, 'x') + "/main/";
-    const int ergebnis = mitGrenze(alt.size(), [&] {
+    const auto ergebnis = mitGrenze(alt.size(), [&] {
         return Einstellungenschreiben(ordner.wurzel().string(), langerPfad, " 1 ", "Englisch.txt") ? 0 : 1;
     });
-    EXPECT_EQ(ergebnis, 0) << "the failure was not reported";
+    if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
+    EXPECT_EQ(*ergebnis, 0) << "the failure was not reported";
     EXPECT_EQ(lies(ordner.pfad("quorvel_rtcw.cfg")), alt);
 }
 
@@ -85,7 +100,7 @@ TEST(VollePlatte, ExeczeileFuerAutoexecWirdGemeldet) {
     TempOrdner spiel;
     programm.datei("bindalias_rtcw.cfg", std::string(kAliasversion) + "\r\n");
     const std::string autoexec = spiel.datei("autoexec.cfg", kAlt);
-    const int ergebnis = mitGrenze(kAlt.size() + 5, [&] {
+    const auto ergebnis = mitGrenze(kAlt.size() + 5, [&] {
         Programmzustand zustand;
         zustand.Spielpfad = spiel.spielpfad();
         for (std::size_t i = 0; i < zustand.Catalog.size(); ++i) zustand.Catalog[i] = "D" + std::to_string(i);
@@ -93,10 +108,10 @@ TEST(VollePlatte, ExeczeileFuerAutoexecWirdGemeldet) {
         Spielordnervorbereitung(zustand, programm.wurzel().string(), meldungen);
         return meldungen.texte == std::vector<std::string>{"D48|", "D50|D51"} ? 0 : 1;
     });
-    EXPECT_EQ(ergebnis, 0) << "not the notice, then the start script's error";
+    if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
+    EXPECT_EQ(*ergebnis, 0) << "not the notice, then the start script's error";
     EXPECT_EQ(lies(autoexec), kAlt);
     EXPECT_FALSE(gibtEs(spiel.pfad("bindalias_rtcw.cfg")));
 }
 
 }  // namespace
-#endif

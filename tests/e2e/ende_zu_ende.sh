@@ -2,9 +2,11 @@
 # The installed program end to end on a real X server (Xvfb), driven with real
 # X input events (xdotool through XTest): a first run in German, a normal
 # start, a weapon script whose key is sent by its X keycode, a chat script with
-# an umlaut and the name-change script with three names. Every game file is
-# checked byte for byte. Screenshots of the start window and of a script
-# window are left in the folder given.
+# umlauts, the name-change script with three names, the editor loading,
+# changing and saving the game's config, the settings window switching to
+# English, and a normal start in English. Every file is checked byte for byte.
+# Screenshots of the start window and of a script window are left in the
+# folder given, and one of the screen when a step fails.
 #
 #   ende_zu_ende.sh CMAKE BUILD_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
@@ -12,90 +14,15 @@ set -euo pipefail
 cmake=$1
 bauordner=$2
 fotos=$3
-frist=${QUORVEL_FRIST:-30}   # seconds that any one wait may take
 
 arbeit=$(mktemp -d)
 programm=$arbeit/programm
 spiel=$arbeit/spiel/main
 erwartet=$arbeit/erwartet
-mkdir -p "$spiel" "$erwartet" "$fotos" "$arbeit/laufzeit"
+mkdir -p "$spiel" "$erwartet" "$arbeit/laufzeit" "$arbeit/heim"
 chmod 700 "$arbeit/laufzeit"
+. "$(dirname "$0")/xsitzung.sh"
 
-xserver=""
-programmpid=""
-aufraeumen() {
-    local rc=$?
-    if [ $rc -ne 0 ]; then
-        [ -n "${DISPLAY:-}" ] && import -window root "$fotos/fehler.png" 2>/dev/null || true
-        echo "--- program output"; cat "$arbeit/programm.log" 2>/dev/null || true
-    fi
-    [ -n "$programmpid" ] && kill "$programmpid" 2>/dev/null
-    [ -n "$xserver" ] && kill "$xserver" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$arbeit"
-    exit $rc
-}
-trap aufraeumen EXIT
-
-fehler() { echo "FAILED: $*" >&2; exit 1; }
-
-# warte WHAT COMMAND...: runs COMMAND until it succeeds, at most $frist seconds.
-warte() {
-    local was=$1; shift
-    local ende=$((SECONDS + frist))
-    until "$@" >/dev/null 2>&1; do
-        [ $SECONDS -lt $ende ] || fehler "waited ${frist}s for $was"
-        sleep 0.1
-    done
-}
-
-muster() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.^$*+?(){}|/]/\\&/g')"; }
-
-# The visible window of exactly that title and kind (DIALOG for message boxes
-# and the capture window, NORMAL, UTILITY for tool windows; a regex); prints its id.
-fenster_da() {
-    local titel=$1 art=$2 id
-    for id in $(xdotool search --onlyvisible --name "$(muster "$titel")" 2>/dev/null); do
-        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -Eq "= _NET_WM_WINDOW_TYPE_($art)" && {
-            echo "$id"
-            return 0
-        }
-    done
-    return 1
-}
-fenster() {
-    warte "window \"$1\" ($2)" fenster_da "$1" "$2"
-    fenster_da "$1" "$2"
-}
-sichtbar() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-weg() { warte "window $1 to close" eval "! sichtbar $1"; }
-
-# A click on the middle of a control given in twips (left, top, width, height),
-# plus an offset in pixels for what lies above the client area's controls.
-klick() {
-    local id=$1 links=$2 oben=$3 breite=$4 hoehe=$5 versatz=${6:-0}
-    xdotool windowraise "$id"
-    xdotool mousemove --window "$id" $(((links + breite / 2) / 15)) $((versatz + (oben + hoehe / 2) / 15)) click 1
-}
-# Keys to a window: it gets the input focus, then the keys come through XTest.
-tasten() {
-    local id=$1; shift
-    xdotool windowfocus --sync "$id"
-    xdotool key --delay 40 "$@"
-}
-schreibe() {
-    local id=$1 text=$2
-    xdotool windowfocus --sync "$id"
-    xdotool key ctrl+a
-    LC_ALL=C.UTF-8 xdotool type --delay 40 "$text"
-}
-# Answers a message box with Return (its default button) and waits until it is gone.
-bestaetige() {
-    local id
-    id=$(fenster "$1" DIALOG)
-    tasten "$id" Return
-    weg "$id"
-}
 # One key capture: the capture window opens, takes the key and closes. With
 # "bound" the key is bound in the game's config already: the window asks
 # whether to keep it as it closes, and the player keeps it.
@@ -107,57 +34,73 @@ fange() {
     weg "$id"
 }
 
-# A game file holds exactly the expected bytes; the program may still be
-# writing it just after the answer that started the write.
+# A file holds exactly the expected bytes; the program may still be writing
+# it just after the answer that started the write. FOLDER is the game
+# directory unless given.
 gleich() {
-    local name=$1 ende=$((SECONDS + frist))
-    until cmp -s "$erwartet/$name" "$spiel/$name"; do
+    local name=$1 ordner=${2:-$spiel} ende=$((SECONDS + frist))
+    until cmp -s "$erwartet/$name" "$ordner/$name"; do
         [ $SECONDS -lt $ende ] || break
         sleep 0.1
     done
-    cmp -s "$erwartet/$name" "$spiel/$name" && return 0
+    cmp -s "$erwartet/$name" "$ordner/$name" && return 0
     echo "--- expected $name"; od -c "$erwartet/$name" | tail -n 12
-    echo "--- found"; od -c "$spiel/$name" 2>/dev/null | tail -n 12
+    echo "--- found"; od -c "$ordner/$name" 2>/dev/null | tail -n 12
     fehler "$name differs"
 }
 
+# The program runs in the game directory, with a home folder of its own.
 starte_programm() {
-    (cd "$spiel" && exec env -u QT_QPA_PLATFORM "$programm/QuorvelRTCW" >>"$arbeit/programm.log" 2>&1) &
+    (cd "$spiel" && exec env -u QT_QPA_PLATFORM HOME="$arbeit/heim" \
+        "$programm/QuorvelRTCW" >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
-programm_beendet() { ! kill -0 "$programmpid" 2>/dev/null || [ "$(ps -o stat= -p "$programmpid")" = Z ]; }
 beende_programm() {
-    local start=$1
     klick "$start" 120 3960 1815 375 "$menue"   # cmd_beenden
     bestaetige QuorvelRTCW
-    warte "the program to end" programm_beendet
+    warte "the program to end" eval "! laeuft $programmpid"
     local rc=0
     wait "$programmpid" || rc=$?
     programmpid=""
     [ $rc -eq 0 ] || fehler "the program ended with exit code $rc"
 }
 
-# The start window's buttons lie below its menu bar, in one column.
-startknopf() { klick "$1" 120 $((120 + 480 * $2)) 1815 375 "$menue"; }
+# The start window's buttons lie below its menu bar, in one column; the menu
+# bar's height is what the window has above its client area.
+startfenster() {
+    start=$(fenster "$1" NORMAL)
+    menue=$(($(hoehe "$start") - 4470 / 15))
+}
+startknopf() { klick "$start" 120 $((120 + 480 * $1)) 1815 375 "$menue"; }
 
-# --- a private program folder, laid out as an install lays it out
+# Opens the start window's menu mnu_Datei; its list is $liste, as wide as its
+# widest caption needs.
+oeffne_menue() {
+    xdotool mousemove --window "$start" 10 $((menue / 2)) click 1
+    liste=$(menueliste)
+}
+# Chooses the first item of the open list, mnu_einstellungen.
+einstellungen_waehlen() {
+    xdotool key --delay 40 Down Return
+    weg "$liste"
+}
+
+schritt "installing the program into a folder of its own"
 "$cmake" --install "$bauordner" --prefix "$programm" >/dev/null
 [ -x "$programm/QuorvelRTCW" ] || fehler "no executable in the installed folder"
 
-# --- the game directory as the game leaves it: LF line ends
+# The game directory as the game leaves it: LF line ends.
 printf 'seta name "Spieler"\nseta cl_maxpackets "30"\n' >"$spiel/autoexec.cfg"
 printf 'bind TAB "+scores"\nbind F1 "vote yes"\nbind F2 "vote no"\nseta r_gamma "1.3"\n' >"$spiel/wolfconfig_mp.cfg"
 cp "$spiel/autoexec.cfg" "$spiel/wolfconfig_mp.cfg" "$erwartet/"
 
-# --- the X server, on a display number of its own choosing
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
-xserver=$!
-warte "the X server" test -s "$arbeit/anzeige"
-export DISPLAY=":$(head -n 1 "$arbeit/anzeige")"
+schritt "starting the X server with the German keyboard layout"
+starte_xserver
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 
-# --- first run in German: the lists of the directory window open at the
-# program's current directory, the game directory
+schritt "first run in German"
+# The lists of the directory window open at the program's current directory,
+# the game directory.
 starte_programm
 sprache=$(fenster Please... NORMAL)
 klick "$sprache" 360 480 1455 255    # opt_deutsch in Frame1
@@ -170,30 +113,30 @@ tasten "$verzeichnis" Return            # OK is the default button
 weg "$verzeichnis"
 bestaetige QuorvelRTCW   # the exec line is missing: it is added
 bestaetige QuorvelRTCW   # the alias file is missing: it is installed
-start=$(fenster QuorvelRTCW NORMAL)
-menue=$(($(xwininfo -id "$start" | sed -n 's/^ *Height: //p') - 4470 / 15))
+startfenster QuorvelRTCW
 
 printf '%s/\r\n0\r\nDeutsch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
-cmp -s "$erwartet/quorvel_rtcw.cfg" "$programm/quorvel_rtcw.cfg" || fehler "settings file after the first run"
+gleich quorvel_rtcw.cfg "$programm"
 printf '\r\nexec "bindalias_rtcw.cfg"\r\n' >>"$erwartet/autoexec.cfg"
 cp "$programm/bindalias_rtcw.cfg" "$erwartet/"
 gleich autoexec.cfg
 gleich bindalias_rtcw.cfg
 gleich wolfconfig_mp.cfg
-beende_programm "$start"
+beende_programm
 
-# --- normal start: no question, no message, no write
+schritt "normal start: no question, no message, no write"
+# Every question and message of the start comes before the start window shows.
 touch "$arbeit/vor_dem_start"
 starte_programm
-start=$(fenster "QuorvelRTCW V0.4.0" NORMAL)
-sleep 0.5
+startfenster "QuorvelRTCW V0.4.0"
 offen=$(xdotool search --onlyvisible --name . | wc -l)
 [ "$offen" -eq 1 ] || fehler "the normal start showed $offen windows"
 [ -z "$(find "$spiel" "$programm" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
 import -window "$start" "$fotos/startfenster.png"
 
-# --- weapon script: the key right of P, X keycode 34, is "ü" on layout 0
-startknopf "$start" 1   # cmd_waffen
+schritt "weapon script on the key right of P"
+# The key is sent by its X keycode, 34; the German layout names it "ü".
+startknopf 1   # cmd_waffen
 waffen=$(fenster Waffenscripte UTILITY)
 klick "$waffen" 1680 2040 1215 255   # tastenbelegung
 fange 34
@@ -202,22 +145,22 @@ bestaetige "Script erstellen?"
 printf '\r\nbind "\xfc" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
-# --- chat script with an umlaut, to all players, key k
-startknopf "$start" 4   # cmd_chat
+schritt "chat script with umlauts to all players on the key k"
+startknopf 4   # cmd_chat
 chat=$(fenster "Chatscripte generieren" UTILITY)
 klick "$chat" 105 420 6630 330       # text
-schreibe "$chat" "Grüße an alle"
+schreibe "$chat" "Grüße an Jäger und Köche, Öl und Übung"
 klick "$chat" 3480 855 1455 255      # tastenbelegung
 fange k
 import -window "$chat" "$fotos/chatscripte.png"
 klick "$chat" 240 1320 2115 420      # ok
 bestaetige "Skript fertigstellen?"
-printf 'bind "k" "say Gr\xfc\xdfe an alle"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+printf 'bind "k" "say Gr\xfc\xdfe an J\xe4ger und K\xf6che, \xd6l und \xdcbung"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
-# --- name change with three names; the cycle key F1 is bound by the game
-# already, and the player keeps it
-startknopf "$start" 2   # cmd_name
+schritt "name-change script with three names"
+# The cycle key F1 is bound by the game already, and the player keeps it.
+startknopf 2   # cmd_name
 namen=$(fenster Namenswechselscript "UTILITY|NORMAL")
 klick "$namen" 3720 1080 1095 255    # Option3
 i=0
@@ -248,5 +191,57 @@ for datei in bindnam.cfg bindnam1.cfg bindnam2.cfg bindnam3.cfg wolfconfig_mp.cf
 done
 [ ! -e "$spiel/bindnam4.cfg" ] || fehler "bindnam4.cfg written for three names"
 
-beende_programm "$start"
-echo "end to end: first run, normal start, weapon, chat and name scripts all wrote the expected bytes"
+schritt "editor: the game's config loaded with Ctrl+W, a line added, saved with Ctrl+S"
+# The box shows the game's LF lines and the program's CR LF lines alike and
+# hands every line back with CR LF; the empty line between the blocks goes.
+startknopf 7   # cmd_editor
+editor=$(fenster "Minieditor - autoexec.cfg" NORMAL)
+tasten "$editor" ctrl+w
+fenster "Minieditor - wolfconfig_mp.cfg" NORMAL >/dev/null
+tasten "$editor" ctrl+End Return
+tippe "$editor" "seta cl_maxpackets 100"
+tasten "$editor" ctrl+s
+bestaetige "Datei speichern?"
+{
+    printf 'bind TAB "+scores"\r\nbind F1 "vote yes"\r\nbind F2 "vote no"\r\nseta r_gamma "1.3"\r\n\r\n'
+    printf 'bind "\xfc" "vstr primaertogk"\r\n'
+    printf 'bind "k" "say Gr\xfc\xdfe an J\xe4ger und K\xf6che, \xd6l und \xdcbung"\r\n'
+    printf 'bind "F1" "vstr nametg"\r\nbind "F6" "vstr OK"\r\n'
+    printf 'seta cl_maxpackets 100\r\n'
+} >"$erwartet/wolfconfig_mp.cfg"
+gleich wolfconfig_mp.cfg
+gleich autoexec.cfg
+
+schritt "settings window: the language switched to English"
+oeffne_menue
+deutsch=$(breite "$liste")
+einstellungen_waehlen
+einstellungen=$(fenster Einstellungen "NORMAL|DIALOG")
+weg "$editor"                         # opening the settings closes the editor
+klick "$einstellungen" 360 720 1215 255    # opt_spr_englisch in Frame2
+klick "$einstellungen" 120 2280 975 375    # cmd_ok
+weg "$einstellungen"
+# The layout is written as a number item, between blanks.
+printf '%s/\r\n 0 \r\nEnglisch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
+gleich quorvel_rtcw.cfg "$programm"
+oeffne_menue
+englisch=$(breite "$liste")
+[ "$englisch" -ne "$deutsch" ] || fehler "the start window's menu kept its German captions"
+einstellungen_waehlen
+einstellungen=$(fenster Settings "NORMAL|DIALOG")   # the window's caption from the English catalog
+klick "$einstellungen" 1320 2280 975 375   # cmd_abbruch
+weg "$einstellungen"
+beende_programm
+
+schritt "normal start in English"
+starte_programm
+startfenster "QuorvelRTCW V0.4.0"
+oeffne_menue
+[ "$(breite "$liste")" -eq "$englisch" ] || fehler "the start window's menu is not in English after a new start"
+xdotool key Escape
+weg "$liste"
+beende_programm
+gleich quorvel_rtcw.cfg "$programm"
+gleich wolfconfig_mp.cfg
+gleich autoexec.cfg
+echo "end to end: first run, normal start, weapon, chat and name scripts, editor and settings all wrote the expected bytes"

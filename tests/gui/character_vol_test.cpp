@@ -1,6 +1,8 @@
 // The two windows that bind a pair of keys: soldier and weapon type, louder and quieter.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include "scriptfensterhilfe.h"
 #include "tastenhilfe.h"
 #include "scripts/fenster/character.h"
@@ -126,6 +128,25 @@ TYPED_TEST(Zweitasten, JederTastenknopfFuelltNurSeinFeld) {
     f.taste1->click();
     EXPECT_EQ(f.text1->text(), "MOUSE1");
     EXPECT_EQ(u.plattform.modalGezeigt(), 2);
+}
+
+// The window opens with the focus on taste1, so Return opens the capture
+// window; once the key is captured the window and taste1 have the focus again.
+TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusKehrtZurueck) {
+    Scriptfensterumgebung u;
+    auto& f = u.oeffne<typename TypeParam::Klasse>();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    ASSERT_EQ(QApplication::focusWidget(), f.taste1);
+    u.plattform.beiModal([](Fenster& fang) {
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&fang));
+        tippe(fang, x11taste::K, Qt::Key_K, "k");
+    });
+    sendeTaste(f, QEvent::KeyPress, x11taste::Enter, Qt::Key_Return, "\r");
+    EXPECT_EQ(u.plattform.modalGezeigt(), 1);
+    EXPECT_EQ(f.text1->text(), "k");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+    EXPECT_EQ(QApplication::focusWidget(), f.taste1);
 }
 
 }  // namespace

@@ -140,19 +140,20 @@ TEST_F(EditorTest, UnlesbareDateiWirdGemeldetUndBeimSpeichernAngelegt) {
 }
 
 TEST_F(EditorTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
-    // The old file stays when its replacement cannot be written beside it (a
-    // folder blocks the temporary file) and when the file is a folder itself.
+    // The old file stays when the player made it read-only (it keeps its
+    // mode too) and when the file is a folder itself.
     struct Fall {
-        std::string sperre;
+        bool schreibgeschuetzt;
         std::string ziel;
     };
     const Fall faelle[] = {
-        {"autoexec.cfg.quorvel-neu", "autoexec.cfg"},
-        {"", "wolfconfig_mp.cfg"},
+        {true, "autoexec.cfg"},
+        {false, "wolfconfig_mp.cfg"},
     };
+    const auto nurLesen = std::filesystem::perms::owner_read | std::filesystem::perms::group_read;
     for (const Fall& fall : faelle) {
         Programmumgebung& q = p;
-        if (!fall.sperre.empty()) std::filesystem::create_directories(q.spiel.pfad(fall.sperre + "/x"));
+        if (fall.schreibgeschuetzt) std::filesystem::permissions(q.spiel.pfad(fall.ziel), nurLesen);
         Editorfenster& e = oeffne();
         if (fall.ziel == "wolfconfig_mp.cfg") {
             e.config->trigger();
@@ -170,6 +171,9 @@ TEST_F(EditorTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
         EXPECT_EQ(meldung.titel, "Dateifehler");
         EXPECT_EQ(meldung.symbol, Symbol::Fehler);
         EXPECT_EQ(lies(q.spiel.pfad("autoexec.cfg")), vorher);
+        if (fall.schreibgeschuetzt) {
+            EXPECT_EQ(std::filesystem::status(q.spiel.pfad(fall.ziel)).permissions(), nurLesen);
+        }
         EXPECT_EQ(e.ausgabe->toPlainText(), "bind k kill");
         e.beenden->trigger();
     }

@@ -113,6 +113,7 @@ TEST_F(EinstellungenTest, OkOhneAenderungLiestCatalogUndSchreibtEinstellungen) {
 
 TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
     Startfenster& start = starte();
+    EXPECT_EQ(p.plattform.sprache(), "de");
     einstellungen([](Einstellungsfenster& e) {
         waehle(e.opt_englisch);
         waehle(e.opt_spr_englisch);
@@ -126,6 +127,7 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
     EXPECT_EQ(start.mnu_einstellungen->text(), "E14");
     EXPECT_EQ(start.cmd_andere->text(), "E83");
     EXPECT_EQ(start.cmd_editor->text(), "CFG-Editor");
+    EXPECT_EQ(p.plattform.sprache(), "en");  // Qt's own texts, the buttons of message boxes
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 1 ", "Englisch.txt"));
 
     einstellungen([](Einstellungsfenster& e) {
@@ -137,6 +139,7 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
         QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
     });
     EXPECT_EQ(start.cmd_andere->text(), "D83");
+    EXPECT_EQ(p.plattform.sprache(), "de");
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
 }
 

@@ -16,5 +16,6 @@ struct Fangumgebung : Scriptordner {
 
     SkriptPlattform plattform;
     Fensterverwaltung fenster{plattform};
-    Umgebung umgebung{zustand, plattform, fenster};
+    std::vector<std::string> laufend;  // the programs running on the machine; a test may start the game here
+    Umgebung umgebung{zustand, plattform, fenster, [this] { return laufend; }, {}};
 };

@@ -2,10 +2,15 @@
 // settings that cannot be written, and the start window's own handlers.
 #include <gtest/gtest.h>
 
+#include <QStorageInfo>
+#include <fstream>
+
+#include "app/fenster/einstellungen_fenster.h"
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
+#include "app/zusatztexte.h"
 #include "gui/programmumgebung.h"
 
 namespace {
@@ -132,6 +137,80 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), nullptr);
 }
 
+TEST_F(Programmstart, ErsterStartNimmtDasTastaturlayoutDesDesktops) {
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    plattform.setzeTastaturlayout("us");
+    waehleSprache(nullptr);
+    waehleDatei("autoexec.cfg");
+    starte();
+    EXPECT_EQ(zustand.Tastatur, 1);
+    EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n1\r\nEnglisch.txt\r\n");
+}
+
+TEST_F(Programmstart, VerzeichnisfensterOeffnetBeimGefundenenSpielordner) {
+    const std::filesystem::path rechner = std::filesystem::path(QUORVEL_FIXTURES) / "spielsuche";
+    umgebung.suchorte.heim = rechner / "home" / "spieler";
+    umgebung.suchorte.wurzel = rechner;
+    const QString wolf = QString::fromStdString((umgebung.suchorte.heim / ".wolf" / "main").string());
+    const QString steam = QString::fromStdString(
+        (rechner / "mnt/spiele/SteamLibrary/steamapps/common/Return To Castle Wolfenstein/Main").string());
+    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    EXPECT_EQ(verzeichnis.pfad(), wolf);
+    EXPECT_EQ(verzeichnis.Drive->currentText(), wolf);
+    ASSERT_GE(verzeichnis.Drive->count(), 5);
+    EXPECT_EQ(verzeichnis.Drive->itemText(3), steam);
+    EXPECT_EQ(verzeichnis.File->count(), 1);  // wolfconfig_mp.cfg
+
+    verzeichnis.Drive->setCurrentIndex(3);
+    EXPECT_EQ(verzeichnis.pfad(), steam);
+    EXPECT_EQ(verzeichnis.File->count(), 0);
+    // Any other folder shows its drive.
+    verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+    EXPECT_EQ(verzeichnis.Drive->currentText(), QStorageInfo(verzeichnis.pfad()).rootPath());
+}
+
+TEST_F(Programmstart, FehlendeAutoexecWirdAngelegtUndDerErsteStartGehtWeiter) {
+    spiel.datei("wolfconfig_mp.cfg", "seta name \"Spieler\"\n");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    plattform.beiModal([this](Fenster& f) {
+        auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(f);
+        verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+        QTest::mouseClick(verzeichnis.OK, Qt::LeftButton);  // no file to select
+    });
+    plattform.antworte({IDYES});
+    starte();
+    const Meldung anlegen{einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, "Deutsch.txt"), {spiel.wurzel().string()}),
+                          zusatztext(Zusatztext::AutoexecAnlegenTitel, "Deutsch.txt"), Symbol::Frage, Knoepfe::JaNein};
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D52", "D53", Symbol::Information, Knoepfe::OK},
+                                                           anlegen,
+                                                           {"D48", std::nullopt, Symbol::Keins, Knoepfe::OK},
+                                                           {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+    EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), "\r\n" + kExec + "\r\n");
+    EXPECT_EQ(lies(spiel.pfad("wolfconfig_mp.cfg")), "seta name \"Spieler\"\n");
+    EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+}
+
+TEST_F(Programmstart, NeinZurAutoexecLaesstDasVerzeichnisfensterOffen) {
+    spiel.datei("mp_pak0.pk3", "");
+    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    zustand.Spielpfad = "nichts";
+    verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+    plattform.antworte({IDNO});
+    verzeichnis.OK_Click();
+    EXPECT_EQ(plattform.meldungen().size(), 1u);
+    EXPECT_EQ(plattform.meldungen()[0].knoepfe, Knoepfe::JaNein);
+    EXPECT_FALSE(gibtEs(spiel.pfad("autoexec.cfg")));
+    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), &verzeichnis);
+
+    // A folder that is no game's asks nothing.
+    std::filesystem::remove(spiel.pfad("mp_pak0.pk3"));
+    plattform.vergiss();
+    verzeichnis.OK_Click();
+    EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), &verzeichnis);
+}
+
 TEST_F(Programmstart, VerzeichnislisteFuehrtInUnterordner) {
     std::filesystem::create_directories(spiel.wurzel() / "Wolfenstein" / "main");
     auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
@@ -172,6 +251,48 @@ TEST_F(Programmstart, NichtSchreibbareEinstellungenWerdenGemeldetUndDasProgrammL
     EXPECT_NE(fehler.text.find(programm.pfad("quorvel_rtcw.cfg")), std::string::npos);
     EXPECT_NE(fehler.text.find("Is a directory"), std::string::npos);
     EXPECT_TRUE(start.isVisible());
+}
+
+// The program may lie in a folder named in any script. The first run, the
+// catalog, the alias source and the settings file all work from there, and a
+// box names a file of that folder as well as Windows-1252 can show it.
+TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
+    namespace fs = std::filesystem;
+    const fs::path ordner = programm.wurzel() / fs::path(u8"Программа Ωμέγα 程序 \U0001F3AE");
+    fs::create_directories(ordner / "catalogs");
+    fs::copy(programm.pfad("catalogs"), ordner / "catalogs", fs::copy_options::recursive);
+    const std::string alias = std::string(kAliasversion) + "\r\nset aus_dem_ordner \"1\"\r\n";
+    std::ofstream(ordner / "bindalias_rtcw.cfg", std::ios::binary) << alias;
+    fs::remove(programm.pfad("catalogs/Deutsch.txt"));  // only the folder of the program counts
+    plattform.werte().ordner = ordner;
+
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    starte();
+    EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D52", "D53", Symbol::Information, Knoepfe::OK},
+                                                           {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+    EXPECT_EQ(lies((ordner / "quorvel_rtcw.cfg").string()), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), alias);
+
+    // The next start reads the settings from there; a settings file that
+    // cannot be written is named in the box.
+    delete fenster.geladen(Fenstername::start);
+    plattform.vergiss();
+    zustand = Programmzustand();
+    Startfenster& start = starte();
+    EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+
+    fs::permissions(ordner / "quorvel_rtcw.cfg", fs::perms::owner_read);
+    plattform.beiModal(
+        [](Fenster& f) { QTest::mouseClick(dynamic_cast<Einstellungsfenster&>(f).cmd_ok, Qt::LeftButton); });
+    start.mnu_einstellungen->trigger();
+    ASSERT_EQ(plattform.meldungen().size(), 1u);
+    const std::string text = plattform.meldungen()[0].text;
+    EXPECT_NE(text.find("????????? ????? ?? ?" + std::string(1, kTrenner) + "quorvel_rtcw.cfg"), std::string::npos)
+        << text;
+    EXPECT_EQ(lies((ordner / "quorvel_rtcw.cfg").string()), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
 }
 
 TEST_F(Programmstart, NormalerStartZeigtDieHinweiseDerVorbereitung) {

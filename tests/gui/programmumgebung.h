@@ -56,5 +56,6 @@ struct Programmumgebung {
     Programmzustand zustand;
     SkriptPlattform plattform;
     Fensterverwaltung fenster{plattform};
-    Umgebung umgebung{zustand, plattform, fenster};
+    std::vector<std::string> laufend;  // the programs running on the machine; a test may start the game here
+    Umgebung umgebung{zustand, plattform, fenster, [this] { return laufend; }, {}};
 };

@@ -64,7 +64,8 @@ struct Scriptfensterumgebung : Scriptordner {
 
     SkriptPlattform plattform;
     Fensterverwaltung fenster{plattform};
-    Umgebung umgebung{zustand, plattform, fenster};
+    std::vector<std::string> laufend;  // the programs running on the machine; a test may start the game here
+    Umgebung umgebung{zustand, plattform, fenster, [this] { return laufend; }, {}};
     std::vector<QPointer<Fenster>> offen;
 };
 

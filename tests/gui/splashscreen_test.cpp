@@ -14,10 +14,15 @@ struct Ueber : ::testing::Test, Programmumgebung {
     bool offen() const { return fenster.geladen(Fenstername::splashscreen) != nullptr; }
 };
 
-TEST_F(Ueber, KlickAufLabelsLaesstEsOffen) {
+TEST_F(Ueber, KlickAufLabelsOderRandLaesstEsOffen) {
     Splashscreen& ueber = oeffne();
     for (QLabel* label : {ueber.lblProductName, ueber.lblVersion, ueber.lblPlatform, ueber.lblCopyright})
         QTest::mouseClick(label, Qt::LeftButton);
+    // The margin between the window's edge and the panel.
+    for (const QPoint rand : {QPoint(2, 2), QPoint(ueber.width() - 3, ueber.height() - 2)}) {
+        ASSERT_FALSE(ueber.Frame1->geometry().contains(rand));
+        QTest::mouseClick(&ueber, Qt::LeftButton, {}, rand);
+    }
     EXPECT_TRUE(offen());
 }
 

@@ -3,13 +3,16 @@
 // directory that vanished while the program runs, a program folder that takes
 // no new file, and a file that is a folder. Each time the player gets a clear
 // message box, the program goes on with its windows open, and no file that
-// was there before is shortened or changed.
+// was there before is shortened or changed. A file that the player made
+// read-only also keeps its mode.
 #include <gtest/gtest.h>
 
 #include <QTest>
 #include <filesystem>
 #include <functional>
 #include <map>
+
+#include <unistd.h>
 
 #include "app/fenster/einstellungen_fenster.h"
 #include "app/fenster/sprachfenster.h"
@@ -24,7 +27,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-enum class Stoerung { VollePlatte, OrdnerVerschwunden, OrdnerNimmtNichts, DateiIstOrdner };
+constexpr fs::perms kNurLesen = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+
+enum class Stoerung { VollePlatte, OrdnerVerschwunden, OrdnerNimmtNichts, DateiIstOrdner, Schreibgeschuetzt };
 
 const char* name(Stoerung s) {
     switch (s) {
@@ -32,6 +37,7 @@ const char* name(Stoerung s) {
         case Stoerung::OrdnerVerschwunden: return "vanished game directory";
         case Stoerung::OrdnerNimmtNichts: return "read-only program folder";
         case Stoerung::DateiIstOrdner: return "file that is a folder";
+        case Stoerung::Schreibgeschuetzt: return "read-only file";
     }
     return "";
 }
@@ -52,19 +58,9 @@ std::map<std::string, std::string> inhalt(const fs::path& ordner) {
     return dateien;
 }
 
-// Makes the folder refuse new files. Where its permissions do not stop a
-// writer (tests may run as root), a folder in the place of the file's
-// replacement does: the file can then be neither replaced nor rewritten.
-void nimmtNichts(const fs::path& ordner, const std::string& datei) {
-    fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec);
-    const fs::path probe = ordner / "probe";
-    if (std::FILE* f = std::fopen(probe.c_str(), "w")) {
-        std::fclose(f);
-        fs::remove(probe);
-        fs::permissions(ordner, fs::perms::owner_all);
-        fs::create_directory(ordner / (datei + ".quorvel-neu"));
-    }
-}
+// Makes the folder refuse new files. Root writes there all the same, so the
+// test "als_gewoehnlicher_nutzer_fenster" runs these cases as an ordinary user.
+void nimmtNichts(const fs::path& ordner) { fs::permissions(ordner, fs::perms::owner_read | fs::perms::owner_exec); }
 
 struct Lauf;
 
@@ -200,9 +196,10 @@ bool trifft(const Schreibstelle& stelle, Stoerung stoerung) {
 TEST(Stoerfaelle, JedeSchreibstelleMeldetUndLaesstAllesStehen) {
     for (const Schreibstelle& stelle : kSchreibstellen) {
         for (Stoerung stoerung : {Stoerung::VollePlatte, Stoerung::OrdnerVerschwunden, Stoerung::OrdnerNimmtNichts,
-                                  Stoerung::DateiIstOrdner}) {
+                                  Stoerung::DateiIstOrdner, Stoerung::Schreibgeschuetzt}) {
             if (!trifft(stelle, stoerung)) continue;
             if (stoerung == Stoerung::VollePlatte && !fs::exists("/dev/full")) continue;  // Linux's device
+            if (stoerung == Stoerung::OrdnerNimmtNichts && ::geteuid() == 0) continue;  // root writes there anyway
             SCOPED_TRACE(std::string(stelle.name) + ", " + name(stoerung));
             Lauf l;
             stelle.vorher(l);
@@ -220,10 +217,14 @@ TEST(Stoerfaelle, JedeSchreibstelleMeldetUndLaesstAllesStehen) {
                         fs::create_symlink("/dev/full", ziel);
                         break;
                     case Stoerung::OrdnerVerschwunden: fs::remove_all(ordner.wurzel()); break;
-                    case Stoerung::OrdnerNimmtNichts: nimmtNichts(ordner.wurzel(), stelle.datei); break;
+                    case Stoerung::OrdnerNimmtNichts: nimmtNichts(ordner.wurzel()); break;
                     case Stoerung::DateiIstOrdner:
                         fs::remove(ziel);
                         fs::create_directories(ziel + "/darin");
+                        break;
+                    case Stoerung::Schreibgeschuetzt:
+                        if (!fs::exists(ziel)) ordner.datei(stelle.datei, "kaputt\r\n");
+                        fs::permissions(ziel, kNurLesen);
                         break;
                 }
                 vorherProgramm = inhalt(l.programm.wurzel());
@@ -255,6 +256,9 @@ TEST(Stoerfaelle, JedeSchreibstelleMeldetUndLaesstAllesStehen) {
             fs::permissions(ordner.wurzel(), fs::perms::owner_all, keinFehler);
             EXPECT_EQ(inhalt(l.programm.wurzel()), vorherProgramm);
             EXPECT_EQ(inhalt(l.spiel.wurzel()), vorherSpiel);
+            if (stoerung == Stoerung::Schreibgeschuetzt) {
+                EXPECT_EQ(fs::status(ziel).permissions(), kNurLesen);
+            }
         }
     }
 }

@@ -36,9 +36,13 @@ Aktion maus(Qt::MouseButton knopf, Qt::KeyboardModifiers mods = kKeine) {
     return [=](Fenster& f) { klicke(f, knopf, mods); };
 }
 
-// The desktop reports Shift as held at its own release.
+// The desktop reports Shift as held at its own release; the event's
+// modifiers then leave the released key out.
 const Aktion kUmschaltRunter = runter(UmschaltLinks, Qt::Key_Shift);
 const Aktion kUmschaltHoch = hoch(UmschaltLinks, Qt::Key_Shift, {}, Qt::ShiftModifier);
+// AltGr likewise, as a modifier of its own on X11 desktops.
+const Aktion kAltGrRunter = runter(AltGr, Qt::Key_AltGr);
+const Aktion kAltGrHoch = hoch(AltGr, Qt::Key_AltGr, {}, Qt::GroupSwitchModifier);
 
 struct Fall {
     const char* was;
@@ -68,10 +72,16 @@ const Fall kFaelle[] = {
     {"Shift alone", 0, {kUmschaltRunter, kUmschaltHoch}, "SHIFT"},
     {"A with Shift held: the release of Shift names the key", 0,
      {kUmschaltRunter, taste(A, Qt::Key_A, "A", Qt::ShiftModifier), kUmschaltHoch}, "SHIFT"},
-    {"auto-repeat is ignored", 0,
+    {"A held: its repeats leave the window waiting, its release names it", 0,
      {runter(A, Qt::Key_A, "a"), hoch(A, Qt::Key_A, "a", kKeine, true), runter(A, Qt::Key_A, "a", kKeine, true),
       hoch(A, Qt::Key_A, "a")},
      "a"},
+    {"Enter held from the key button: its first repeat names it", 0,
+     {hoch(Enter, Qt::Key_Return, "\r", kKeine, true), runter(Enter, Qt::Key_Return, "\r", kKeine, true)}, "ENTER"},
+    {"Q released with AltGr held is ignored, the release of AltGr names it", 0,
+     {kAltGrRunter, taste(Q, Qt::Key_Q, "@", Qt::GroupSwitchModifier), kAltGrHoch}, "ALT"},
+    {"Q released with Ctrl and Alt held, as Windows reports AltGr", 0,
+     {taste(Q, Qt::Key_Q, "@", Qt::ControlModifier | Qt::AltModifier), taste(A, Qt::Key_A, "a")}, "a"},
     {"left click on the label", 0, {maus(Qt::LeftButton)}, "MOUSE1"},
     {"middle button ignored, right click with Ctrl", 1,
      {maus(Qt::MiddleButton), maus(Qt::RightButton, Qt::ControlModifier)}, "MOUSE2"},

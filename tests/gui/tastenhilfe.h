@@ -17,6 +17,7 @@
 namespace x11taste {
 inline constexpr quint32 Esc = 9;
 inline constexpr quint32 Tab = 23;
+inline constexpr quint32 Q = 24;
 inline constexpr quint32 Z = 29;   // where a US keyboard has Y
 inline constexpr quint32 P = 33;
 inline constexpr quint32 Ue = 34;  // right of P
@@ -33,6 +34,7 @@ inline constexpr quint32 NumLock = 77;
 inline constexpr quint32 Ziffernblock7 = 79;
 inline constexpr quint32 Kleiner = 94;  // < > | beside the left Shift
 inline constexpr quint32 ZiffernblockEnter = 104;
+inline constexpr quint32 AltGr = 108;
 }  // namespace x11taste
 
 // The native scan code that this desktop reports for the key.

@@ -1,0 +1,70 @@
+#include "platform/desktoptastatur.h"
+
+#include <QLocale>
+
+#ifdef _WIN32
+#include <windows.h>
+
+std::string desktopTastaturlayout() {
+    // The layout's identifier names the keyboard itself ("00000407" German,
+    // "00000409" US), where the input language of GetKeyboardLayout may differ.
+    wchar_t kennung[KL_NAMELENGTH] = {};
+    if (GetKeyboardLayoutNameW(kennung)) return QString::fromWCharArray(kennung).toStdString();
+    return QLocale::system().name().toStdString();
+}
+
+#else
+#include <QGuiApplication>
+#include <QStringList>
+
+#ifdef QUORVEL_X11
+#include <QtGui/qguiapplication_platform.h>
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#endif
+
+namespace {
+
+#ifdef QUORVEL_X11
+// The layout of the active group from the root window's _XKB_RULES_NAMES
+// (rules, model, layouts, variants, options, each ended by NUL); empty when
+// the server keeps none.
+std::string xkbLayout(Display* anzeige) {
+    const Atom regeln = XInternAtom(anzeige, "_XKB_RULES_NAMES", True);
+    if (regeln == None) return {};
+    Atom typ = None;
+    int format = 0;
+    unsigned long anzahl = 0;
+    unsigned long rest = 0;
+    unsigned char* daten = nullptr;
+    if (XGetWindowProperty(anzeige, DefaultRootWindow(anzeige), regeln, 0, 1024, False, XA_STRING, &typ, &format,
+                           &anzahl, &rest, &daten) != Success || !daten)
+        return {};
+    QList<QByteArray> teile = QByteArray(reinterpret_cast<const char*>(daten), static_cast<qsizetype>(anzahl)).split('\0');
+    XFree(daten);
+    if (teile.size() < 4) return {};
+    XkbStateRec zustand{};
+    const int gruppe = XkbGetState(anzeige, XkbUseCoreKbd, &zustand) == Success ? zustand.group : 0;
+    const QList<QByteArray> layouts = teile[2].split(',');
+    const QList<QByteArray> varianten = teile[3].split(',');
+    if (gruppe >= layouts.size() || layouts[gruppe].isEmpty()) return {};
+    QByteArray layout = layouts[gruppe];
+    if (gruppe < varianten.size() && !varianten[gruppe].isEmpty()) layout += '(' + varianten[gruppe] + ')';
+    return layout.toStdString();
+}
+#endif
+
+}  // namespace
+
+std::string desktopTastaturlayout() {
+#ifdef QUORVEL_X11
+    if (auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr)
+        if (Display* anzeige = x11->display())
+            if (std::string layout = xkbLayout(anzeige); !layout.empty()) return layout;
+#endif
+    // Wayland gives a client no way to ask; the session's language is the best guess.
+    return QLocale::system().name().toStdString();
+}
+
+#endif
