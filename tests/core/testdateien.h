@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 
+#include "app/cp1252.h"
 #include "app/pfad.h"
 
 class TempOrdner {
@@ -26,7 +27,7 @@ public:
 
     const std::filesystem::path& wurzel() const { return wurzel_; }
     // The folder as the program names a game directory: ending in the separator.
-    std::string spielpfad() const { return cp1252Pfad(wurzel_) + kTrenner; }
+    std::string spielpfad() const { return utf16ZuCp1252(wurzel_.u16string()).bytes + kTrenner; }
     std::string pfad(const std::string& name) const { return spielpfad() + name; }
     std::string datei(const std::string& name, const std::string& inhalt) const {
         std::ofstream(nativerPfad(pfad(name)), std::ios::binary) << inhalt;

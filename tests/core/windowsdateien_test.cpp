@@ -135,7 +135,7 @@ const Schreibfall kSchreibfaelle[] = {
     {"settings", "quorvel_rtcw.cfg",
      [](Scriptordner& spiel) -> std::optional<std::string> {
          const auto fehler =
-             Einstellungenschreiben(cp1252Pfad(spiel.ordner.wurzel()), "C:\\Spiel\\Main\\", " 0 ", "Deutsch.txt");
+             Einstellungenschreiben(spiel.ordner.wurzel(), "C:\\Spiel\\Main\\", " 0 ", "Deutsch.txt");
          if (!fehler) return std::nullopt;
          return fehler->pfad + ": " + fehler->grund;
      }},
