@@ -33,7 +33,8 @@ std::u16string cp1252ZuUtf16(std::string_view bytes) {
 namespace {
 
 // Walks the characters of the text (a surrogate pair is one) and hands each
-// one that Windows-1252 cannot hold to `fehlt`, which says whether to go on.
+// one that Windows-1252 cannot hold to `fehlt`, which says whether to go on;
+// where it says no, the bytes before that character are the result.
 template <class Fehlt>
 std::string umwandeln(std::u16string_view text, Fehlt fehlt) {
     std::string bytes;
@@ -48,7 +49,7 @@ std::string umwandeln(std::u16string_view text, Fehlt fehlt) {
         if (auto b = alsByte(c))
             bytes.push_back(*b);
         else if (!fehlt(c, bytes))
-            return {};
+            return bytes;
     }
     return bytes;
 }

@@ -8,7 +8,7 @@
 std::u16string cp1252ZuUtf16(std::string_view bytes);
 
 struct Cp1252Umwandlung {
-    std::string bytes;                 // valid when ungueltig is empty
+    std::string bytes;                 // the whole text, or the part before ungueltig
     std::optional<char32_t> ungueltig; // first character that Windows-1252 cannot hold
 };
 

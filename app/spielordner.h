@@ -12,7 +12,7 @@
 #include "app/textdatei.h"
 
 inline constexpr std::string_view kExeczeile = "exec \"bindalias_rtcw.cfg\"";
-inline constexpr std::string_view kAliasversion = "//04";
+inline constexpr std::string_view kAliasversion = "//05";
 
 // Whether some field of the start script contains the exec line; nothing when
 // the file cannot be opened or read. Reads in bounded memory.

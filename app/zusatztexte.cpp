@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 13> kTexte = {{
+constexpr std::array<Paar, 27> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -50,6 +50,24 @@ constexpr std::array<Paar, 13> kTexte = {{
     {"Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
      "angelegt werden?",
      "The folder %1 holds the game's files but no autoexec.cfg. Create an empty autoexec.cfg there?"},
+    {"Das Feld \x84%1\x93 enth\xE4lt %2. %3 Bitte \xE4ndere den Text; es wurde nichts geschrieben.",
+     "The box \"%1\" holds %2. %3 Please change the text; nothing was written."},
+    {"Name %1", "name %1"},
+    {"einen Zeilenumbruch", "a line break"},
+    {"einen Tabulator", "a tab"},
+    {"das Steuerzeichen %1", "the control character %1"},
+    {"ein Anf\xFChrungszeichen (\")", "a double quote (\")"},
+    {"ein Semikolon (;)", "a semicolon (;)"},
+    {"zwei Schr\xE4gstriche (//)", "two slashes (//)"},
+    {"das Zeichen %1", "the character %1"},
+    {"Die Dateien des Spiels k\xF6nnen es nicht speichern.", "The game's files cannot store it."},
+    {"Die Konsole des Spiels beendet oder zerteilt dort die Zeile.",
+     "The game's console ends or splits the line there."},
+    {"Die Konsole des Spiels beendet dort den Text in Anf\xFChrungszeichen.",
+     "The game's console ends the quoted text there."},
+    {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
+    {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
+     "The game's console skips the rest of the command from there as a comment."},
 }};
 
 }  // namespace

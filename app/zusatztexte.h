@@ -22,6 +22,20 @@ enum class Zusatztext {
     SpielLaeuft,          // %1 file: the running game will overwrite it; write anyway?
     AutoexecAnlegenTitel, // title of the message below
     AutoexecAnlegen,      // %1 folder: it holds the game's files but no autoexec.cfg; create one?
+    FeldZeichen,          // %1 box, %2 character, %3 reason: the console cannot hold it there
+    Namensfeld,           // %1 number: a name box as the player knows it
+    Zeilenumbruch,        // the characters named in FeldZeichen
+    Tabulator,
+    Steuerzeichen,        // %1 code
+    Anfuehrungszeichen,
+    Semikolon,
+    Schraegstriche,
+    FremdesZeichen,       // %1 code
+    GrundZeichensatz,     // the reasons in FeldZeichen
+    GrundSteuerzeichen,
+    GrundAnfuehrungszeichen,
+    GrundSemikolon,
+    GrundKommentar,
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

@@ -16,7 +16,10 @@ bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const 
         return false;
     }
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
-    if (!schreibbar(melder, zustand.Catalogdatei, {&text, &taste})) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei,
+                    {{&text, Feldart::Text, zustand.Catalog[kChatzeileLabel]},
+                     {&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
+        return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});
 }

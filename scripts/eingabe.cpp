@@ -1,7 +1,6 @@
 #include "scripts/eingabe.h"
 
 #include "app/programmzustand.h"
-#include "app/zusatztexte.h"
 
 Eingabe eingabe(std::string_view bytes) { return {std::string(bytes), std::nullopt}; }
 
@@ -9,10 +8,10 @@ bool istNichts(const Eingabe& text) { return !text.ungueltig && text.bytes == kN
 
 bool istLeer(const Eingabe& text) { return !text.ungueltig && text.bytes.empty(); }
 
-bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<const Eingabe*>& texte) {
-    for (const Eingabe* text : texte) {
-        if (text->ungueltig) {
-            melder.melde(zeichenMeldung(*text->ungueltig, catalogdatei));
+bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<Feld>& felder) {
+    for (const Feld& feld : felder) {
+        if (const auto fehler = Zeichenpruefung(*feld.text, feld.art)) {
+            melder.melde(feldzeichenMeldung(feld.name, *fehler, catalogdatei));
             return false;
         }
     }

@@ -1,11 +1,13 @@
 #pragma once
 // A text the player typed (key box, chat line, name), as the game's files
 // will hold it: Windows-1252 bytes, or the first character they cannot hold.
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "app/cp1252.h"
 #include "platform/meldung.h"
+#include "scripts/konsolenzeichen.h"
 
 using Eingabe = Cp1252Umwandlung;
 
@@ -17,6 +19,14 @@ bool istNichts(const Eingabe& text);
 // No character at all; a text of blanks is not empty.
 bool istLeer(const Eingabe& text);
 
-// Shows the box naming the first character of the texts, in order, that
-// Windows-1252 cannot hold. True when every text can be written.
-bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<const Eingabe*>& texte);
+// A box whose text is about to be written.
+struct Feld {
+    const Eingabe* text;
+    Feldart art;
+    std::string name;  // as the player knows the box, Windows-1252
+};
+
+// Shows the box naming the first box, in order, whose text holds a character
+// that the game's console cannot hold where it goes, and that character. True
+// when every text can be written.
+bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<Feld>& felder);

@@ -31,15 +31,17 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme
                            const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
 
-    std::vector<const Eingabe*> texte;
+    std::vector<Feld> felder;
     std::vector<std::string> namensbytes;
     for (int i = 0; i < anzahl; ++i) {
-        texte.push_back(&namen[static_cast<std::size_t>(i)]);
+        const std::string nummer = std::to_string(i + 1);
+        felder.push_back({&namen[static_cast<std::size_t>(i)], Feldart::Text,
+                          einsetzen(zusatztext(Zusatztext::Namensfeld, zustand.Catalogdatei), {nummer})});
         namensbytes.push_back(namen[static_cast<std::size_t>(i)].bytes);
     }
-    texte.push_back(&wechsel);
-    texte.push_back(&ausfuehren);
-    if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+    felder.push_back({&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]});
+    felder.push_back({&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]});
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
 
     if (auto fehler = schreibeSatz(zustand, Namensdateien(namensbytes))) {

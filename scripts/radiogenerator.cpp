@@ -16,7 +16,8 @@ bool Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const
         return false;
     }
     if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
-    if (!schreibbar(melder, zustand.Catalogdatei, {&taste})) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
+        return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     const auto eintrag = kRadioeintraege[static_cast<std::size_t>(position)];
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Radiobefehl(position, eintrag)}});

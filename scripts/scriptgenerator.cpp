@@ -13,13 +13,13 @@ bool Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, cons
         melder.melde(tasteFehltWarnung(zustand, art.titelWennTasteFehlt));
         return false;
     }
-    std::vector<const Eingabe*> texte;
+    std::vector<Feld> felder;
     std::vector<Bindpaar> paare;
     for (std::size_t i = 0; i < tasten.size(); ++i) {
-        texte.push_back(&tasten[i]);
+        felder.push_back({&tasten[i], Feldart::Taste, zustand.Catalog[art.tastenlabel.at(i)]});
         paare.push_back({tasten[i].bytes, befehle[i]});
     }
-    if (!schreibbar(melder, zustand.Catalogdatei, texte)) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     return Anhangschreiben(melder, zustand, art.leerzeile, paare);
 }

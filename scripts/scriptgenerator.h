@@ -13,6 +13,7 @@
 struct Scriptart {
     bool leerzeile;               // the block begins with an empty line
     bool titelWennTasteFehlt;     // the key-missing box carries catalog line 43 as its title
+    std::vector<std::size_t> tastenlabel;  // catalog line of each key box's label, in their order
 };
 
 // The key boxes in order and their commands in the same order. True when the

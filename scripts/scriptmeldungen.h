@@ -5,6 +5,12 @@
 #include "platform/meldung.h"
 #include "app/programmzustand.h"
 
+// Catalog lines of the labels that name the script windows' boxes in a message.
+inline constexpr std::size_t kTastenbelegungLabel = 31;
+inline constexpr std::size_t kWechselLabel = 68;
+inline constexpr std::size_t kAusfuehrenLabel = 69;
+inline constexpr std::size_t kChatzeileLabel = 76;
+
 // Asks whether the script is to be generated; on No shows the notice that it
 // was abandoned. True for Yes.
 bool bestaetigt(Meldungsgeber& melder, const Meldung& frage, const Meldung& abgebrochen);

@@ -3,6 +3,7 @@
 #include "platform/umgebung.h"
 #include "scripts/anderebefehl.h"
 #include "scripts/scriptgenerator.h"
+#include "scripts/scriptmeldungen.h"
 
 Anderescripte::Anderescripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kVeraenderbarerRahmen) {
     setWindowTitle(QStringLiteral("Diverse Scripte"));
@@ -40,7 +41,8 @@ void Anderescripte::Sprache() {
 
 void Anderescripte::ok_Click() {
     const Andereart art = opt_spawn->isChecked() ? Andereart::Restartpunkt : Andereart::Ducken;
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, {.leerzeile = false, .titelWennTasteFehlt = false},
-                        {feldtext(Text1)}, {Anderebefehl(art)}))
+    const Scriptart scriptart{.leerzeile = false, .titelWennTasteFehlt = false, .tastenlabel = {kTastenbelegungLabel}};
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart, {feldtext(Text1)},
+                        {Anderebefehl(art)}))
         leereTastenfeld(Text1);
 }

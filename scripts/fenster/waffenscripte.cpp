@@ -2,6 +2,7 @@
 
 #include "platform/umgebung.h"
 #include "scripts/scriptgenerator.h"
+#include "scripts/scriptmeldungen.h"
 #include "scripts/waffenbefehl.h"
 
 Waffenscripte::Waffenscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kFesterRahmen) {
@@ -58,7 +59,8 @@ void Waffenscripte::ok_Click() {
     const Waffenart art = opt_primaer->isChecked() ? Waffenart::Primaer
                           : opt_equip->isChecked() ? Waffenart::Equipment
                                                    : Waffenart::Granate;
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, {.leerzeile = true, .titelWennTasteFehlt = true},
-                        {feldtext(Text1)}, {Waffenbefehl(art, chk_kurz->isChecked())}))
+    const Scriptart scriptart{.leerzeile = true, .titelWennTasteFehlt = true, .tastenlabel = {kTastenbelegungLabel}};
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart, {feldtext(Text1)},
+                        {Waffenbefehl(art, chk_kurz->isChecked())}))
         leereTastenfeld(Text1);
 }

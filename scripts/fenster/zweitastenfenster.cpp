@@ -49,7 +49,9 @@ void Zweitastenfenster::Sprache() {
 }
 
 void Zweitastenfenster::ok_Click() {
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, {.leerzeile = true, .titelWennTasteFehlt = false},
+    const Scriptart scriptart{
+        .leerzeile = true, .titelWennTasteFehlt = false, .tastenlabel = {art_.zeileLabel1, art_.zeileLabel2}};
+    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart,
                         {feldtext(text1), feldtext(text2)}, {art_.befehl1, art_.befehl2})) {
         leereTastenfeld(text1);
         leereTastenfeld(text2);

@@ -7,7 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "app/spielordner.h"
 #include "app/textdatei.h"
+#include "scripthilfe.h"
+#include "scripts/namensscriptschreiben.h"
 #include "spielkonsole.h"
 #include "testdateien.h"
 
@@ -66,7 +69,7 @@ TEST(Aliasdatei, FormFuerDieFeldweiseKopie) {
     const std::string quelle = lies(kAliasquelle);
     const std::vector<std::string> zeilen = zeilenVon(quelle);
     ASSERT_FALSE(zeilen.empty());
-    EXPECT_EQ(zeilen.front(), "//04");
+    EXPECT_EQ(zeilen.front(), kAliasversion);
     std::string wieder;
     for (const std::string& zeile : zeilen) {
         wieder += zeile + "\r\n";
@@ -88,9 +91,10 @@ TEST(Aliasdatei, FeldweiseKopieGleichtDerQuelleAufsByte) {
     EXPECT_EQ(lies(kopie), lies(kAliasquelle));
 }
 
-TEST(Aliasdatei, LadenDefiniertAlleZehnUndLoestNochNichtsAus) {
+TEST(Aliasdatei, LadenDefiniertAlleZehnUndLoestNurDenNamenswechselAus) {
+    // Without a name-change script the game only says that it cannot run bindnam.cfg.
     const Spielkonsole konsole = geladen();
-    EXPECT_EQ(konsole.befehle(), std::vector<std::string>{});
+    EXPECT_EQ(konsole.befehle(), std::vector<std::string>{"exec bindnam.cfg"});
     for (const char* variable : kVariablen) EXPECT_TRUE(konsole.variable(variable)) << variable;
 }
 
@@ -175,6 +179,35 @@ TEST(Aliasdatei, LautstaerkeInZehntelschrittenZwischenNullUndEins) {
     for (int i = 0; i < 13; ++i) stufe("voldown", -0.1);  // down to 0.0, then it stays
     for (int i = 0; i < 3; ++i) stufe("volup", 0.1);
     EXPECT_NEAR(erwartet, 0.3, 1e-9);
+}
+
+// A name-change script works from the next start of the game: the start runs
+// wolfconfig_mp.cfg with the two bind lines, then autoexec.cfg, which runs the
+// alias file, which runs bindnam.cfg.
+TEST(Aliasdatei, NamenswechselWirktAbDemNaechstenSpielstart) {
+    Scriptordner s;
+    s.ordner.datei("autoexec.cfg", "");
+    Scriptmelder hinweise;
+    Spielordnervorbereitung(s.zustand, std::string(QUORVEL_QUELLE) + "/catalogs", hinweise);
+    Scriptmelder ja{IDYES};
+    const std::array<Eingabe, 5> namen = {eingabe("Alpha"), eingabe("Bravo"), eingabe("^1Cha rlie"), eingabe("D"),
+                                          eingabe("E")};
+    ASSERT_TRUE(Namensscriptschreiben(ja, kKeinSpiel, s.zustand, 3, namen, eingabe("F5"), eingabe("f6")));
+
+    Spielkonsole konsole(dateienIn(s.ordner.wurzel()));
+    konsole.starte();
+    EXPECT_EQ(konsole.befehle(), std::vector<std::string>{}) << "a file the start could not run";
+    const std::pair<const char*, const char*> tasten[] = {
+        {"f5", "echo Namechange to ^3Alpha^1 ?"}, {"F6", "name Alpha"},
+        {"F5", "echo Namechange to ^3Bravo^1 ?"}, {"F5", "echo Namechange to ^3^1Cha rlie^1 ?"},
+        {"F6", "name ^1Cha rlie"},               {"F5", "echo Namechange to ^3Alpha^1 ?"},
+        {"F6", "name Alpha"},
+    };
+    for (const auto& [taste, befehl] : tasten) {
+        konsole.vergiss();
+        konsole.druecke(taste);
+        EXPECT_EQ(konsole.befehle(), std::vector<std::string>{befehl}) << taste;
+    }
 }
 
 }  // namespace

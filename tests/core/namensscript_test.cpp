@@ -3,7 +3,6 @@
 
 #include <filesystem>
 
-#include "app/zusatztexte.h"
 #include "scripthilfe.h"
 #include "scripts/namensdateien.h"
 #include "scripts/namenspruefung.h"
@@ -153,13 +152,15 @@ TEST(Namensscriptschreiben, UnschreibbaresZeichenNurInGenutztenTexten) {
     mitEmoji[1] = {"", U'\x416'};
     Scriptmelder melder{IDYES, IDYES};
     EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
-    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, zeichenMeldung(U'\x416', "Deutsch.txt")}));
+    EXPECT_EQ(melder.meldungen,
+              (M{kFesteFrage, feldzeichenMeldung("Name 2", {Zeichenart::Zeichensatz, U'\x416'}, "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 
     melder.meldungen.clear();
     mitEmoji[1] = eingabe("Bravo");
     EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
-    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, zeichenMeldung(U'\x20AD', "Deutsch.txt")}));
+    EXPECT_EQ(melder.meldungen,
+              (M{kFesteFrage, feldzeichenMeldung("L69", {Zeichenart::Zeichensatz, U'\x20AD'}, "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 }
 

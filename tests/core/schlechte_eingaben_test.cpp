@@ -174,9 +174,10 @@ INSTANTIATE_TEST_SUITE_P(Alle, SchlechteEingaben, ::testing::ValuesIn(kSchlechte
 TEST(SchlechteEingaben, AliasquelleMitBlanksAmEndeWirdKopiert) {
     // Blanks after the last line are no field of their own.
     TempOrdner ordner;
-    const std::string quelle = ordner.datei("quelle.cfg", "//04\r\nset a \"b\"\r\n   ");
+    const std::string version(kAliasversion);
+    const std::string quelle = ordner.datei("quelle.cfg", version + "\r\nset a \"b\"\r\n   ");
     ASSERT_FALSE(Aliaskopieren(quelle, ordner.pfad("kopie.cfg")));
-    EXPECT_EQ(lies(ordner.pfad("kopie.cfg")), "//04\r\nset a \"b\"\r\n");
+    EXPECT_EQ(lies(ordner.pfad("kopie.cfg")), version + "\r\nset a \"b\"\r\n");
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <filesystem>
 
-#include "app/zusatztexte.h"
 #include "scripthilfe.h"
 #include "scripts/chatgenerator.h"
 #include "scripts/radiogenerator.h"
@@ -14,8 +13,9 @@ namespace {
 
 using M = std::vector<Meldung>;
 
-const Scriptart kMitTitel{true, true};     // as the weapon window
-const Scriptart kOhneTitel{false, false};  // as the window of the other scripts
+// The key boxes' labels are catalog lines 34 and 35, as in the soldier-type window.
+const Scriptart kMitTitel{true, true, {34, 35}};     // as the weapon window
+const Scriptart kOhneTitel{false, false, {34, 35}};  // as the window of the other scripts
 
 Eingabe unschreibbar(char32_t zeichen) { return {"", zeichen}; }
 
@@ -88,7 +88,8 @@ TEST(Scriptgenerator, UnschreibbaresZeichenNachDerFrageUndNichtsGeschrieben) {
     Scriptmelder melder{IDYES};
     EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k"), unschreibbar(U'\x416')},
                                  {"vstr charactog", "vstr weap"}));
-    EXPECT_EQ(melder.meldungen, (M{kFrage, zeichenMeldung(U'\x416', "Deutsch.txt")}));
+    EXPECT_EQ(melder.meldungen,
+              (M{kFrage, feldzeichenMeldung("L35", {Zeichenart::Zeichensatz, U'\x416'}, "Deutsch.txt")}));
     EXPECT_EQ(s.wolfconfig(), "alt\r\n");
 }
 
@@ -150,19 +151,20 @@ TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
     Scriptmelder melder{IDYES, IDYES, IDYES};
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe("Hallo"), true, eingabe("k")));
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe("Hallo"), false, eingabe("k")));
-    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe(" gr\xFC\xDF \"x\""), true, eingabe("")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe(" gr\xFC\xDF ^1x"), true, eingabe("")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
     EXPECT_EQ(s.wolfconfig(),
               "bind \"k\" \"say Hallo\"\r\n"
               "bind \"k\" \"say_team Hallo\"\r\n"
-              "bind \"\" \"say  gr\xFC\xDF \"x\"\"\r\n");
+              "bind \"\" \"say  gr\xFC\xDF ^1x\"\r\n");
 }
 
 TEST(Chatgenerator, UnschreibbaresZeichenImTextIstKeinLeererText) {
     Scriptordner s;
     Scriptmelder melder{IDYES};
     EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, unschreibbar(U'\x1F600'), true, eingabe("k")));
-    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, zeichenMeldung(U'\x1F600', "Deutsch.txt")}));
+    EXPECT_EQ(melder.meldungen,
+              (M{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Zeichensatz, U'\x1F600'}, "Deutsch.txt")}));
     EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
 }
 

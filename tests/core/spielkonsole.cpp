@@ -1,6 +1,7 @@
 #include "spielkonsole.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace {
 
@@ -43,6 +44,11 @@ std::vector<std::string> woerter(std::string_view befehl) {
     }
 }
 
+std::string klein(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 std::string verbunden(const std::vector<std::string>& woerter, std::size_t ab) {
     std::string text;
     for (std::size_t i = ab; i < woerter.size(); ++i) text += (i > ab ? " " : "") + woerter[i];
@@ -63,13 +69,24 @@ void Spielkonsole::ausfuehren(std::string_view text, int tiefe) {
         if (w.empty()) continue;
         if ((w[0] == "set" || w[0] == "seta") && w.size() >= 3) {
             variablen_[w[1]] = verbunden(w, 2);
+        } else if (w[0] == "bind" && w.size() >= 3) {
+            tasten_[klein(w[1])] = verbunden(w, 2);
+        } else if (w[0] == "exec" && w.size() == 2 && dateien_.count(w[1]) && tiefe < 16) {
+            const std::string inhalt = dateien_[w[1]];
+            ausfuehren(inhalt, tiefe + 1);
         } else if (w[0] == "vstr" && w.size() == 2 && variablen_.count(w[1]) && tiefe < 16) {
             const std::string inhalt = variablen_[w[1]];
             ausfuehren(inhalt, tiefe + 1);
         } else {
-            // Also a vstr of an unknown variable, or one nested too deep: a
-            // broken or endless chain shows among the recorded commands.
+            // Also a vstr of an unknown variable, an exec of a missing file, or
+            // one nested too deep: a broken or endless chain shows among the
+            // recorded commands.
             befehle_.push_back(verbunden(w, 0));
         }
     }
+}
+
+void Spielkonsole::druecke(const std::string& taste) {
+    const auto it = tasten_.find(klein(taste));
+    if (it != tasten_.end()) ausfuehren(it->second, 0);
 }

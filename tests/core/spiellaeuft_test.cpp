@@ -100,7 +100,7 @@ std::vector<Schreiber> alleSchreiber() {
     return {
         {"Scriptgenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Scriptgenerator(m, p, z, {true, true}, {eingabe("k")}, {"vstr gren"});
+             return Scriptgenerator(m, p, z, {true, true, {31}}, {eingabe("k")}, {"vstr gren"});
          },
          {kFrage}},
         {"Chatgenerator", {IDYES},

@@ -8,7 +8,8 @@
 namespace {
 
 const std::string kZeile(kExeczeile);
-const std::string kQuelle = "//04\r\nset gren \"vstr gren_draw\"\r\n";
+const std::string kVersion(kAliasversion);
+const std::string kQuelle = kVersion + "\r\nset gren \"vstr gren_draw\"\r\n";
 
 const Meldung kExecFehlt{"L48", std::nullopt, Symbol::Keins, Knoepfe::OK};
 const Meldung kAliasNeu{"L49", std::nullopt, Symbol::Keins, Knoepfe::OK};
@@ -71,7 +72,8 @@ TEST_F(Vorbereitung, ExeczeileIrgendwoImFeldZaehlt) {
 
 TEST_F(Vorbereitung, AliaskopieWirdErneuert) {
     spiel.ordner.datei("autoexec.cfg", kZeile + "\r\n");
-    for (const char* alt : {"", "//03\r\nalt\r\n", "//04 und mehr\r\n", "//04\nLF-Zeilenenden\n", "  \r\n"}) {
+    for (const std::string& alt : {std::string(), std::string("//04\r\nalt\r\n"), kVersion + " und mehr\r\n",
+                                   kVersion + "\nLF-Zeilenenden\n", std::string("  \r\n")}) {
         spiel.ordner.datei("bindalias_rtcw.cfg", alt);
         melder.meldungen.clear();
         lauf();
@@ -136,7 +138,8 @@ TEST_F(Vorbereitung, FehlendeQuelleLaesstAlteKopieStehen) {
 // one too): copying it would make every start copy it again, so the copy
 // stays and a box names the source and the line it lacks.
 TEST_F(Vorbereitung, BeschaedigteQuelleLaesstAlteKopieStehen) {
-    for (const std::string quelle : {"", "\r\n", "//03\r\nset x y\r\n", "set gren x\r\n//04\r\n", "//04 alt\r\n"}) {
+    for (const std::string& quelle : {std::string(), std::string("\r\n"), std::string("//04\r\nset x y\r\n"),
+                                      "set gren x\r\n" + kVersion + "\r\n", kVersion + " alt\r\n"}) {
         SCOPED_TRACE(quelle);
         spiel.ordner.datei("autoexec.cfg", kZeile + "\r\n");
         spiel.ordner.datei("bindalias_rtcw.cfg", "//03\r\nalte Kopie\r\n");
@@ -164,9 +167,9 @@ TEST_F(Vorbereitung, NichtSchreibbareKopieWirdGemeldet) {
 
 TEST(Aliaskopieren, JedesFeldWirdEineZeile) {
     TempOrdner ordner;
-    const auto quelle = ordner.datei("q.cfg", "//04\r\n  eingerueckt\r\na,b\r\n\"zitiert\"\r\n\r\nohne Ende");
+    const auto quelle = ordner.datei("q.cfg", kVersion + "\r\n  eingerueckt\r\na,b\r\n\"zitiert\"\r\n\r\nohne Ende");
     ASSERT_FALSE(Aliaskopieren(quelle, ordner.pfad("k.cfg")));
-    EXPECT_EQ(lies(ordner.pfad("k.cfg")), "//04\r\neingerueckt\r\na\r\nb\r\nzitiert\r\n\r\nohne Ende\r\n");
+    EXPECT_EQ(lies(ordner.pfad("k.cfg")), kVersion + "\r\neingerueckt\r\na\r\nb\r\nzitiert\r\n\r\nohne Ende\r\n");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <random>
 #include <string>
 
@@ -40,6 +41,14 @@ private:
 inline std::string lies(const Dateipfad& pfad) {
     std::ifstream datei(pfad.nativ(), std::ios::binary);
     return {std::istreambuf_iterator<char>(datei), {}};
+}
+
+// Every regular file of a folder with its bytes.
+inline std::map<std::string, std::string> dateienIn(const std::filesystem::path& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+        if (eintrag.is_regular_file()) dateien[eintrag.path().filename().string()] = lies(eintrag.path());
+    return dateien;
 }
 
 inline bool gibtEs(const Dateipfad& pfad) { return std::filesystem::exists(pfad.nativ()); }

@@ -98,7 +98,7 @@ TEST(VollePlatte, ExeczeileFuerAutoexecWirdGemeldet) {
     };
     TempOrdner programm;
     TempOrdner spiel;
-    programm.datei("bindalias_rtcw.cfg", "//04\r\n");
+    programm.datei("bindalias_rtcw.cfg", std::string(kAliasversion) + "\r\n");
     const std::string autoexec = spiel.datei("autoexec.cfg", kAlt);
     const auto ergebnis = mitGrenze(kAlt.size() + 5, [&] {
         Programmzustand zustand;

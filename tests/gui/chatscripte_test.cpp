@@ -76,14 +76,14 @@ TEST(Chatscripte, TeamDannAlleMitDerselbenNachricht) {
     EXPECT_EQ(u.meldungen(), (M{kFesteFrage, kFesteFrage}));
 }
 
-TEST(Chatscripte, UmlauteAlsWindows1252UndAnfuehrungszeichenUnveraendert) {
+TEST(Chatscripte, UmlauteAlsWindows1252) {
     Scriptfensterumgebung u;
     Chatscripte& f = u.oeffne<Chatscripte>();
-    f.text->setText(QString::fromUtf8("Grüße \"alle\" €"));
+    f.text->setText(QString::fromUtf8("Grüße 'alle' €"));
     f.Text1->setText(QString::fromUtf8("ö"));
     u.plattform.antworte({IDYES});
     f.ok->click();
-    EXPECT_EQ(u.wolfconfig(), "bind \"\xF6\" \"say Gr\xFC\xDF" "e \"alle\" \x80\"\r\n");
+    EXPECT_EQ(u.wolfconfig(), "bind \"\xF6\" \"say Gr\xFC\xDF" "e 'alle' \x80\"\r\n");
 }
 
 TEST(Chatscripte, EnterImTextfeldDruecktOk) {

@@ -265,7 +265,7 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     const fs::path ordner = programm.wurzel() / fs::path(u8"Программа Ωμέγα 程序 \U0001F3AE");
     fs::create_directories(ordner / "catalogs");
     fs::copy(programm.pfad("catalogs"), ordner / "catalogs", fs::copy_options::recursive);
-    const std::string alias = "//04\r\nset aus_dem_ordner \"1\"\r\n";
+    const std::string alias = std::string(kAliasversion) + "\r\nset aus_dem_ordner \"1\"\r\n";
     std::ofstream(ordner / "bindalias_rtcw.cfg", std::ios::binary) << alias;
     fs::remove(programm.pfad("catalogs/Deutsch.txt"));  // only the folder of the program counts
     plattform.werte().ordner = ordner;

@@ -19,7 +19,7 @@ inline std::string testcatalog(const std::string& vorsilbe) {
     return text;
 }
 
-inline const std::string kTestalias = "//04\r\nset gren \"vstr gren_draw\"\r\n";
+inline const std::string kTestalias = std::string(kAliasversion) + "\r\nset gren \"vstr gren_draw\"\r\n";
 
 struct Programmumgebung {
     Programmumgebung() {

@@ -1,8 +1,10 @@
 // Every script window when its files cannot be written, and when a typed text
-// holds a character that the game's files cannot hold: a box says so, no file
-// changes and the keys stay for the next try.
+// holds a character that the game's files or its console cannot hold there: a
+// box says so, no file changes and the texts stay for the next try.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <functional>
 
 #include "scriptfensterhilfe.h"
@@ -25,12 +27,13 @@ struct Offen {
 
 struct Scriptfall {
     const char* name;
+    std::string letzteTaste;  // the caption of the last key box's label
     std::function<Offen(Scriptfensterumgebung&)> oeffne;
 };
 
 template <class F>
 Scriptfall einzeltaste(const char* name, std::function<void(F&)> eingaben = {}) {
-    return {name, [eingaben](Scriptfensterumgebung& u) {
+    return {name, "L31", [eingaben](Scriptfensterumgebung& u) {
                 F& f = u.oeffne<F>();
                 if (eingaben) eingaben(f);
                 f.Text1->setText("k");
@@ -39,8 +42,8 @@ Scriptfall einzeltaste(const char* name, std::function<void(F&)> eingaben = {}) 
 }
 
 template <class F>
-Scriptfall zweitasten(const char* name) {
-    return {name, [](Scriptfensterumgebung& u) {
+Scriptfall zweitasten(const char* name, const char* label2) {
+    return {name, label2, [](Scriptfensterumgebung& u) {
                 F& f = u.oeffne<F>();
                 f.text1->setText("k");
                 f.text2->setText("l");
@@ -51,11 +54,11 @@ Scriptfall zweitasten(const char* name) {
 const Scriptfall kFaelle[] = {
     einzeltaste<Waffenscripte>("waffenscripte"),
     einzeltaste<Anderescripte>("anderescripte"),
-    zweitasten<Character>("character"),
-    zweitasten<Vol>("vol"),
+    zweitasten<Character>("character", "L35"),
+    zweitasten<Vol>("vol", "L63"),
     einzeltaste<Chatscripte>("chatscripte", [](Chatscripte& f) { f.text->setText("Hallo"); }),
     einzeltaste<Radioscripte>("radioscripte", [](Radioscripte& f) { f.Auswahl->setCurrentIndex(4); }),
-    {"namensscript",
+    {"namensscript", "L69",
      [](Scriptfensterumgebung& u) {
          Namensscript& f = u.oeffne<Namensscript>();
          f.name1->setText("Alpha");
@@ -94,43 +97,76 @@ TEST(Scriptfenster, GesperrterSpielordnerMeldetUndLaesstAllesStehen) {
     }
 }
 
-TEST(Scriptfenster, UnschreibbaresZeichenNachDerFrageNichtsGeschrieben) {
+TEST(Scriptfenster, ZeichenDasNichtGehtInDerLetztenTasteNachDerFrageNichtsGeschrieben) {
+    const std::pair<QString, Zeichenfehler> texte[] = {
+        {QString::fromUtf8("ж"), {Zeichenart::Zeichensatz, U'\x436'}},
+        {QStringLiteral("k\r\n"), {Zeichenart::Steuerzeichen, '\r'}},
+        {QStringLiteral("k\"x"), {Zeichenart::Anfuehrungszeichen, '"'}},
+    };
     for (const Scriptfall& fall : kFaelle) {
-        SCOPED_TRACE(fall.name);
-        Scriptfensterumgebung u;
-        u.zustand.Catalogdatei = "Englisch.txt";
-        const auto [ok, tasten] = fall.oeffne(u);
-        tasten.back()->setText(QString::fromUtf8("ж"));
+        for (const auto& [text, fehler] : texte) {
+            SCOPED_TRACE(std::string(fall.name) + " / " + text.toStdString());
+            Scriptfensterumgebung u;
+            u.zustand.Catalogdatei = "Englisch.txt";
+            const auto [ok, tasten] = fall.oeffne(u);
+            tasten.back()->setText(text);
+            std::vector<QString> vorher;
+            for (QLineEdit* taste : tasten) vorher.push_back(taste->text());
 
-        u.plattform.antworte({IDYES});
-        ok->click();
+            u.plattform.antworte({IDYES});
+            ok->click();
 
-        ASSERT_EQ(u.meldungen().size(), 2u);
-        EXPECT_EQ(u.meldungen()[0].knoepfe, Knoepfe::JaNein);
-        EXPECT_EQ(u.meldungen()[1], zeichenMeldung(U'\x436', "Englisch.txt"));
-        EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
-        EXPECT_EQ(tasten.back()->text(), QString::fromUtf8("ж"));
+            ASSERT_EQ(u.meldungen().size(), 2u);
+            EXPECT_EQ(u.meldungen()[0].knoepfe, Knoepfe::JaNein);
+            EXPECT_EQ(u.meldungen()[1], feldzeichenMeldung(fall.letzteTaste, fehler, "Englisch.txt"));
+            EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
+            for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i]->text(), vorher[i]);
+        }
     }
 }
 
-TEST(Scriptfenster, UnschreibbaresZeichenImChattextUndInEinemNamen) {
+TEST(Scriptfenster, ChattextUndNamenNehmenKeinSemikolon) {
     Scriptfensterumgebung u;
     Chatscripte& chat = u.oeffne<Chatscripte>();
-    chat.text->setText(QString::fromUtf8("hi 😀"));
-    chat.Text1->setText("k");
+    chat.text->setText(QStringLiteral("Hallo; Leute"));
+    chat.Text1->setText(";");
     Namensscript& namen = u.oeffne<Namensscript>();
+    namen.Option3->click();
     namen.name1->setText("Alpha");
-    namen.name2->setText(QString::fromUtf8("Боб"));
+    namen.name2->setText("Bravo");
+    namen.name3->setText(QString::fromUtf8("Bra\"vo 😀"));
     namen.wechsel->setText("F5");
     namen.ausfuehren->setText("F6");
     u.plattform.antworte({IDYES, IDYES});
     chat.ok->click();
     namen.ok->click();
-    EXPECT_EQ(u.meldungen(), (std::vector<Meldung>{kFesteFrage, zeichenMeldung(U'\x1F600', "Deutsch.txt"),
-                                                   kFesteFrage, zeichenMeldung(U'\x411', "Deutsch.txt")}));
+    EXPECT_EQ(u.meldungen(),
+              (std::vector<Meldung>{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Semikolon, ';'}, "Deutsch.txt"),
+                                    kFesteFrage,
+                                    feldzeichenMeldung("Name 3", {Zeichenart::Anfuehrungszeichen, '"'},
+                                                       "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
-    EXPECT_EQ(chat.Text1->text(), "k");
+    EXPECT_EQ(chat.text->text(), "Hallo; Leute");
+    EXPECT_EQ(chat.Text1->text(), ";");
+    EXPECT_EQ(namen.name3->text(), QString::fromUtf8("Bra\"vo 😀"));
     EXPECT_EQ(namen.wechsel->text(), "F5");
+}
+
+// A chat line pasted with a line break in it, as from a text editor.
+TEST(Scriptfenster, EingefuegterZeilenumbruchWirdGemeldet) {
+    Scriptfensterumgebung u;
+    Chatscripte& chat = u.oeffne<Chatscripte>();
+    chat.Text1->setText("k");
+    QGuiApplication::clipboard()->setText(QStringLiteral("eins\nzwei"));
+    chat.text->setFocus();
+    QTest::keySequence(chat.text, QKeySequence::Paste);
+    u.plattform.antworte({IDYES});
+    chat.ok->click();
+    EXPECT_EQ(u.meldungen(),
+              (std::vector<Meldung>{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Steuerzeichen, '\n'},
+                                                                    "Deutsch.txt")}));
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+    EXPECT_EQ(chat.text->text(), QStringLiteral("eins\nzwei"));
 }
 
 }  // namespace

@@ -108,16 +108,16 @@ TEST(Waffenscripte, NeinUndFehlendeTasteLassenAllesStehen) {
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
 }
 
-TEST(Waffenscripte, GeleerteOderGetippteTasteZaehltUnmaskiert) {
+TEST(Waffenscripte, GeleerteOderGetippteTasteZaehlt) {
     Scriptfensterumgebung u;
     Waffenscripte& f = u.oeffne<Waffenscripte>();
     f.Text1->clear();
     u.plattform.antworte({IDYES, IDYES});
     f.ok->click();
     f.opt_granate->click();
-    f.Text1->setText("k\"x");
+    f.Text1->setText(";");  // a key name stands inside quotes, where a semicolon is only a character
     f.ok->click();
-    EXPECT_EQ(u.wolfconfig(), "\r\nbind \"\" \"vstr primaertogk\"\r\n\r\nbind \"k\"x\" \"vstr gren\"\r\n");
+    EXPECT_EQ(u.wolfconfig(), "\r\nbind \"\" \"vstr primaertogk\"\r\n\r\nbind \";\" \"vstr gren\"\r\n");
 }
 
 TEST(Waffenscripte, EnterDrueckeOkEscBrichtAb) {
