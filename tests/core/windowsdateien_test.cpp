@@ -78,7 +78,8 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     const fs::path spielNativ = wurzel.wurzel() / L"Wolfenstein \u00C4\u0153\u00FF" / L"Main";
     fs::create_directories(programmNativ);
     fs::create_directories(spielNativ);
-    std::ofstream(programmNativ / L"bindalias_rtcw.cfg", std::ios::binary) << "//04\r\nset a \"b\"\r\n";
+    const std::string alias = std::string(kAliasversion) + "\r\nset a \"b\"\r\n";
+    std::ofstream(programmNativ / L"bindalias_rtcw.cfg", std::ios::binary) << alias;
     std::ofstream(spielNativ / L"autoexec.cfg", std::ios::binary) << "bind F1 \"say hi\"\n";
     std::ofstream(spielNativ / L"wolfconfig_mp.cfg", std::ios::binary) << "seta name \"x\"\n";
 
@@ -106,7 +107,7 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
               (std::vector<std::wstring>{L"autoexec.cfg", L"bindalias_rtcw.cfg", L"wolfconfig_mp.cfg"}));
     EXPECT_EQ(lies(wurzel.pfad("Quorvel \x80\\quorvel_rtcw.cfg")), spiel.zustand.Spielpfad + "\r\n 0 \r\nDeutsch.txt\r\n");
     EXPECT_EQ(lies(spiel.zustand.Spielpfad + "autoexec.cfg"), "bind F2 \"say ok\"\r\n");
-    EXPECT_EQ(lies(spiel.zustand.Spielpfad + "bindalias_rtcw.cfg"), "//04\r\nset a \"b\"\r\n");
+    EXPECT_EQ(lies(spiel.zustand.Spielpfad + "bindalias_rtcw.cfg"), alias);
     EXPECT_EQ(lies(spiel.zustand.Spielpfad + "wolfconfig_mp.cfg"), "seta name \"x\"\n\r\nbind \"k\" \"vstr gren\"\r\n");
 }
 
