@@ -133,8 +133,6 @@ TEST(Schreibschutz, GeschuetzteDateiWirdNieGeschrieben) {
     }
 }
 
-#ifndef _WIN32
-// Links need a privilege on Windows.
 // The player's link stays a link; the file it points to gets the new content
 // and keeps its mode.
 TEST(Ersetzen, LinkDesSpielersBleibt) {
@@ -169,7 +167,6 @@ TEST(Ersetzen, GepflanzterLinkWirdNichtBefolgt) {
     EXPECT_FALSE(fs::is_symlink(pfad));
     EXPECT_EQ(lies(pfad), "neu");
 }
-#endif
 
 TEST(Ersetzen, NameDerNeuenDateiIstNichtVorherzusagen) {
     TempOrdner ordner;
