@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "app/pfad.h"
-#include "app/textdatei.h"
+#include "grund/pfad.h"
+#include "grund/textdatei.h"
 
 std::string_view catalogsprache(std::string_view catalogdatei) {
     const auto kleinbuchstabe = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };

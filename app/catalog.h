@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/pfad.h"
+#include "grund/pfad.h"
 #include "app/programmzustand.h"
 
 inline constexpr std::string_view kCatalogordner = "catalogs";

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "app/pfad.h"
+#include "grund/pfad.h"
 
 std::optional<std::int16_t> ganzzahl(std::string_view feld) {
     const auto anfang = feld.find_first_not_of(' ');

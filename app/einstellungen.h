@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "app/programmzustand.h"
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 
 inline constexpr std::string_view kEinstellungsdatei = "quorvel_rtcw.cfg";
 

@@ -3,7 +3,7 @@
 #include <array>
 
 #include "app/catalog.h"
-#include "app/cp1252.h"
+#include "grund/cp1252.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/meldung.h"
-#include "app/textdatei.h"
+#include "grund/meldung.h"
+#include "grund/textdatei.h"
 
 enum class Zusatztext {
     SchreibfehlerTitel,   // title of every file failure

@@ -1,7 +1,7 @@
 #include "capture/bindkonflikt.h"
 
-#include "app/spieldateien.h"
-#include "app/textdatei.h"
+#include "spiel/spieldateien.h"
+#include "grund/textdatei.h"
 #include "capture/bindsuche.h"
 
 void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {

@@ -2,7 +2,7 @@
 // The unload step of both capture windows: when the key just captured is bound
 // in wolfconfig_mp.cfg already, the player sees that bind line and decides
 // whether to keep the key. No sets Taste to "nichts", so the capture runs again.
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 
 inline constexpr std::size_t kZeileSchonBelegt = 60;

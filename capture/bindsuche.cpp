@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 
 Suchtexte suchtexte(std::string_view taste) {
     const std::string bind = "bind ";

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 
 // Modifier masks of key events: added together, 0 when none is held.

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "app/spieldateien.h"
-#include "app/spiellaeuft.h"
+#include "spiel/spieldateien.h"
+#include "spiel/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "editor/ladetext.h"
 

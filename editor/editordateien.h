@@ -5,11 +5,11 @@
 #include <string>
 #include <string_view>
 
-#include "app/cp1252.h"
-#include "app/laufendeprogramme.h"
-#include "platform/meldung.h"
+#include "grund/cp1252.h"
+#include "spiel/laufendeprogramme.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 
 
 inline constexpr std::string_view kEditorTitel = "Minieditor";

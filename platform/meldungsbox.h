@@ -5,7 +5,7 @@
 #include <QMessageBox>
 #include <string>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 
 class Meldungsbox : public QMessageBox {
     Q_OBJECT

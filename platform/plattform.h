@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 
 class Fenster;
 

@@ -3,7 +3,7 @@
 #include <QString>
 #include <string_view>
 
-#include "app/cp1252.h"
+#include "grund/cp1252.h"
 
 QString qtext(std::string_view cp1252);
 Cp1252Umwandlung cp1252text(const QString& text);

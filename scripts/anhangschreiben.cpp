@@ -1,6 +1,6 @@
 #include "scripts/anhangschreiben.h"
 
-#include "app/spieldateien.h"
+#include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
 #include "scripts/scriptanhang.h"
 

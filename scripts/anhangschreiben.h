@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 #include "scripts/bindzeile.h"
 
 

@@ -1,6 +1,6 @@
 #include "scripts/chatgenerator.h"
 
-#include "app/spiellaeuft.h"
+#include "spiel/spiellaeuft.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/chatbefehl.h"
 #include "scripts/scriptmeldungen.h"

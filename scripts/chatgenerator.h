@@ -1,7 +1,7 @@
 #pragma once
 // The chat window's generation: message text, key, then the question.
-#include "app/laufendeprogramme.h"
-#include "platform/meldung.h"
+#include "spiel/laufendeprogramme.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
-#include "app/cp1252.h"
-#include "platform/meldung.h"
-#include "scripts/konsolenzeichen.h"
+#include "grund/cp1252.h"
+#include "grund/meldung.h"
+#include "spiel/konsolenzeichen.h"
 
 using Eingabe = Cp1252Umwandlung;
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

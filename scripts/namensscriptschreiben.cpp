@@ -1,7 +1,7 @@
 #include "scripts/namensscriptschreiben.h"
 
-#include "app/ersetzung.h"
-#include "app/spiellaeuft.h"
+#include "grund/ersetzung.h"
+#include "spiel/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"

@@ -3,8 +3,8 @@
 // then appends the two bind lines.
 #include <array>
 
-#include "app/laufendeprogramme.h"
-#include "platform/meldung.h"
+#include "spiel/laufendeprogramme.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

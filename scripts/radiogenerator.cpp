@@ -1,6 +1,6 @@
 #include "scripts/radiogenerator.h"
 
-#include "app/spiellaeuft.h"
+#include "spiel/spiellaeuft.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/scriptmeldungen.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/spiellaeuft.h"
+#include "spiel/spiellaeuft.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/scriptmeldungen.h"
 

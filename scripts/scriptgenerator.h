@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/laufendeprogramme.h"
-#include "platform/meldung.h"
+#include "spiel/laufendeprogramme.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 #include "scripts/eingabe.h"
 

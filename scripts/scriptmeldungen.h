@@ -2,7 +2,7 @@
 // The message boxes of the script windows: catalog lines, and the fixed German
 // texts of the chat and name-change windows, which read the same in both
 // languages.
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 
 // Catalog lines of the labels that name the script windows' boxes in a message.

@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 
 inline bool operator==(const Meldung& a, const Meldung& b) {
     return a.text == b.text && a.titel == b.titel && a.symbol == b.symbol && a.knoepfe == b.knoepfe;

@@ -1,7 +1,7 @@
 #include "app/fenster/catalogeinlesen.h"
 
 #include "app/catalog.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 void Catalogeinlesen(Umgebung& umgebung) {
     const auto pfad = catalogpfad(umgebung.plattform.werte().ordner, umgebung.zustand.Catalogdatei);

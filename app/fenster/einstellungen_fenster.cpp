@@ -4,7 +4,7 @@
 #include "app/fenster/catalogeinlesen.h"
 #include "app/fenster/startfenster.h"
 #include "app/zusatztexte.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
     : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

@@ -1,10 +1,10 @@
 #include "app/fenster/ersteinrichtung.h"
 
 #include "app/einstellungen.h"
-#include "app/spielordner.h"
+#include "spiel/spielordner.h"
 #include "app/tastaturvorgabe.h"
 #include "app/zusatztexte.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 void Ersteinrichtung(Umgebung& umgebung) {
     Programmzustand& zustand = umgebung.zustand;

@@ -4,25 +4,28 @@
 #include "app/fenster/catalogeinlesen.h"
 #include "app/fenster/ersteinrichtung.h"
 #include "app/fenster/startfenster.h"
-#include "app/spielordner.h"
-#include "platform/umgebung.h"
+#include "spiel/spielordner.h"
+#include "app/fenster/umgebung.h"
 
 std::string titelMitVersion(const Programmwerte& werte) {
     return werte.titel + " V" + std::to_string(werte.major) + "." + std::to_string(werte.minor) + "." +
            std::to_string(werte.revision);
 }
 
-void Programmstart(Umgebung& umgebung, Startfenster& start) {
+// Settings, catalog, texts, game directory and title, or the first run.
+// Everything here happens before the start window is visible.
+void Startfenster::Programmstart() {
+    Umgebung& umgebung = umgebung_;
     const Programmwerte& werte = umgebung.plattform.werte();
     if (Einstellungenlesen(werte.ordner, umgebung.zustand)) {
         Catalogeinlesen(umgebung);
-        start.Sprache();
+        Sprache();
         Spielordnervorbereitung(umgebung.zustand, werte.ordner, umgebung.plattform);
-        start.setzeTitel(titelMitVersion(werte));
+        setzeTitel(titelMitVersion(werte));
         return;
     }
     umgebung.fenster.zeigeModal(Fenstername::language);
     Catalogeinlesen(umgebung);
     Ersteinrichtung(umgebung);
-    start.Sprache();
+    Sprache();
 }

@@ -5,7 +5,7 @@
 #include <QScreen>
 
 #include "app/fenster/logo.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 QString plattformzeile() {
 #if defined(Q_OS_WIN)

@@ -1,7 +1,7 @@
 #include "app/fenster/sprachfenster.h"
 
 #include "app/catalog.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 Sprachfenster::Sprachfenster(Umgebung& umgebung) : Fenster(umgebung.plattform), umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Please..."));

@@ -3,8 +3,7 @@
 #include <QMenuBar>
 #include <optional>
 
-#include "app/fenster/programmstart.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
     : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -56,7 +55,7 @@ Startfenster::Startfenster(Umgebung& umgebung)
     connect(mnu_ueber, &QAction::triggered, this,
             [this] { umgebung_.fenster.zeigeNichtmodal(Fenstername::splashscreen); });
 
-    Programmstart(umgebung_, *this);
+    Programmstart();
 }
 
 void Startfenster::Sprache() {

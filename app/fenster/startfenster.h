@@ -32,5 +32,8 @@ public:
     void mnu_einstellungen_Click();
 
 private:
+    // The load step: the program start (programmstart.cpp).
+    void Programmstart();
+
     Umgebung& umgebung_;
 };

@@ -6,11 +6,11 @@
 #include <QStorageInfo>
 #include <set>
 
-#include "app/autoexecanlegen.h"
-#include "app/spielordnersuche.h"
-#include "app/spielpfadwahl.h"
+#include "spiel/autoexecanlegen.h"
+#include "spiel/spielordnersuche.h"
+#include "spiel/spielpfadwahl.h"
 #include "app/zusatztexte.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 namespace {
 

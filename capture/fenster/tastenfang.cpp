@@ -2,7 +2,7 @@
 
 #include "capture/fangschleife.h"
 #include "capture/fenster/tastenfenster.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 std::string Tastenfang(Umgebung& umgebung) {
     return Fangschleife(umgebung.zustand, [&umgebung](std::int16_t layout) {

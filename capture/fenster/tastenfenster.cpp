@@ -7,7 +7,7 @@
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
 #include "capture/tastennamen.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, std::int16_t layout)
     : Fenster(umgebung.plattform, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),

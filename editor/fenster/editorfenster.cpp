@@ -4,12 +4,12 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "app/spieldateien.h"
+#include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "editor/editordateien.h"
 #include "editor/groessenschritt.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 namespace {
 

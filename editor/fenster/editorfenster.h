@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <string_view>
 
-#include "app/cp1252.h"
+#include "grund/cp1252.h"
 #include "platform/fenster.h"
 
 struct Umgebung;

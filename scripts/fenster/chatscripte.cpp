@@ -1,6 +1,6 @@
 #include "scripts/fenster/chatscripte.h"
 
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 #include "scripts/chatgenerator.h"
 
 Chatscripte::Chatscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kFesterRahmen) {

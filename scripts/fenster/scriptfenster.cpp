@@ -4,7 +4,7 @@
 #include "capture/fenster/tastenfang.h"
 #include "platform/plattform.h"
 #include "platform/qttext.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 Scriptfenster::Scriptfenster(Umgebung& umgebung, Qt::WindowFlags rahmen)
     : Fenster(umgebung.plattform, rahmen), umgebung_(umgebung) {}

@@ -1,6 +1,6 @@
 #include "scripts/fenster/zweitastenfenster.h"
 
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 #include "scripts/scriptgenerator.h"
 
 Zweitastenfenster::Zweitastenfenster(Umgebung& umgebung, const Zweitastenart& art)

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 #include "capture/bindsuche.h"
 
 #if defined(__unix__) || defined(__APPLE__)

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/spielordner.h"
-#include "app/textdatei.h"
+#include "spiel/spielordner.h"
+#include "grund/textdatei.h"
 #include "scripthilfe.h"
 #include "scripts/namensscriptschreiben.h"
 #include "spielkonsole.h"

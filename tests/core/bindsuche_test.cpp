@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 #include "capture/bindsuche.h"
 #include "testdateien.h"
 

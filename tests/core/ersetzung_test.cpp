@@ -8,9 +8,9 @@
 #include <functional>
 #include <set>
 
-#include "app/dateitausch.h"
-#include "app/ersetzung.h"
-#include "app/textdatei.h"
+#include "grund/dateitausch.h"
+#include "grund/ersetzung.h"
+#include "grund/textdatei.h"
 #include "testdateien.h"
 
 #ifndef _WIN32

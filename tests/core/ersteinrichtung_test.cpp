@@ -2,7 +2,7 @@
 // desktop's keyboard, and an autoexec.cfg for a game folder that has none.
 #include <gtest/gtest.h>
 
-#include "app/autoexecanlegen.h"
+#include "spiel/autoexecanlegen.h"
 #include "app/tastaturvorgabe.h"
 #include "app/zusatztexte.h"
 #include "scripthilfe.h"

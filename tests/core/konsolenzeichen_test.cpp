@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "scripts/eingabe.h"
-#include "scripts/konsolenzeichen.h"
+#include "spiel/konsolenzeichen.h"
 #include "meldungsvergleich.h"
 
 namespace {

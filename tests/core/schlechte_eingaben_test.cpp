@@ -12,7 +12,7 @@
 
 #include "app/catalog.h"
 #include "app/einstellungen.h"
-#include "app/spielordner.h"
+#include "spiel/spielordner.h"
 #include "capture/bindkonflikt.h"
 #include "core/schlechte_eingaben.h"
 #include "core/testdateien.h"

@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/laufendeprogramme.h"
-#include "platform/meldung.h"
+#include "spiel/laufendeprogramme.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
 #include "meldungsvergleich.h"
 #include "testdateien.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/spiellaeuft.h"
+#include "spiel/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "editor/editordateien.h"
 #include "scripthilfe.h"

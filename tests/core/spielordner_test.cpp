@@ -2,7 +2,7 @@
 // the notices before each change, and nothing lost when a file fails.
 #include <gtest/gtest.h>
 
-#include "app/spielordner.h"
+#include "spiel/spielordner.h"
 #include "core/scripthilfe.h"
 
 namespace {

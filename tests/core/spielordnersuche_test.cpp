@@ -4,8 +4,8 @@
 // prefix; the Windows places are folders of a temporary directory.
 #include <gtest/gtest.h>
 
-#include "app/spielordnersuche.h"
-#include "app/steambibliotheken.h"
+#include "spiel/spielordnersuche.h"
+#include "spiel/steambibliotheken.h"
 #include "core/testdateien.h"
 
 namespace fs = std::filesystem;

@@ -7,7 +7,7 @@
 #include <random>
 #include <string>
 
-#include "app/pfad.h"
+#include "grund/pfad.h"
 
 class TempOrdner {
 public:

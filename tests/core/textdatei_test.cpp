@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 #include "testdateien.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/einstellungen.h"
-#include "app/spielordner.h"
-#include "app/textdatei.h"
+#include "spiel/spielordner.h"
+#include "grund/textdatei.h"
 #include "core/testdateien.h"
 
 #ifdef __linux__

@@ -15,8 +15,8 @@
 #include <optional>
 
 #include "app/einstellungen.h"
-#include "app/laufendeprogramme.h"
-#include "app/spielordner.h"
+#include "spiel/laufendeprogramme.h"
+#include "spiel/spielordner.h"
 #include "core/scripthilfe.h"
 #include "editor/editordateien.h"
 #include "scripts/anhangschreiben.h"

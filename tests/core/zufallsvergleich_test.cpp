@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/einstellungen.h"
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 #include "capture/bindsuche.h"
 #include "core/testdateien.h"
 

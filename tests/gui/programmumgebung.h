@@ -6,12 +6,12 @@
 #include <QCoreApplication>
 #include <QTest>
 
-#include "app/fenster/fensterliste.h"
-#include "app/spielordner.h"
+#include "zusammenbau/fensterliste.h"
+#include "spiel/spielordner.h"
 #include "core/testdateien.h"
 #include "meldungsvergleich.h"
 #include "platform/skript_plattform.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 inline std::string testcatalog(const std::string& vorsilbe) {
     std::string text;

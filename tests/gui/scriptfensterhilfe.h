@@ -11,7 +11,7 @@
 
 #include "core/scripthilfe.h"
 #include "platform/skript_plattform.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 struct Scriptfensterumgebung : Scriptordner {
     ~Scriptfensterumgebung() {

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <functional>
 
-#include "app/fenster/fensterliste.h"
+#include "zusammenbau/fensterliste.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"

@@ -1,10 +1,10 @@
-#include "app/ersetzung.h"
+#include "grund/ersetzung.h"
 
 #include <cerrno>
 #include <system_error>
 
-#include "app/dateischutz.h"
-#include "app/dateitausch.h"
+#include "grund/dateischutz.h"
+#include "grund/dateitausch.h"
 
 namespace fs = std::filesystem;
 

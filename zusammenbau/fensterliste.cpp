@@ -1,4 +1,4 @@
-#include "app/fenster/fensterliste.h"
+#include "zusammenbau/fensterliste.h"
 
 #include "app/fenster/einstellungen_fenster.h"
 #include "app/fenster/splashscreen.h"
@@ -6,7 +6,7 @@
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
 #include "editor/fenster/editorfenster.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"
 #include "scripts/fenster/chatscripte.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 
 // The folder holds wolfconfig_mp.cfg or a .pk3 file, whatever their letter
 // case, and no file named exactly autoexec.cfg.

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/laufendeprogramme.h"
-#include "platform/meldung.h"
+#include "spiel/laufendeprogramme.h"
+#include "grund/meldung.h"
 
 // An executable of the game or of its open-source port, whatever the letter case.
 bool istSpielprogramm(std::string_view name);

@@ -1,12 +1,12 @@
-#include "app/autoexecanlegen.h"
+#include "spiel/autoexecanlegen.h"
 
 #include <filesystem>
 
-#include "app/buchstaben.h"
-#include "app/pfad.h"
-#include "app/spielpfadwahl.h"
-#include "app/spieldateien.h"
-#include "app/textdatei.h"
+#include "grund/buchstaben.h"
+#include "grund/pfad.h"
+#include "spiel/spielpfadwahl.h"
+#include "spiel/spieldateien.h"
+#include "grund/textdatei.h"
 #include "app/zusatztexte.h"
 
 namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "app/suchorte.h"
+#include "spiel/suchorte.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -1,4 +1,4 @@
-#include "app/dateischutz.h"
+#include "grund/dateischutz.h"
 
 #include <cerrno>
 

@@ -1,7 +1,7 @@
-#include "app/spielpfadwahl.h"
+#include "spiel/spielpfadwahl.h"
 
-#include "app/pfad.h"
-#include "app/spielordner.h"
+#include "grund/pfad.h"
+#include "spiel/spielordner.h"
 
 std::optional<std::string> Spielpfadwahl(std::string_view verzeichnis, std::optional<std::string_view> auswahl) {
     if (auswahl != kAutoexec) return std::nullopt;

@@ -9,9 +9,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/pfad.h"
-
-struct Dateifehler;
+#include "grund/dateifehler.h"
+#include "grund/pfad.h"
 
 // A file opened for reading. Reads through a fixed buffer, so a file of any
 // size is read in bounded memory. Only a regular file opens: a device or a
@@ -64,19 +63,6 @@ private:
     std::size_t laenge_ = 0;
     bool fehler_ = false;
 };
-
-// Why a file could not be read or written: the file and the system's reason.
-struct Dateifehler {
-    std::string pfad;   // Windows-1252, as the program names the file
-    std::string grund;  // the system's message
-};
-
-// The failure of the file with the system's message for `fehlernummer` (an
-// errno value; 0 counts as an input/output error).
-Dateifehler dateifehler(std::string_view pfad, int fehlernummer);
-
-// The reason given for a device or pipe where a text file belongs.
-inline constexpr std::string_view kKeineDatei = "Not a regular file";
 
 // A file opened for writing (emptied, or created) or appending (created when
 // missing). Lines are collected and reach the disk as a whole in schliessen():

@@ -1,4 +1,4 @@
-#include "scripts/konsolenzeichen.h"
+#include "spiel/konsolenzeichen.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "app/textdatei.h"
+#include "grund/textdatei.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <system_error>
 
-#include "app/dateischutz.h"
-#include "app/ersetzung.h"
+#include "grund/dateischutz.h"
+#include "grund/ersetzung.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -28,10 +28,6 @@ std::FILE* oeffne(const fs::path& pfad, const char* modus) {
 #else
     return std::fopen(pfad.c_str(), modus);
 #endif
-}
-
-std::string systemgrund(int fehlernummer) {
-    return std::generic_category().message(fehlernummer);
 }
 
 // Writes all bytes and makes sure they reached the file; the errno of the
@@ -59,9 +55,6 @@ int schreibeDatei(const fs::path& pfad, const char* modus, std::string_view byte
 
 }  // namespace
 
-Dateifehler dateifehler(std::string_view pfad, int fehlernummer) {
-    return Dateifehler{std::string(pfad), systemgrund(fehlernummer ? fehlernummer : EIO)};
-}
 
 Lesedatei::Lesedatei(const Dateipfad& pfad) : pfad_(pfad.name()) {
     const fs::path& nativ = pfad.nativ();

@@ -1,4 +1,4 @@
-#include "app/cp1252.h"
+#include "grund/cp1252.h"
 
 #include <array>
 #include <cstdio>

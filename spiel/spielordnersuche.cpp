@@ -1,4 +1,4 @@
-#include "app/spielordnersuche.h"
+#include "spiel/spielordnersuche.h"
 
 #include <algorithm>
 #include <fstream>
@@ -8,9 +8,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/buchstaben.h"
-#include "app/spieldateien.h"
-#include "app/steambibliotheken.h"
+#include "grund/buchstaben.h"
+#include "spiel/spieldateien.h"
+#include "spiel/steambibliotheken.h"
 
 namespace fs = std::filesystem;
 

@@ -1,10 +1,10 @@
-#include "app/steambibliotheken.h"
+#include "spiel/steambibliotheken.h"
 
 #include <algorithm>
 #include <cctype>
 #include <optional>
 
-#include "app/buchstaben.h"
+#include "grund/buchstaben.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/dateitausch.h"
+#include "grund/dateitausch.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,6 +1,6 @@
-#include "app/pfad.h"
+#include "grund/pfad.h"
 
-#include "app/cp1252.h"
+#include "grund/cp1252.h"
 
 std::filesystem::path nativerPfad(std::string_view cp1252Pfad) {
     return std::filesystem::path(cp1252ZuUtf16(cp1252Pfad));

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/cp1252.h"
-#include "platform/meldung.h"
+#include "grund/cp1252.h"
+#include "grund/meldung.h"
 
 enum class Feldart {
     Taste,  // a key name: only inside the quotes of a bind line

@@ -8,6 +8,6 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/suchorte.h"
+#include "spiel/suchorte.h"
 
 std::vector<std::filesystem::path> Spielordnersuche(const Suchorte& orte);

@@ -2,9 +2,9 @@
 // What every window is given: the program-wide state, the desktop, the other
 // windows, and what the program looks at on the machine: the running programs
 // and the places where the game may lie. Tests stand in their own.
-#include "app/laufendeprogramme.h"
+#include "spiel/laufendeprogramme.h"
 #include "app/programmzustand.h"
-#include "app/suchorte.h"
+#include "spiel/suchorte.h"
 #include "platform/fensterverwaltung.h"
 #include "platform/plattform.h"
 

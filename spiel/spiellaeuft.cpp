@@ -1,10 +1,10 @@
-#include "app/spiellaeuft.h"
+#include "spiel/spiellaeuft.h"
 
 #include <algorithm>
 #include <array>
 
-#include "app/buchstaben.h"
-#include "app/spieldateien.h"
+#include "grund/buchstaben.h"
+#include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "app/fenster/fensterliste.h"
+#include "zusammenbau/fensterliste.h"
 #include "app/fenster/logo.h"
 #include "platform/qt_plattform.h"
-#include "platform/umgebung.h"
+#include "app/fenster/umgebung.h"
 
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);

@@ -1,4 +1,4 @@
-#include "app/laufendeprogramme.h"
+#include "spiel/laufendeprogramme.h"
 
 #ifdef _WIN32
 #include <windows.h>

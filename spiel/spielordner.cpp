@@ -1,9 +1,9 @@
-#include "app/spielordner.h"
+#include "spiel/spielordner.h"
 
 #include <cerrno>
 #include <system_error>
 
-#include "app/pfad.h"
+#include "grund/pfad.h"
 #include "app/zusatztexte.h"
 
 std::optional<bool> Autoexecpruefen(std::string_view pfad) {

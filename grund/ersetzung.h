@@ -10,8 +10,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/pfad.h"
-#include "app/textdatei.h"
+#include "grund/dateifehler.h"
+#include "grund/pfad.h"
 
 class Ersetzungssatz {
 public:

@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "platform/meldung.h"
+#include "grund/meldung.h"
 #include "app/programmzustand.h"
-#include "app/spieldateien.h"
-#include "app/textdatei.h"
+#include "spiel/spieldateien.h"
+#include "grund/textdatei.h"
 
 inline constexpr std::string_view kExeczeile = "exec \"bindalias_rtcw.cfg\"";
 inline constexpr std::string_view kAliasversion = "//05";
