@@ -4,31 +4,31 @@
 
 #include "platform/plattform.h"
 
-void Fensterverwaltung::registriere(Fenstername name, Fabrik fabrik) { fabriken_[name] = std::move(fabrik); }
+void Fensterverwaltung::registriere(std::type_index typ, Fabrik fabrik) { fabriken_[typ] = std::move(fabrik); }
 
-Fenster* Fensterverwaltung::geladen(Fenstername name) const {
-    const auto it = geladen_.find(name);
+Fenster* Fensterverwaltung::geladen(std::type_index typ) const {
+    const auto it = geladen_.find(typ);
     return it == geladen_.end() ? nullptr : it->second.data();
 }
 
-Fenster& Fensterverwaltung::lade(Fenstername name) {
-    if (Fenster* fenster = geladen(name)) return *fenster;
-    const auto fabrik = fabriken_.find(name);
+Fenster& Fensterverwaltung::lade(std::type_index typ) {
+    if (Fenster* fenster = geladen(typ)) return *fenster;
+    const auto fabrik = fabriken_.find(typ);
     if (fabrik == fabriken_.end()) throw std::logic_error("window without a factory");
     Fenster* fenster = fabrik->second();
-    geladen_[name] = fenster;
-    QObject::connect(fenster, &Fenster::entladen, [this, name, fenster] {
-        const auto it = geladen_.find(name);
+    geladen_[typ] = fenster;
+    QObject::connect(fenster, &Fenster::entladen, [this, typ, fenster] {
+        const auto it = geladen_.find(typ);
         if (it != geladen_.end() && it->second == fenster) geladen_.erase(it);
         if (geladen_.empty() && letztes_) letztes_();
     });
     return *fenster;
 }
 
-void Fensterverwaltung::zeigeNichtmodal(Fenstername name) { plattform_.zeigeNichtmodal(lade(name)); }
+void Fensterverwaltung::zeigeNichtmodal(std::type_index typ) { plattform_.zeigeNichtmodal(lade(typ)); }
 
-void Fensterverwaltung::zeigeModal(Fenstername name) { plattform_.zeigeModal(lade(name)); }
+void Fensterverwaltung::zeigeModal(std::type_index typ) { plattform_.zeigeModal(lade(typ)); }
 
-void Fensterverwaltung::entlade(Fenstername name) {
-    if (Fenster* fenster = geladen(name)) plattform_.entlade(*fenster);
+void Fensterverwaltung::entlade(std::type_index typ) {
+    if (Fenster* fenster = geladen(typ)) plattform_.entlade(*fenster);
 }

@@ -4,9 +4,9 @@
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
+#include "app/fenster/umgebung.h"
 #include "app/fenster/verzeichnisfenster.h"
 #include "editor/fenster/editorfenster.h"
-#include "app/fenster/umgebung.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"
 #include "scripts/fenster/chatscripte.h"
@@ -15,19 +15,40 @@
 #include "scripts/fenster/vol.h"
 #include "scripts/fenster/waffenscripte.h"
 
+namespace {
+
+enum Einstellungsmenue : bool { bleibt = false, schliesst = true };
+
+template <class F>
+Fenstereintrag fenster(Einstellungsmenue menue, QPushButton* Startfenster::* knopf = nullptr) {
+    return {typeid(F), [](Umgebung& umgebung) -> Fenster* { return new F(umgebung); }, menue, knopf};
+}
+
+}  // namespace
+
+// One line per window: the window, whether the settings menu closes it, and
+// the start window's button that opens it.
+std::span<const Fenstereintrag> fensterliste() {
+    static const Fenstereintrag liste[] = {
+        fenster<Startfenster>(bleibt),
+        fenster<Sprachfenster>(bleibt),
+        fenster<Verzeichnisfenster>(schliesst),
+        fenster<Einstellungsfenster>(bleibt),
+        fenster<Splashscreen>(bleibt),
+        fenster<Character>(schliesst, &Startfenster::cmd_soldat),
+        fenster<Waffenscripte>(schliesst, &Startfenster::cmd_waffen),
+        fenster<Namensscript>(schliesst, &Startfenster::cmd_name),
+        fenster<Radioscripte>(schliesst, &Startfenster::cmd_radio),
+        fenster<Chatscripte>(schliesst, &Startfenster::cmd_chat),
+        fenster<Vol>(schliesst, &Startfenster::cmd_volscript),
+        fenster<Anderescripte>(schliesst, &Startfenster::cmd_andere),
+        fenster<Editorfenster>(schliesst, &Startfenster::cmd_editor),
+    };
+    return liste;
+}
+
 void registriereFenster(Umgebung& umgebung) {
-    Fensterverwaltung& fenster = umgebung.fenster;
-    fenster.registriere(Fenstername::start, [&umgebung] { return new Startfenster(umgebung); });
-    fenster.registriere(Fenstername::language, [&umgebung] { return new Sprachfenster(umgebung); });
-    fenster.registriere(Fenstername::verzeichnis, [&umgebung] { return new Verzeichnisfenster(umgebung); });
-    fenster.registriere(Fenstername::splashscreen, [&umgebung] { return new Splashscreen(umgebung); });
-    fenster.registriere(Fenstername::Einstellungen, [&umgebung] { return new Einstellungsfenster(umgebung); });
-    fenster.registriere(Fenstername::editor, [&umgebung] { return new Editorfenster(umgebung); });
-    fenster.registriere(Fenstername::waffenscripte, [&umgebung] { return new Waffenscripte(umgebung); });
-    fenster.registriere(Fenstername::anderescripte, [&umgebung] { return new Anderescripte(umgebung); });
-    fenster.registriere(Fenstername::character, [&umgebung] { return new Character(umgebung); });
-    fenster.registriere(Fenstername::vol, [&umgebung] { return new Vol(umgebung); });
-    fenster.registriere(Fenstername::chatscripte, [&umgebung] { return new Chatscripte(umgebung); });
-    fenster.registriere(Fenstername::radioscripte, [&umgebung] { return new Radioscripte(umgebung); });
-    fenster.registriere(Fenstername::namensscript, [&umgebung] { return new Namensscript(umgebung); });
+    umgebung.fensterliste = fensterliste();
+    for (const Fenstereintrag& eintrag : umgebung.fensterliste)
+        umgebung.fenster.registriere(eintrag.typ, [&umgebung, baue = eintrag.baue] { return baue(umgebung); });
 }

@@ -1,5 +1,13 @@
 #pragma once
-// Registers the factory of every window of the program.
+// The window list: every window of the program, one line each
+// (fensterliste.cpp). Tests walk every window from it.
+#include <span>
+
+#include "app/fenster/fenstereintrag.h"
+
 struct Umgebung;
 
+std::span<const Fenstereintrag> fensterliste();
+
+// Registers the factory of every window of the list and hands the list to the windows.
 void registriereFenster(Umgebung& umgebung);

@@ -2,6 +2,7 @@
 
 #include "zusammenbau/fensterliste.h"
 #include "app/fenster/logo.h"
+#include "app/fenster/startfenster.h"
 #include "platform/qt_plattform.h"
 #include "app/fenster/umgebung.h"
 
@@ -24,7 +25,7 @@ int main(int argc, char** argv) {
 
     // The start window's load step is the program start; the program then runs
     // until its last window is unloaded.
-    fenster.zeigeNichtmodal(Fenstername::start);
+    fenster.zeigeNichtmodal<Startfenster>();
     fenster.beiLetztemFenster([] { QCoreApplication::quit(); });
     return anwendung.exec();
 }

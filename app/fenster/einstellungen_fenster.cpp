@@ -2,6 +2,7 @@
 
 #include "app/einstellungen.h"
 #include "app/fenster/catalogeinlesen.h"
+#include "app/fenster/fenstereintrag.h"
 #include "app/fenster/startfenster.h"
 #include "app/zusatztexte.h"
 #include "app/fenster/umgebung.h"
@@ -69,9 +70,17 @@ void Einstellungsfenster::cmd_ok_Click() {
     Programmzustand& zustand = umgebung_.zustand;
     wahlUebernehmen(gewaehlt(), zustand);
     Catalogeinlesen(umgebung_);
-    if (auto* start = qobject_cast<Startfenster*>(umgebung_.fenster.geladen(Fenstername::start))) start->Sprache();
+    if (auto* start = umgebung_.fenster.geladen<Startfenster>()) start->Sprache();
     if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().ordner, zustand.Spielpfad,
                                              zahlDruckform(zustand.Tastatur), zustand.Catalogdatei))
         umgebung_.plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
     plattform().entlade(*this);
+}
+
+// The start window's settings menu: the windows that the list names for it are
+// unloaded first, unsaved text and all, then this window shows modal.
+void Startfenster::mnu_einstellungen_Click() {
+    for (const Fenstereintrag& eintrag : umgebung_.fensterliste)
+        if (eintrag.vorEinstellungenSchliessen) umgebung_.fenster.entlade(eintrag.typ);
+    umgebung_.fenster.zeigeModal<Einstellungsfenster>();
 }

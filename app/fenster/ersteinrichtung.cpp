@@ -5,13 +5,14 @@
 #include "app/tastaturvorgabe.h"
 #include "app/zusatztexte.h"
 #include "app/fenster/umgebung.h"
+#include "app/fenster/verzeichnisfenster.h"
 
 void Ersteinrichtung(Umgebung& umgebung) {
     Programmzustand& zustand = umgebung.zustand;
     Plattform& plattform = umgebung.plattform;
     zustand.Spielpfad = std::string(kNichts);
     plattform.melde({zustand.Catalog[52], zustand.Catalog[53], Symbol::Information, Knoepfe::OK});
-    umgebung.fenster.zeigeModal(Fenstername::verzeichnis);
+    umgebung.fenster.zeigeModal<Verzeichnisfenster>();
     if (zustand.Spielpfad == kNichts) {
         plattform.melde({zustand.Catalog[54], zustand.Catalog[55], Symbol::Fehler, Knoepfe::OK});
         plattform.beenden();

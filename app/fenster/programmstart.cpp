@@ -3,6 +3,7 @@
 #include "app/einstellungen.h"
 #include "app/fenster/catalogeinlesen.h"
 #include "app/fenster/ersteinrichtung.h"
+#include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
 #include "spiel/spielordner.h"
 #include "app/fenster/umgebung.h"
@@ -24,7 +25,7 @@ void Startfenster::Programmstart() {
         setzeTitel(titelMitVersion(werte));
         return;
     }
-    umgebung.fenster.zeigeModal(Fenstername::language);
+    umgebung.fenster.zeigeModal<Sprachfenster>();
     Catalogeinlesen(umgebung);
     Ersteinrichtung(umgebung);
     Sprache();

@@ -1,8 +1,9 @@
 #include "app/fenster/startfenster.h"
 
 #include <QMenuBar>
-#include <optional>
 
+#include "app/fenster/fenstereintrag.h"
+#include "app/fenster/splashscreen.h"
 #include "app/fenster/umgebung.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
@@ -22,23 +23,20 @@ Startfenster::Startfenster(Umgebung& umgebung)
         QPushButton*& knopf;
         const char* text;
         const char* tooltip;
-        std::optional<Fenstername> fenster;
     };
     const Knopf knoepfe[] = {
         {cmd_soldat, "Wähle Soldatenart",
          "Hiermit kannst du im Spiel wählen, mit welcher Art von Soldat und welcher Waffe du in der nächste "
-         "Runde beginnen willst",
-         Fenstername::character},
-        {cmd_waffen, "Waffenscripte", "Waffenwechsel-Scripte", Fenstername::waffenscripte},
-        {cmd_name, "Namenswechselscript", "", Fenstername::namensscript},
-        {cmd_radio, "Radiomessagescript", "", Fenstername::radioscripte},
-        {cmd_chat, "Chatscript", "", Fenstername::chatscripte},
-        {cmd_volscript, "Lautstärke-Script", "", Fenstername::vol},
-        {cmd_andere, "Andere Scripte", "", Fenstername::anderescripte},
+         "Runde beginnen willst"},
+        {cmd_waffen, "Waffenscripte", "Waffenwechsel-Scripte"},
+        {cmd_name, "Namenswechselscript", ""},
+        {cmd_radio, "Radiomessagescript", ""},
+        {cmd_chat, "Chatscript", ""},
+        {cmd_volscript, "Lautstärke-Script", ""},
+        {cmd_andere, "Andere Scripte", ""},
         {cmd_editor, "CFG-Editor",
-         "Achtung nur für Fortgeschrittene User: Zum direktem Editieren der wolfconfig_mp.cfg und der autoexec.cfg",
-         Fenstername::editor},
-        {cmd_beenden, "Beenden", "", std::nullopt},
+         "Achtung nur für Fortgeschrittene User: Zum direktem Editieren der wolfconfig_mp.cfg und der autoexec.cfg"},
+        {cmd_beenden, "Beenden", ""},
     };
     int oben = 120;
     for (const Knopf& k : knoepfe) {
@@ -47,13 +45,16 @@ Startfenster::Startfenster(Umgebung& umgebung)
         k.knopf->setCursor(Qt::CrossCursor);
         platziere(k.knopf, 120, oben, 1815, 375);
         oben += 480;
-        if (const auto name = k.fenster)
-            connect(k.knopf, &QPushButton::clicked, this, [this, name] { umgebung_.fenster.zeigeNichtmodal(*name); });
     }
+    // Which button opens which window is the window list's.
+    for (const Fenstereintrag& eintrag : umgebung_.fensterliste)
+        if (eintrag.knopf)
+            connect(this->*eintrag.knopf, &QPushButton::clicked, this,
+                    [this, typ = eintrag.typ] { umgebung_.fenster.zeigeNichtmodal(typ); });
     connect(cmd_beenden, &QPushButton::clicked, this, &Startfenster::cmd_beenden_Click);
     connect(mnu_einstellungen, &QAction::triggered, this, &Startfenster::mnu_einstellungen_Click);
     connect(mnu_ueber, &QAction::triggered, this,
-            [this] { umgebung_.fenster.zeigeNichtmodal(Fenstername::splashscreen); });
+            [this] { umgebung_.fenster.zeigeNichtmodal<Splashscreen>(); });
 
     Programmstart();
 }
@@ -85,13 +86,4 @@ void Startfenster::cmd_beenden_Click() {
     if (umgebung_.plattform.melde({umgebung_.zustand.Catalog[81], std::nullopt, Symbol::Warnung, Knoepfe::JaNein}) ==
         IDYES)
         umgebung_.plattform.beenden();
-}
-
-void Startfenster::mnu_einstellungen_Click() {
-    for (Fenstername name : {Fenstername::character, Fenstername::editor, Fenstername::taste_eng,
-                             Fenstername::taste_ger, Fenstername::verzeichnis, Fenstername::waffenscripte,
-                             Fenstername::vol, Fenstername::namensscript, Fenstername::chatscripte,
-                             Fenstername::radioscripte, Fenstername::anderescripte})
-        umgebung_.fenster.entlade(name);
-    umgebung_.fenster.zeigeModal(Fenstername::Einstellungen);
 }

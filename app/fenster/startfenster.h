@@ -29,7 +29,7 @@ public:
     QAction* mnu_ueber;
 
     void cmd_beenden_Click();
-    void mnu_einstellungen_Click();
+    void mnu_einstellungen_Click();  // beside the settings window (einstellungen_fenster.cpp)
 
 private:
     // The load step: the program start (programmstart.cpp).

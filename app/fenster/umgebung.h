@@ -1,7 +1,10 @@
 #pragma once
 // What every window is given: the program-wide state, the desktop, the other
-// windows, and what the program looks at on the machine: the running programs
-// and the places where the game may lie. Tests stand in their own.
+// windows and their list, and what the program looks at on the machine: the
+// running programs and the places where the game may lie. Tests stand in their own.
+#include <span>
+
+#include "app/fenster/fenstereintrag.h"
 #include "spiel/laufendeprogramme.h"
 #include "app/programmzustand.h"
 #include "spiel/suchorte.h"
@@ -14,4 +17,6 @@ struct Umgebung {
     Fensterverwaltung& fenster;
     Programmliste programme;
     Suchorte suchorte;
+    // Every window of the program; registriereFenster (zusammenbau/) hands it in.
+    std::span<const Fenstereintrag> fensterliste{};
 };

@@ -75,11 +75,6 @@ std::string abgeschnitten(const QWidget& fenster) {
 }
 
 TEST(Beschriftungen, PassenInIhreControlsInBeidenSprachen) {
-    const Fenstername fenster[] = {Fenstername::start,         Fenstername::language,      Fenstername::verzeichnis,
-                                   Fenstername::Einstellungen, Fenstername::splashscreen,  Fenstername::waffenscripte,
-                                   Fenstername::anderescripte, Fenstername::character,     Fenstername::vol,
-                                   Fenstername::chatscripte,   Fenstername::radioscripte,  Fenstername::namensscript,
-                                   Fenstername::editor};
     for (const std::string_view catalog : {kCatalogDeutsch, kCatalogEnglisch}) {
         SCOPED_TRACE(std::string(catalog));
         Programmumgebung p;
@@ -87,8 +82,8 @@ TEST(Beschriftungen, PassenInIhreControlsInBeidenSprachen) {
         p.programm.datei("catalogs/Englisch.txt", echterCatalog(kCatalogEnglisch));
         p.eingerichtet(std::string(catalog));
         p.spiel.datei("wolfconfig_mp.cfg", "");
-        for (const Fenstername name : fenster) {
-            const Fenster& f = p.fenster.lade(name);
+        for (const Fenstereintrag& eintrag : fensterliste()) {
+            const Fenster& f = p.fenster.lade(eintrag.typ);
             EXPECT_EQ(abgeschnitten(f), "") << "window " << f.titel();
         }
         for (const std::int16_t layout : {0, 1}) {

@@ -42,8 +42,8 @@ protected:
     }
 
     Editorfenster& oeffne() {
-        p.fenster.zeigeNichtmodal(Fenstername::editor);
-        return p.geladen<Editorfenster>(Fenstername::editor);
+        p.fenster.zeigeNichtmodal<Editorfenster>();
+        return p.geladen<Editorfenster>();
     }
 
     // The window in front with the text box focused, as the player types in it.
@@ -218,7 +218,7 @@ TEST_F(EditorTest, TastenkuerzelDesMenues) {
     p.plattform.vergiss();
     e.ausgabe->insertPlainText("ungespeichert");
     QTest::keyClick(e.ausgabe, Qt::Key_B, Qt::ControlModifier);
-    EXPECT_EQ(p.fenster.geladen(Fenstername::editor), nullptr);
+    EXPECT_EQ(p.fenster.geladen<Editorfenster>(), nullptr);
     EXPECT_TRUE(p.plattform.meldungen().empty());
     EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
 }

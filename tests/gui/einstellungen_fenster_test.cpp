@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <algorithm>
 #include <functional>
+#include <typeindex>
 
 #include "app/fenster/einstellungen_fenster.h"
+#include "app/fenster/splashscreen.h"
 #include "app/fenster/startfenster.h"
+#include "app/fenster/verzeichnisfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 
@@ -22,16 +26,16 @@ class EinstellungenTest : public ::testing::Test {
 protected:
     Startfenster& starte(const std::string& catalog = "Deutsch.txt", const std::string& tastatur = "0") {
         p.eingerichtet(catalog, tastatur);
-        p.fenster.zeigeNichtmodal(Fenstername::start);
+        p.fenster.zeigeNichtmodal<Startfenster>();
         p.plattform.vergiss();
-        return p.geladen<Startfenster>(Fenstername::start);
+        return p.geladen<Startfenster>();
     }
 
     // Opens the settings window from the start window's menu and hands it to `aktion`.
     void einstellungen(const std::function<void(Einstellungsfenster&)>& aktion) {
         p.plattform.beiModal([aktion](Fenster& f) { aktion(dynamic_cast<Einstellungsfenster&>(f)); });
-        p.geladen<Startfenster>(Fenstername::start).mnu_einstellungen->trigger();
-        EXPECT_EQ(p.fenster.geladen(Fenstername::Einstellungen), nullptr);
+        p.geladen<Startfenster>().mnu_einstellungen->trigger();
+        EXPECT_EQ(p.fenster.geladen<Einstellungsfenster>(), nullptr);
     }
 
     std::string einstellungsdatei() const { return lies(p.programm.pfad("quorvel_rtcw.cfg")); }
@@ -213,28 +217,32 @@ TEST_F(EinstellungenTest, UnlesbarerCatalogBeendetVorDemSchreiben) {
 }
 
 TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
-    const Fenstername geschlossen[] = {Fenstername::character,   Fenstername::editor,       Fenstername::verzeichnis,
-                                       Fenstername::waffenscripte, Fenstername::vol,        Fenstername::namensscript,
-                                       Fenstername::chatscripte, Fenstername::radioscripte, Fenstername::anderescripte};
+    // Every window that a button of the start window opens, and the game-directory window.
+    std::vector<std::type_index> geschlossen;
+    for (const Fenstereintrag& eintrag : fensterliste()) {
+        if (eintrag.knopf) EXPECT_TRUE(eintrag.vorEinstellungenSchliessen) << eintrag.typ.name();
+        if (eintrag.vorEinstellungenSchliessen) geschlossen.push_back(eintrag.typ);
+    }
+    ASSERT_NE(std::find(geschlossen.begin(), geschlossen.end(), typeid(Verzeichnisfenster)), geschlossen.end());
     starte();
-    for (Fenstername name : geschlossen) p.fenster.zeigeNichtmodal(name);
-    p.fenster.zeigeNichtmodal(Fenstername::splashscreen);
-    p.geladen<Editorfenster>(Fenstername::editor).ausgabe->setPlainText("bind k kill");
+    for (const std::type_index& typ : geschlossen) p.fenster.zeigeNichtmodal(typ);
+    p.fenster.zeigeNichtmodal<Splashscreen>();
+    p.geladen<Editorfenster>().ausgabe->setPlainText("bind k kill");
     p.plattform.vergiss();
 
     einstellungen([&](Einstellungsfenster& e) {
-        for (Fenstername name : geschlossen) EXPECT_EQ(p.fenster.geladen(name), nullptr) << static_cast<int>(name);
-        EXPECT_NE(p.fenster.geladen(Fenstername::splashscreen), nullptr);
+        for (const std::type_index& typ : geschlossen) EXPECT_EQ(p.fenster.geladen(typ), nullptr) << typ.name();
+        EXPECT_NE(p.fenster.geladen<Splashscreen>(), nullptr);
         QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
     });
-    for (Fenstername name : geschlossen) EXPECT_EQ(p.fenster.geladen(name), nullptr) << static_cast<int>(name);
-    EXPECT_NE(p.fenster.geladen(Fenstername::splashscreen), nullptr);
-    EXPECT_NE(p.fenster.geladen(Fenstername::start), nullptr);
+    for (const std::type_index& typ : geschlossen) EXPECT_EQ(p.fenster.geladen(typ), nullptr) << typ.name();
+    EXPECT_NE(p.fenster.geladen<Splashscreen>(), nullptr);
+    EXPECT_NE(p.fenster.geladen<Startfenster>(), nullptr);
     EXPECT_TRUE(p.plattform.meldungen().empty());
 
     // The editor's unsaved text is gone: it opens with the file again.
-    p.fenster.zeigeNichtmodal(Fenstername::editor);
-    EXPECT_EQ(p.geladen<Editorfenster>(Fenstername::editor).ausgabe->toPlainText(), "exec \"bindalias_rtcw.cfg\"");
+    p.fenster.zeigeNichtmodal<Editorfenster>();
+    EXPECT_EQ(p.geladen<Editorfenster>().ausgabe->toPlainText(), "exec \"bindalias_rtcw.cfg\"");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // One instance per window; the program ends when its last window is unloaded.
 #include <gtest/gtest.h>
 
+#include "app/fenster/splashscreen.h"
 #include "app/fenster/startfenster.h"
 #include "gui/programmumgebung.h"
 
@@ -11,31 +12,31 @@ struct Fensterwechsel : ::testing::Test, Programmumgebung {};
 TEST_F(Fensterwechsel, StartfensterSchliessenLaesstAndereFensterOffen) {
     eingerichtet();
     int beendet = 0;
-    fenster.zeigeNichtmodal(Fenstername::start);
+    fenster.zeigeNichtmodal<Startfenster>();
     fenster.beiLetztemFenster([&beendet] { ++beendet; });
-    fenster.zeigeNichtmodal(Fenstername::splashscreen);
+    fenster.zeigeNichtmodal<Splashscreen>();
 
-    fenster.geladen(Fenstername::start)->close();
-    EXPECT_EQ(fenster.geladen(Fenstername::start), nullptr);
-    EXPECT_NE(fenster.geladen(Fenstername::splashscreen), nullptr);
+    fenster.geladen<Startfenster>()->close();
+    EXPECT_EQ(fenster.geladen<Startfenster>(), nullptr);
+    EXPECT_NE(fenster.geladen<Splashscreen>(), nullptr);
     EXPECT_EQ(beendet, 0);
 
-    fenster.entlade(Fenstername::splashscreen);
+    fenster.entlade<Splashscreen>();
     EXPECT_EQ(beendet, 1);
 }
 
 TEST_F(Fensterwechsel, NeuLadenBeginntMitEntwurfswerten) {
     eingerichtet();
-    fenster.zeigeNichtmodal(Fenstername::start);
-    auto& start = geladen<Startfenster>(Fenstername::start);
+    fenster.zeigeNichtmodal<Startfenster>();
+    auto& start = geladen<Startfenster>();
     start.cmd_beenden->setText("geaendert");
-    fenster.zeigeNichtmodal(Fenstername::start);
-    EXPECT_EQ(geladen<Startfenster>(Fenstername::start).cmd_beenden->text(), "geaendert");
+    fenster.zeigeNichtmodal<Startfenster>();
+    EXPECT_EQ(geladen<Startfenster>().cmd_beenden->text(), "geaendert");
 
-    fenster.entlade(Fenstername::start);
+    fenster.entlade<Startfenster>();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fenster.zeigeNichtmodal(Fenstername::start);
-    EXPECT_EQ(geladen<Startfenster>(Fenstername::start).cmd_beenden->text(), "D8");
+    fenster.zeigeNichtmodal<Startfenster>();
+    EXPECT_EQ(geladen<Startfenster>().cmd_beenden->text(), "D8");
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ const std::string kExec(kExeczeile);
 
 struct Programmstart : ::testing::Test, Programmumgebung {
     Startfenster& starte() {
-        fenster.zeigeNichtmodal(Fenstername::start);
-        return geladen<Startfenster>(Fenstername::start);
+        fenster.zeigeNichtmodal<Startfenster>();
+        return geladen<Startfenster>();
     }
 
     // Language window: pick an option (or none: leave the design-time choice) and press OK.
@@ -70,7 +70,7 @@ TEST_F(Programmstart, DerNaechsteStartFragtNichtsUndSchreibtNichts) {
     waehleSprache(&Sprachfenster::opt_deutsch);
     waehleDatei("autoexec.cfg");
     starte();
-    delete fenster.geladen(Fenstername::start);
+    delete fenster.geladen<Startfenster>();
     plattform.vergiss();
 
     const std::string autoexecVorher = lies(spiel.pfad("autoexec.cfg"));
@@ -114,7 +114,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     spiel.datei("AUTOEXEC.CFG", "");
     spiel.datei(".versteckt.cfg", "");
     zustand.Catalog[24] = "Rahmen";
-    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
     zustand.Spielpfad = "nichts";
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     EXPECT_EQ(verzeichnis.Datei->title(), "Rahmen");
@@ -126,7 +126,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
         verzeichnis.OK_Click();
     }
     EXPECT_EQ(zustand.Spielpfad, "nichts");
-    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), &verzeichnis);
+    EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
     EXPECT_TRUE(plattform.meldungen().empty());
 
     spiel.datei("autoexec.cfg", "");
@@ -134,7 +134,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
     verzeichnis.OK_Click();
     EXPECT_EQ(zustand.Spielpfad, spiel.spielpfad());
-    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), nullptr);
+    EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), nullptr);
 }
 
 TEST_F(Programmstart, ErsterStartNimmtDasTastaturlayoutDesDesktops) {
@@ -154,7 +154,7 @@ TEST_F(Programmstart, VerzeichnisfensterOeffnetBeimGefundenenSpielordner) {
     const QString wolf = QString::fromStdString((umgebung.suchorte.heim / ".wolf" / "main").string());
     const QString steam = QString::fromStdString(
         (rechner / "mnt/spiele/SteamLibrary/steamapps/common/Return To Castle Wolfenstein/Main").string());
-    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
     EXPECT_EQ(verzeichnis.pfad(), wolf);
     EXPECT_EQ(verzeichnis.Drive->currentText(), wolf);
     ASSERT_GE(verzeichnis.Drive->count(), 5);
@@ -192,7 +192,7 @@ TEST_F(Programmstart, FehlendeAutoexecWirdAngelegtUndDerErsteStartGehtWeiter) {
 
 TEST_F(Programmstart, NeinZurAutoexecLaesstDasVerzeichnisfensterOffen) {
     spiel.datei("mp_pak0.pk3", "");
-    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
     zustand.Spielpfad = "nichts";
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     plattform.antworte({IDNO});
@@ -201,19 +201,19 @@ TEST_F(Programmstart, NeinZurAutoexecLaesstDasVerzeichnisfensterOffen) {
     EXPECT_EQ(plattform.meldungen()[0].knoepfe, Knoepfe::JaNein);
     EXPECT_FALSE(gibtEs(spiel.pfad("autoexec.cfg")));
     EXPECT_EQ(zustand.Spielpfad, "nichts");
-    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), &verzeichnis);
+    EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 
     // A folder that is no game's asks nothing.
     std::filesystem::remove(spiel.pfad("mp_pak0.pk3"));
     plattform.vergiss();
     verzeichnis.OK_Click();
     EXPECT_TRUE(plattform.meldungen().empty());
-    EXPECT_EQ(fenster.geladen(Fenstername::verzeichnis), &verzeichnis);
+    EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 }
 
 TEST_F(Programmstart, VerzeichnislisteFuehrtInUnterordner) {
     std::filesystem::create_directories(spiel.wurzel() / "Wolfenstein" / "main");
-    auto& verzeichnis = dynamic_cast<Verzeichnisfenster&>(fenster.lade(Fenstername::verzeichnis));
+    auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     auto eintraege = verzeichnis.Dir->findItems("Wolfenstein", Qt::MatchEndsWith);
     ASSERT_EQ(eintraege.size(), 1);
@@ -281,7 +281,7 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
 
     // The next start reads the settings from there; a settings file that
     // cannot be written is named in the box.
-    delete fenster.geladen(Fenstername::start);
+    delete fenster.geladen<Startfenster>();
     plattform.vergiss();
     zustand = Programmzustand();
     Startfenster& start = starte();
@@ -349,9 +349,9 @@ TEST_F(Programmstart, UeberFensterAusDemMenue) {
     eingerichtet();
     Startfenster& start = starte();
     start.mnu_ueber->trigger();
-    auto& ueber = geladen<Splashscreen>(Fenstername::splashscreen);
+    auto& ueber = geladen<Splashscreen>();
     start.mnu_ueber->trigger();
-    EXPECT_EQ(&geladen<Splashscreen>(Fenstername::splashscreen), &ueber);  // one instance
+    EXPECT_EQ(&geladen<Splashscreen>(), &ueber);  // one instance
     EXPECT_EQ(ueber.lblVersion->text(), "Version 0.4.0");
     EXPECT_EQ(ueber.lblProductName->text(), "QuorvelRTCW");
     EXPECT_EQ(ueber.lblPlatform->text(), "for Linux");

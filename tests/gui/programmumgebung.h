@@ -32,8 +32,7 @@ struct Programmumgebung {
     }
 
     ~Programmumgebung() {
-        for (int name = 0; name <= static_cast<int>(Fenstername::editor); ++name)
-            delete fenster.geladen(static_cast<Fenstername>(name));
+        for (const Fenstereintrag& eintrag : fensterliste()) delete fenster.geladen(eintrag.typ);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -45,10 +44,10 @@ struct Programmumgebung {
     }
 
     template <class T>
-    T& geladen(Fenstername name) {
-        Fenster* f = fenster.geladen(name);
+    T& geladen() {
+        T* f = fenster.geladen<T>();
         if (!f) throw std::logic_error("window not loaded");
-        return dynamic_cast<T&>(*f);
+        return *f;
     }
 
     TempOrdner programm;

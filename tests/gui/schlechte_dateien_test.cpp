@@ -37,8 +37,8 @@ struct SchlechteDateien : ::testing::TestWithParam<SchlechteEingabe> {
     }
 
     Startfenster& starte(Programmumgebung& p) {
-        p.fenster.zeigeNichtmodal(Fenstername::start);
-        return p.geladen<Startfenster>(Fenstername::start);
+        p.fenster.zeigeNichtmodal<Startfenster>();
+        return p.geladen<Startfenster>();
     }
 
     TempOrdner vorlage;
@@ -110,8 +110,8 @@ TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
     p.eingerichtet();
     const bool hatBindungVonK = lege(p.spiel, "wolfconfig_mp.cfg");
     starte(p);
-    QTest::mouseClick(p.geladen<Startfenster>(Fenstername::start).cmd_waffen, Qt::LeftButton);
-    auto& waffen = p.geladen<Waffenscripte>(Fenstername::waffenscripte);
+    QTest::mouseClick(p.geladen<Startfenster>().cmd_waffen, Qt::LeftButton);
+    auto& waffen = p.geladen<Waffenscripte>();
     p.plattform.vergiss();
     fangeTaste(p.plattform, 45, Qt::Key_K, "k");
     if (hatBindungVonK) p.plattform.antworte({IDYES});

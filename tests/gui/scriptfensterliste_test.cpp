@@ -1,12 +1,16 @@
-// The script windows as the start window opens them: registered by name, one
-// instance each, shown again with their state, built anew after unloading.
+// The script windows as the start window opens them: every window of the window
+// list behind a start-window button, one instance each, shown again with its
+// state, built anew after unloading.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLineEdit>
 #include <functional>
+#include <map>
+#include <typeindex>
 
-#include "zusammenbau/fensterliste.h"
+#include "app/fenster/startfenster.h"
+#include "programmumgebung.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"
@@ -18,59 +22,77 @@
 
 namespace {
 
-const Fenstername kScriptfenster[] = {Fenstername::waffenscripte, Fenstername::anderescripte,
-                                      Fenstername::character,     Fenstername::vol,
-                                      Fenstername::chatscripte,   Fenstername::radioscripte,
-                                      Fenstername::namensscript};
+// Every script window of the list: the windows that a start-window button
+// opens, but for the editor.
+std::vector<const Fenstereintrag*> scriptfenster() {
+    std::vector<const Fenstereintrag*> liste;
+    Scriptfensterumgebung u;
+    registriereFenster(u.umgebung);
+    for (const Fenstereintrag& eintrag : fensterliste()) {
+        if (!eintrag.knopf) continue;
+        u.fenster.zeigeNichtmodal(eintrag.typ);
+        Fenster* f = u.fenster.geladen(eintrag.typ);
+        u.offen.emplace_back(f);
+        if (dynamic_cast<Scriptfenster*>(f)) liste.push_back(&eintrag);
+    }
+    return liste;
+}
 
 TEST(Scriptfensterliste, EineInstanzJeFensterBisZumEntladen) {
-    for (Fenstername name : kScriptfenster) {
-        SCOPED_TRACE(static_cast<int>(name));
-        Scriptfensterumgebung u;
-        registriereFenster(u.umgebung);
-        u.fenster.zeigeNichtmodal(name);
-        QPointer<Fenster> erstes = u.fenster.geladen(name);
+    const auto liste = scriptfenster();
+    ASSERT_FALSE(liste.empty());
+    for (const Fenstereintrag* eintrag : liste) {
+        SCOPED_TRACE(eintrag->typ.name());
+        Programmumgebung p;
+        p.eingerichtet();
+        p.fenster.zeigeNichtmodal<Startfenster>();
+        p.plattform.vergiss();
+        Startfenster& start = p.geladen<Startfenster>();
+
+        QTest::mouseClick(start.*eintrag->knopf, Qt::LeftButton);
+        QPointer<Fenster> erstes = p.fenster.geladen(eintrag->typ);
         ASSERT_TRUE(erstes);
-        u.offen.emplace_back(erstes);
         EXPECT_TRUE(erstes->isVisible());
         QLineEdit* taste = erstes->findChildren<QLineEdit*>().back();
         taste->setText("k");
 
-        u.fenster.zeigeNichtmodal(name);
-        EXPECT_EQ(u.fenster.geladen(name), erstes.data());
+        QTest::mouseClick(start.*eintrag->knopf, Qt::LeftButton);
+        EXPECT_EQ(p.fenster.geladen(eintrag->typ), erstes.data());
         EXPECT_EQ(taste->text(), "k");
 
-        u.fenster.entlade(name);
+        p.fenster.entlade(eintrag->typ);
         EXPECT_TRUE(Scriptfensterumgebung::entladen(erstes));
-        u.fenster.zeigeNichtmodal(name);
-        Fenster* neues = u.fenster.geladen(name);
-        u.offen.emplace_back(neues);
+        QTest::mouseClick(start.*eintrag->knopf, Qt::LeftButton);
+        Fenster* neues = p.fenster.geladen(eintrag->typ);
+        ASSERT_TRUE(neues);
         for (QLineEdit* feld : neues->findChildren<QLineEdit*>()) EXPECT_NE(feld->text(), "k");
-        EXPECT_TRUE(u.meldungen().empty());
+        EXPECT_TRUE(p.plattform.meldungen().empty());
     }
 }
 
 // Each window opens with the focus on the first control of its tab order.
 TEST(Scriptfensterliste, FokusAufDemErstenControlDerTabfolge) {
-    const std::pair<Fenstername, std::function<QWidget*(Fenster&)>> faelle[] = {
-        {Fenstername::waffenscripte, [](Fenster& f) -> QWidget* { return dynamic_cast<Waffenscripte&>(f).opt_primaer; }},
-        {Fenstername::anderescripte, [](Fenster& f) -> QWidget* { return dynamic_cast<Anderescripte&>(f).opt_spawn; }},
-        {Fenstername::character, [](Fenster& f) -> QWidget* { return dynamic_cast<Character&>(f).taste1; }},
-        {Fenstername::vol, [](Fenster& f) -> QWidget* { return dynamic_cast<Vol&>(f).taste1; }},
-        {Fenstername::chatscripte, [](Fenster& f) -> QWidget* { return dynamic_cast<Chatscripte&>(f).text; }},
-        {Fenstername::radioscripte, [](Fenster& f) -> QWidget* { return dynamic_cast<Radioscripte&>(f).Auswahl; }},
-        {Fenstername::namensscript, [](Fenster& f) -> QWidget* { return dynamic_cast<Namensscript&>(f).Option2; }},
+    const std::map<std::type_index, std::function<QWidget*(Fenster&)>> erstesControl = {
+        {typeid(Waffenscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Waffenscripte&>(f).opt_primaer; }},
+        {typeid(Anderescripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Anderescripte&>(f).opt_spawn; }},
+        {typeid(Character), [](Fenster& f) -> QWidget* { return dynamic_cast<Character&>(f).taste1; }},
+        {typeid(Vol), [](Fenster& f) -> QWidget* { return dynamic_cast<Vol&>(f).taste1; }},
+        {typeid(Chatscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Chatscripte&>(f).text; }},
+        {typeid(Radioscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Radioscripte&>(f).Auswahl; }},
+        {typeid(Namensscript), [](Fenster& f) -> QWidget* { return dynamic_cast<Namensscript&>(f).Option2; }},
     };
-    for (const auto& [name, erstes] : faelle) {
-        SCOPED_TRACE(static_cast<int>(name));
+    for (const Fenstereintrag* eintrag : scriptfenster()) {
+        SCOPED_TRACE(eintrag->typ.name());
+        const auto erstes = erstesControl.find(eintrag->typ);
+        ASSERT_NE(erstes, erstesControl.end()) << "a script window without its first control in this test";
         Scriptfensterumgebung u;
         registriereFenster(u.umgebung);
-        u.fenster.zeigeNichtmodal(name);
-        Fenster* f = u.fenster.geladen(name);
+        u.fenster.zeigeNichtmodal(eintrag->typ);
+        Fenster* f = u.fenster.geladen(eintrag->typ);
         u.offen.emplace_back(f);
         f->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-        EXPECT_EQ(QApplication::focusWidget(), erstes(*f));
+        EXPECT_EQ(QApplication::focusWidget(), erstes->second(*f));
     }
 }
 

@@ -48,8 +48,8 @@ TEST(SpielLaeuft, EditorNeinLaesstDateiUndText) {
     p.spiel.datei("autoexec.cfg", "");
     p.spiel.datei("wolfconfig_mp.cfg", "bind F1 \"vote yes\"\n");
     p.laufend = {"WolfMP.exe"};
-    p.fenster.zeigeNichtmodal(Fenstername::editor);
-    auto& e = p.geladen<Editorfenster>(Fenstername::editor);
+    p.fenster.zeigeNichtmodal<Editorfenster>();
+    auto& e = p.geladen<Editorfenster>();
     e.config->trigger();
     e.ausgabe->setPlainText("bind k \"vstr gren\"");
 

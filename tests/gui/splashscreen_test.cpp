@@ -8,10 +8,10 @@ namespace {
 
 struct Ueber : ::testing::Test, Programmumgebung {
     Splashscreen& oeffne() {
-        fenster.zeigeNichtmodal(Fenstername::splashscreen);
-        return geladen<Splashscreen>(Fenstername::splashscreen);
+        fenster.zeigeNichtmodal<Splashscreen>();
+        return geladen<Splashscreen>();
     }
-    bool offen() const { return fenster.geladen(Fenstername::splashscreen) != nullptr; }
+    bool offen() const { return fenster.geladen<Splashscreen>() != nullptr; }
 };
 
 TEST_F(Ueber, KlickAufLabelsOderRandLaesstEsOffen) {

@@ -78,13 +78,13 @@ struct Schreibstelle {
 
 struct Lauf : Programmumgebung {
     Startfenster& starte() {
-        fenster.zeigeNichtmodal(Fenstername::start);
-        return geladen<Startfenster>(Fenstername::start);
+        fenster.zeigeNichtmodal<Startfenster>();
+        return geladen<Startfenster>();
     }
     template <class F>
-    F& oeffne(QPushButton* Startfenster::*knopf, Fenstername name) {
-        QTest::mouseClick(geladen<Startfenster>(Fenstername::start).*knopf, Qt::LeftButton);
-        return geladen<F>(name);
+    F& oeffne(QPushButton* Startfenster::*knopf) {
+        QTest::mouseClick(geladen<Startfenster>().*knopf, Qt::LeftButton);
+        return geladen<F>();
     }
 };
 
@@ -144,7 +144,7 @@ const Schreibstelle kSchreibstellen[] = {
      },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
-         auto& w = l.oeffne<Waffenscripte>(&Startfenster::cmd_waffen, Fenstername::waffenscripte);
+         auto& w = l.oeffne<Waffenscripte>(&Startfenster::cmd_waffen);
          w.Text1->setText("k");
          stoere();
          l.plattform.antworte({IDYES});
@@ -161,7 +161,7 @@ const Schreibstelle kSchreibstellen[] = {
      },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
-         auto& n = l.oeffne<Namensscript>(&Startfenster::cmd_name, Fenstername::namensscript);
+         auto& n = l.oeffne<Namensscript>(&Startfenster::cmd_name);
          n.name1->setText("Alpha");
          n.name2->setText("Bravo");
          n.wechsel->setText("F5");
@@ -175,7 +175,7 @@ const Schreibstelle kSchreibstellen[] = {
     {"editor save", false, false, "autoexec.cfg", [](Lauf& l) { l.eingerichtet(); },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
-         auto& e = l.oeffne<Editorfenster>(&Startfenster::cmd_editor, Fenstername::editor);
+         auto& e = l.oeffne<Editorfenster>(&Startfenster::cmd_editor);
          e.ausgabe->setPlainText("bind k kill");
          stoere();
          l.plattform.antworte({IDYES});
