@@ -1,80 +1,105 @@
 #include "app/zusatztexte.h"
 
-#include <array>
+#include <iterator>
 
 #include "app/catalog.h"
 #include "grund/cp1252.h"
 
 namespace {
 
-struct Paar {
+struct Eintrag {
+    Zusatztext text;
     std::string_view deutsch;
     std::string_view englisch;
 };
 
-// In the order of Zusatztext.
-constexpr std::array<Paar, 27> kTexte = {{
-    {"Dateifehler", "File error"},
-    {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
+// One entry per value of Zusatztext, in its order: a new value and its texts
+// go at the end of both.
+constexpr Eintrag kTexte[] = {
+    {Zusatztext::SchreibfehlerTitel, "Dateifehler", "File error"},
+    {Zusatztext::Schreibfehler,
+     "Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
-    {"Die Datei %1 gibt es noch nicht, oder sie kann nicht gelesen werden. Beim Speichern wird sie "
+    {Zusatztext::Lesefehler,
+     "Die Datei %1 gibt es noch nicht, oder sie kann nicht gelesen werden. Beim Speichern wird sie "
      "angelegt.\r\n\r\nGrund: %2",
      "The file %1 does not exist yet or cannot be read. Saving will create it.\r\n\r\nReason: %2"},
-    {"Die Datei %1 fehlt oder kann nicht gelesen werden. Die Aliasdatei im Spielordner wurde nicht "
+    {Zusatztext::AliasquelleFehlt,
+     "Die Datei %1 fehlt oder kann nicht gelesen werden. Die Aliasdatei im Spielordner wurde nicht "
      "ersetzt. Bitte installiere das Programm neu.",
      "The file %1 is missing or cannot be read. The alias file in the game directory was not "
      "replaced. Please reinstall the program."},
-    {"Zeichen nicht m\xF6glich", "Character not possible"},
-    {"Das Zeichen %1 kann in den Dateien des Spiels nicht gespeichert werden. Bitte entferne es; "
+    {Zusatztext::ZeichenTitel, "Zeichen nicht m\xF6glich", "Character not possible"},
+    {Zusatztext::Zeichen,
+     "Das Zeichen %1 kann in den Dateien des Spiels nicht gespeichert werden. Bitte entferne es; "
      "es wurde nichts geschrieben.",
      "The character %1 cannot be stored in the game's files. Please remove it; nothing was "
      "written."},
-    {"Der Pfad dieses Ordners enth\xE4lt das Zeichen %1, das die Einstellungsdatei nicht speichern kann. "
+    {Zusatztext::PfadZeichen,
+     "Der Pfad dieses Ordners enth\xE4lt das Zeichen %1, das die Einstellungsdatei nicht speichern kann. "
      "Bitte w\xE4hle einen Ordner ohne dieses Zeichen.",
      "The path of this folder holds the character %1, which the settings file cannot store. Please "
      "choose a folder without it."},
-    {"Die Datei %1 ist besch\xE4" "digt: Sie beginnt nicht mit ihrer Versionszeile %2. Die Aliasdatei im "
+    {Zusatztext::AliasquelleOhneVersion,
+     "Die Datei %1 ist besch\xE4" "digt: Sie beginnt nicht mit ihrer Versionszeile %2. Die Aliasdatei im "
      "Spielordner wurde nicht ersetzt. Bitte installiere das Programm neu.",
      "The file %1 is damaged: it does not begin with its version line %2. The alias file in the game "
      "directory was not replaced. Please reinstall the program."},
-    {"Die Datei %1 konnte nicht geschrieben werden. Darum wurde keine Datei des Namenswechsels ge\xE4" "ndert; "
+    {Zusatztext::NamensdateienAlt,
+     "Die Datei %1 konnte nicht geschrieben werden. Darum wurde keine Datei des Namenswechsels ge\xE4" "ndert; "
      "es gelten weiter die bisherigen Namen.\r\n\r\nGrund: %2",
      "The file %1 could not be written. So none of the name-change files was changed; the previous "
      "names stay in force.\r\n\r\nReason: %2"},
-    {"Spiel l\xE4uft", "Game running"},
-    {"Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
+    {Zusatztext::SpielLaeuftTitel, "Spiel l\xE4uft", "Game running"},
+    {Zusatztext::SpielLaeuft,
+     "Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
      "es beendet wird; was jetzt hineingeschrieben wird, geht dann verloren.\r\n\r\nTrotzdem schreiben?",
      "Return to Castle Wolfenstein is running. The game writes the file %1 anew, at the latest when it "
      "quits; what is written to it now is lost then.\r\n\r\nWrite anyway?"},
-    {"autoexec.cfg anlegen", "Create autoexec.cfg"},
-    {"Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
+    {Zusatztext::AutoexecAnlegenTitel, "autoexec.cfg anlegen", "Create autoexec.cfg"},
+    {Zusatztext::AutoexecAnlegen,
+     "Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
      "angelegt werden?",
      "The folder %1 holds the game's files but no autoexec.cfg. Create an empty autoexec.cfg there?"},
-    {"Das Feld \x84%1\x93 enth\xE4lt %2. %3 Bitte \xE4ndere den Text; es wurde nichts geschrieben.",
+    {Zusatztext::FeldZeichen,
+     "Das Feld \x84%1\x93 enth\xE4lt %2. %3 Bitte \xE4ndere den Text; es wurde nichts geschrieben.",
      "The box \"%1\" holds %2. %3 Please change the text; nothing was written."},
-    {"Name %1", "name %1"},
-    {"einen Zeilenumbruch", "a line break"},
-    {"einen Tabulator", "a tab"},
-    {"das Steuerzeichen %1", "the control character %1"},
-    {"ein Anf\xFChrungszeichen (\")", "a double quote (\")"},
-    {"ein Semikolon (;)", "a semicolon (;)"},
-    {"zwei Schr\xE4gstriche (//)", "two slashes (//)"},
-    {"das Zeichen %1", "the character %1"},
-    {"Die Dateien des Spiels k\xF6nnen es nicht speichern.", "The game's files cannot store it."},
-    {"Die Konsole des Spiels beendet oder zerteilt dort die Zeile.",
+    {Zusatztext::Namensfeld, "Name %1", "name %1"},
+    {Zusatztext::Zeilenumbruch, "einen Zeilenumbruch", "a line break"},
+    {Zusatztext::Tabulator, "einen Tabulator", "a tab"},
+    {Zusatztext::Steuerzeichen, "das Steuerzeichen %1", "the control character %1"},
+    {Zusatztext::Anfuehrungszeichen, "ein Anf\xFChrungszeichen (\")", "a double quote (\")"},
+    {Zusatztext::Semikolon, "ein Semikolon (;)", "a semicolon (;)"},
+    {Zusatztext::Schraegstriche, "zwei Schr\xE4gstriche (//)", "two slashes (//)"},
+    {Zusatztext::FremdesZeichen, "das Zeichen %1", "the character %1"},
+    {Zusatztext::GrundZeichensatz,
+     "Die Dateien des Spiels k\xF6nnen es nicht speichern.", "The game's files cannot store it."},
+    {Zusatztext::GrundSteuerzeichen,
+     "Die Konsole des Spiels beendet oder zerteilt dort die Zeile.",
      "The game's console ends or splits the line there."},
-    {"Die Konsole des Spiels beendet dort den Text in Anf\xFChrungszeichen.",
+    {Zusatztext::GrundAnfuehrungszeichen,
+     "Die Konsole des Spiels beendet dort den Text in Anf\xFChrungszeichen.",
      "The game's console ends the quoted text there."},
-    {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
-    {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
+    {Zusatztext::GrundSemikolon,
+     "Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
+    {Zusatztext::GrundKommentar,
+     "Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
-}};
+};
+
+// Each entry stands at the place of its value, so a text is found by its value.
+constexpr bool inDerFolgeDerWerte() {
+    for (std::size_t i = 0; i < std::size(kTexte); ++i)
+        if (static_cast<std::size_t>(kTexte[i].text) != i) return false;
+    return true;
+}
+static_assert(inDerFolgeDerWerte(), "kTexte holds every Zusatztext once, in the order of the enum");
 
 }  // namespace
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei) {
-    const Paar& paar = kTexte[static_cast<std::size_t>(text)];
-    return std::string(catalogdatei == kCatalogEnglisch ? paar.englisch : paar.deutsch);
+    const Eintrag& eintrag = kTexte[static_cast<std::size_t>(text)];
+    return std::string(catalogdatei == kCatalogEnglisch ? eintrag.englisch : eintrag.deutsch);
 }
 
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
