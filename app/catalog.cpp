@@ -5,12 +5,13 @@
 #include "grund/pfad.h"
 #include "grund/textdatei.h"
 
-std::string_view catalogsprache(std::string_view catalogdatei) {
+bool deutscherCatalog(std::string_view catalogdatei) {
     const auto kleinbuchstabe = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    const bool deutsch = std::ranges::equal(catalogdatei, kCatalogDeutsch,
-                                            [&](char a, char b) { return kleinbuchstabe(a) == kleinbuchstabe(b); });
-    return deutsch ? "de" : "en";
+    return std::ranges::equal(catalogdatei, kCatalogDeutsch,
+                              [&](char a, char b) { return kleinbuchstabe(a) == kleinbuchstabe(b); });
 }
+
+std::string_view catalogsprache(std::string_view catalogdatei) { return deutscherCatalog(catalogdatei) ? "de" : "en"; }
 
 std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei) {
     return programmdatei(programmdatei(programmordner, kCatalogordner), catalogdatei);

@@ -17,9 +17,13 @@ inline constexpr std::string_view kCatalogEnglisch = "Englisch.txt";
 inline constexpr std::string_view kCatalogFehlerText = "Error on reading the Catalog-File";
 inline constexpr std::string_view kCatalogFehlerTitel = "Error reading File";
 
-// The language of a catalog file, as the desktop's own texts name it: "de"
-// for the German catalog (its name compared without regard to case, as
-// Windows finds the file), "en" for every other.
+// The one rule for the language of the program's texts: the German catalog
+// (its name compared without regard to case, as Windows finds the file) is
+// German, every other catalog English. The desktop's own texts and the extra
+// texts follow it.
+bool deutscherCatalog(std::string_view catalogdatei);
+
+// The language of a catalog file as the desktop's own texts name it: "de" or "en".
 std::string_view catalogsprache(std::string_view catalogdatei);
 
 std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, std::string_view catalogdatei);

@@ -99,7 +99,7 @@ static_assert(inDerFolgeDerWerte(), "kTexte holds every Zusatztext once, in the 
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei) {
     const Eintrag& eintrag = kTexte[static_cast<std::size_t>(text)];
-    return std::string(catalogdatei == kCatalogEnglisch ? eintrag.englisch : eintrag.deutsch);
+    return std::string(deutscherCatalog(catalogdatei) ? eintrag.deutsch : eintrag.englisch);
 }
 
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {

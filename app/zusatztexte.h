@@ -1,7 +1,7 @@
 #pragma once
 // Messages of the program that the catalog has no line for: failures of file
-// access and text that the game files cannot hold. German unless the English
-// catalog is active. Texts are Windows-1252 bytes.
+// access and text that the game files cannot hold. German with the German
+// catalog, English with every other (deutscherCatalog). Texts are Windows-1252 bytes.
 #include <string>
 #include <string_view>
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/catalog.h"
+#include "app/zusatztexte.h"
 #include "core/testdateien.h"
 
 namespace {
@@ -39,12 +40,18 @@ TEST(Catalog, FehlendeDateiScheitert) {
     EXPECT_EQ(catalogpfad("/prog", "Deutsch.txt"), std::string("/prog") + kTrenner + "catalogs" + kTrenner + "Deutsch.txt");
 }
 
+// One rule for the desktop's texts and the extra texts: a settings file naming
+// "englisch.txt" (which Windows finds as Englisch.txt) is English throughout.
 TEST(Catalog, SpracheDerCatalogdatei) {
     const std::pair<std::string_view, std::string_view> faelle[] = {
-        {"Deutsch.txt", "de"}, {"deutsch.TXT", "de"}, {"Englisch.txt", "en"},
+        {"Deutsch.txt", "de"}, {"deutsch.TXT", "de"}, {"Englisch.txt", "en"}, {"englisch.txt", "en"},
         {"Deutsch.txt.bak", "en"}, {"Deutsch", "en"}, {"", "en"},
     };
-    for (const auto& [datei, sprache] : faelle) EXPECT_EQ(catalogsprache(datei), sprache) << datei;
+    for (const auto& [datei, sprache] : faelle) {
+        EXPECT_EQ(catalogsprache(datei), sprache) << datei;
+        EXPECT_EQ(zusatztext(Zusatztext::SchreibfehlerTitel, datei), sprache == "de" ? "Dateifehler" : "File error")
+            << datei;
+    }
 }
 
 }  // namespace
