@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "spiel/konsolenzeichen.h"
 #include "spiel/spieldateien.h"
 #include "spiel/spiellaeuft.h"
 #include "app/zusatztexte.h"
@@ -31,8 +32,8 @@ void Editorspeichern(Meldungsgeber& melder, const Programmliste& programme, cons
     }
     const auto datei = dateiZumTitel(titel);
     if (!datei) return;
-    if (text.ungueltig) {
-        melder.melde(zeichenMeldung(*text.ungueltig, zustand.Catalogdatei));
+    if (const auto fehler = Zeichenpruefung(text, Feldart::Datei)) {
+        melder.melde(zeichenMeldung(fehler->zeichen, zustand.Catalogdatei));
         return;
     }
     if (*datei == kWolfconfig && !trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return;

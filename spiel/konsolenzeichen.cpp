@@ -14,6 +14,7 @@ constexpr std::array<Zusatztext, 5> kGruende = {Zusatztext::GrundZeichensatz, Zu
                                                 Zusatztext::GrundKommentar};
 
 std::optional<Zeichenart> zeichenart(std::string_view text, std::size_t i, Feldart art) {
+    if (art == Feldart::Datei) return std::nullopt;
     const char c = text[i];
     if (static_cast<unsigned char>(c) < 0x20 || c == kDel) return Zeichenart::Steuerzeichen;
     if (c == '"') return Zeichenart::Anfuehrungszeichen;

@@ -1,6 +1,7 @@
 #pragma once
 // What the game's console can hold in the place where a typed text is written,
-// and the box that tells the player when a text holds what it cannot.
+// and the box that tells the player when a text holds what it cannot. Every
+// text that reaches a game file is checked here, the editor's whole file too.
 #include <optional>
 #include <string_view>
 
@@ -10,6 +11,8 @@
 enum class Feldart {
     Taste,  // a key name: only inside the quotes of a bind line
     Text,   // a chat line or a name: also run as commands when a key or vstr runs it
+    Datei,  // a whole game file as the player wrote it (the editor's): its line breaks,
+            // quotes and semicolons are the player's own; only Windows-1252 limits it
 };
 
 enum class Zeichenart {

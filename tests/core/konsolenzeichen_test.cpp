@@ -26,6 +26,7 @@ std::string sichtbar(const std::string& text) {
 TEST(Zeichenpruefung, ErstesZeichenDasDieKonsoleDortNichtHaelt) {
     constexpr Feldart T = Feldart::Text;
     constexpr Feldart K = Feldart::Taste;
+    constexpr Feldart D = Feldart::Datei;
     const Fall faelle[] = {
         {eingabe("Hallo Leute"), T, std::nullopt},
         {eingabe("Gr\xFC\xDF" "e ^1rot 100% a/b :-) 'x' \\ \xA0 \x80"), T, std::nullopt},
@@ -54,9 +55,14 @@ TEST(Zeichenpruefung, ErstesZeichenDasDieKonsoleDortNichtHaelt) {
         {eingabe("k\r\n"), K, Z::Steuerzeichen, '\r'},
         {eingabe("\x7F"), K, Z::Steuerzeichen, 0x7F},
         {{"", U'\x436'}, K, Z::Zeichensatz, U'\x436'},
+        // A whole game file (the editor's) holds lines, quotes, semicolons and
+        // comments as the player wrote them; only Windows-1252 limits it.
+        {eingabe("bind k \"say a; b // c\"\r\nexec \"x.cfg\"\r\n\tset a 1\x7F"), D, std::nullopt},
+        {eingabe(""), D, std::nullopt},
+        {{"bind k \"say \";\r\n", U'\x263A'}, D, Z::Zeichensatz, U'\x263A'},
     };
     for (const Fall& fall : faelle) {
-        SCOPED_TRACE(sichtbar(fall.text.bytes) + (fall.art == T ? " as text" : " as key"));
+        SCOPED_TRACE(sichtbar(fall.text.bytes) + (fall.art == T ? " as text" : fall.art == K ? " as key" : " as file"));
         const auto fehler = Zeichenpruefung(fall.text, fall.art);
         ASSERT_EQ(fehler.has_value(), fall.erwartet.has_value());
         if (!fehler) continue;
