@@ -8,6 +8,7 @@
 
 #include "grund/dateischutz.h"
 #include "grund/ersetzung.h"
+#include "grund/zeilen.h"
 
 #ifdef _WIN32
 #include <io.h>
@@ -207,8 +208,7 @@ std::optional<std::string> Lesedatei::Zeilelesen(std::size_t hoechstens) {
 }
 
 void Schreibdatei::Zeileschreiben(std::string_view text) {
-    inhalt_.append(text);
-    inhalt_.append("\r\n");
+    zeileAnhaengen(inhalt_, text);
 }
 
 std::optional<Dateifehler> Schreibdatei::schliessen() {

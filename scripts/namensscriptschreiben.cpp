@@ -1,6 +1,7 @@
 #include "scripts/namensscriptschreiben.h"
 
 #include "grund/ersetzung.h"
+#include "grund/zeilen.h"
 #include "spiel/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
@@ -12,7 +13,7 @@ namespace {
 // The lines, each ended by CR LF.
 std::string zeilenbytes(const std::vector<std::string>& zeilen) {
     std::string bytes;
-    for (const std::string& zeile : zeilen) bytes += zeile + "\r\n";
+    for (const std::string& zeile : zeilen) zeileAnhaengen(bytes, zeile);
     return bytes;
 }
 

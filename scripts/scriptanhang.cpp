@@ -1,10 +1,10 @@
 #include "scripts/scriptanhang.h"
 
+#include "grund/zeilen.h"
+
 std::string Scriptanhang(bool leerzeile, const std::vector<Bindpaar>& paare) {
-    std::string block = leerzeile ? "\r\n" : "";
-    for (const Bindpaar& paar : paare) {
-        block += Bindzeile(paar.taste, paar.befehl);
-        block += "\r\n";
-    }
+    std::string block;
+    if (leerzeile) zeileAnhaengen(block, "");
+    for (const Bindpaar& paar : paare) zeileAnhaengen(block, Bindzeile(paar.taste, paar.befehl));
     return block;
 }
