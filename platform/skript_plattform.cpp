@@ -5,20 +5,7 @@
 #include "platform/fenster.h"
 #include "platform/fokusrueckgabe.h"
 
-void SkriptPlattform::antworte(std::initializer_list<int> antworten) {
-    antworten_.insert(antworten_.end(), antworten);
-}
-
 void SkriptPlattform::beiModal(std::function<void(Fenster&)> aktion) { aktionen_.push_back(std::move(aktion)); }
-
-int SkriptPlattform::melde(const Meldung& meldung) {
-    meldungen_.push_back(meldung);
-    if (meldung.knoepfe == Knoepfe::OK) return IDOK;
-    if (antworten_.empty()) throw std::logic_error("Yes/No box without a scripted answer: " + meldung.text);
-    const int antwort = antworten_.front();
-    antworten_.pop_front();
-    return antwort;
-}
 
 void SkriptPlattform::zeigeModal(Fenster& fenster) {
     ++modalGezeigt_;

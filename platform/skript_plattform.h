@@ -1,8 +1,8 @@
 #pragma once
 // The desktop as a script for tests: every message box is recorded and answered
-// from a queue, every modal window is handed to the next queued action (which
-// drives it with real Qt events until it unloads), and ending the program
-// throws ProgrammEnde so that the handler stops where the program would.
+// from a queue (Scriptmelder), every modal window is handed to the next queued
+// action (which drives it with real Qt events until it unloads), and ending the
+// program throws ProgrammEnde so that the handler stops where the program would.
 #include <deque>
 #include <functional>
 #include <stdexcept>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/plattform.h"
+#include "platform/scriptmelder.h"
 
 struct ProgrammEnde : std::runtime_error {
     ProgrammEnde() : std::runtime_error("program ended") {}
@@ -20,17 +21,17 @@ public:
     explicit SkriptPlattform(Programmwerte werte = {}) : werte_(std::move(werte)) {}
 
     // Answers for the coming Yes/No boxes, in order. An OK box takes no answer.
-    void antworte(std::initializer_list<int> antworten);
+    void antworte(std::initializer_list<int> antworten) { melder_.antworte(antworten); }
     // Actions for the coming modal windows, in order.
     void beiModal(std::function<void(Fenster&)> aktion);
 
-    const std::vector<Meldung>& meldungen() const { return meldungen_; }
-    void vergiss() { meldungen_.clear(); }
-    std::size_t offeneAntworten() const { return antworten_.size(); }
+    const std::vector<Meldung>& meldungen() const { return melder_.meldungen; }
+    void vergiss() { melder_.meldungen.clear(); }
+    std::size_t offeneAntworten() const { return melder_.offeneAntworten(); }
     std::size_t offeneAktionen() const { return aktionen_.size(); }
     int modalGezeigt() const { return modalGezeigt_; }
 
-    int melde(const Meldung& meldung) override;
+    int melde(const Meldung& meldung) override { return melder_.melde(meldung); }
     void zeigeModal(Fenster& fenster) override;
     void zeigeNichtmodal(Fenster& fenster) override;
     void entlade(Fenster& fenster) override;
@@ -46,8 +47,7 @@ public:
 private:
     Programmwerte werte_;
     std::string tastaturlayout_ = "de";
-    std::vector<Meldung> meldungen_;
-    std::deque<int> antworten_;
+    Scriptmelder melder_;
     std::deque<std::function<void(Fenster&)>> aktionen_;
     int modalGezeigt_ = 0;
     std::string sprache_;

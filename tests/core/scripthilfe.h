@@ -1,36 +1,11 @@
 #pragma once
-// What the tests of the script flows share: a Meldungsgeber that records every
-// box and answers the Yes/No ones from a queue, and a game directory with a
-// catalog whose lines read "L<number>".
-#include <deque>
-#include <stdexcept>
-#include <vector>
-
+// What the tests of the script flows share: the scripted message boxes
+// (Scriptmelder), and a game directory with a catalog whose lines read "L<number>".
+#include "platform/scriptmelder.h"
 #include "spiel/laufendeprogramme.h"
-#include "grund/meldung.h"
 #include "app/programmzustand.h"
 #include "meldungsvergleich.h"
 #include "testdateien.h"
-
-class Scriptmelder : public Meldungsgeber {
-public:
-    Scriptmelder(std::initializer_list<int> antworten = {}) : antworten_(antworten) {}
-    explicit Scriptmelder(const std::vector<int>& antworten) : antworten_(antworten.begin(), antworten.end()) {}
-
-    int melde(const Meldung& meldung) override {
-        meldungen.push_back(meldung);
-        if (meldung.knoepfe == Knoepfe::OK) return IDOK;
-        if (antworten_.empty()) throw std::logic_error("Yes/No box without an answer: " + meldung.text);
-        const int antwort = antworten_.front();
-        antworten_.pop_front();
-        return antwort;
-    }
-
-    std::vector<Meldung> meldungen;
-
-private:
-    std::deque<int> antworten_;
-};
 
 struct Scriptordner {
     Scriptordner() {
