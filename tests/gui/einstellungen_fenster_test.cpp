@@ -220,7 +220,9 @@ TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
     // Every window that a button of the start window opens, and the game-directory window.
     std::vector<std::type_index> geschlossen;
     for (const Fenstereintrag& eintrag : fensterliste()) {
-        if (eintrag.knopf) EXPECT_TRUE(eintrag.vorEinstellungenSchliessen) << eintrag.typ.name();
+        if (eintrag.knopf) {
+            EXPECT_TRUE(eintrag.vorEinstellungenSchliessen) << eintrag.typ.name();
+        }
         if (eintrag.vorEinstellungenSchliessen) geschlossen.push_back(eintrag.typ);
     }
     ASSERT_NE(std::find(geschlossen.begin(), geschlossen.end(), typeid(Verzeichnisfenster)), geschlossen.end());
