@@ -47,8 +47,13 @@ QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* elt
                                                QLineEdit* tastenfeld) {
     auto* knopf = new QPushButton(text, eltern);
     platziere(knopf, platz);
-    connect(knopf, &QPushButton::clicked, this,
-            [this, tastenfeld] { tastenfeld->setText(qtext(Tastenfang(umgebung_))); });
+    connect(knopf, &QPushButton::clicked, this, [this, knopf, tastenfeld] {
+        tastenfeld->setText(qtext(Tastenfang(umgebung_)));
+        // The key is set: the focus goes on to the next control, so that the
+        // next Return does not open the capture again.
+        knopf->setFocus(Qt::OtherFocusReason);
+        focusNextChild();
+    });
     return knopf;
 }
 

@@ -44,7 +44,7 @@ protected:
     // A key box, showing "nichts".
     static QLineEdit* erzeugeTastenfeld(QWidget* eltern, const Platz& platz);
     // A key button: captures a key and puts its name into the box, replacing
-    // whatever the box held.
+    // whatever the box held; then the next control in the tab order has the focus.
     QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
 
     Umgebung& umgebung_;
