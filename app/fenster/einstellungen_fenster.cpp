@@ -7,12 +7,10 @@
 #include "app/fenster/umgebung.h"
 
 Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowCloseButtonHint),
+    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Einstellungen"));
     setzeClientgroesse(2475, 2775);
-    setFixedSize(size());
 
     // A frame with its German and English option, the German one selected.
     const auto optionsgruppe = [this](QGroupBox*& rahmen, const char* titel, int oben, QRadioButton*& deutsch,

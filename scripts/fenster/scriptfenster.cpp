@@ -6,8 +6,8 @@
 #include "platform/qttext.h"
 #include "app/fenster/umgebung.h"
 
-Scriptfenster::Scriptfenster(Umgebung& umgebung, Qt::WindowFlags rahmen)
-    : Fenster(umgebung.plattform, rahmen), umgebung_(umgebung) {}
+Scriptfenster::Scriptfenster(Umgebung& umgebung, const Fensterart& art)
+    : Fenster(umgebung.plattform, art), umgebung_(umgebung) {}
 
 void Scriptfenster::platziere(QWidget* control, const Platz& platz) {
     platziere(control, platz.links, platz.oben, platz.breite, platz.hoehe);
