@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 27> kTexte = {{
+constexpr std::array<Paar, 30> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -68,6 +68,10 @@ constexpr std::array<Paar, 27> kTexte = {{
     {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
     {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
+    {"Spielordner", "Game folder"},
+    {"\xC4ndern...", "Change..."},
+    {"Den Ordner main des Spiels neu w\xE4hlen: dort liegen autoexec.cfg und wolfconfig_mp.cfg",
+     "Choose the game's main folder again: it holds autoexec.cfg and wolfconfig_mp.cfg"},
 }};
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include "app/einstellungen.h"
 #include "spiel/spielordner.h"
-#include "app/tastaturvorgabe.h"
 #include "app/zusatztexte.h"
+#include "app/fenster/spielordnerwahl.h"
 #include "app/fenster/umgebung.h"
 
 void Ersteinrichtung(Umgebung& umgebung) {
@@ -11,12 +11,13 @@ void Ersteinrichtung(Umgebung& umgebung) {
     Plattform& plattform = umgebung.plattform;
     zustand.Spielpfad = std::string(kNichts);
     plattform.melde({zustand.Catalog[52], zustand.Catalog[53], Symbol::Information, Knoepfe::OK});
-    umgebung.fenster.zeigeModal(Fenstername::verzeichnis);
-    if (zustand.Spielpfad == kNichts) {
+    const std::optional<std::string> spielpfad = Spielordnerwaehlen(umgebung);
+    if (!spielpfad) {
         plattform.melde({zustand.Catalog[54], zustand.Catalog[55], Symbol::Fehler, Knoepfe::OK});
         plattform.beenden();
     }
-    zustand.Tastatur = Tastaturvorgabe(plattform.tastaturlayout());
+    zustand.Spielpfad = *spielpfad;
+    zustand.Tastatur = Spieltastatur(umgebung, zustand.Spielpfad);
     if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad,
                                              std::to_string(zustand.Tastatur), zustand.Catalogdatei))
         plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));

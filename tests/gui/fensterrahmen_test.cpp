@@ -1,0 +1,88 @@
+// Every window's border, title-bar boxes, task-bar entry and place, read from
+// the window flags and sizes the desktop is given: a fixed border keeps the
+// design size, a sizable one can be resized.
+#include <gtest/gtest.h>
+
+#include <QScreen>
+#include <memory>
+
+#include "capture/fenster/tastenfenster.h"
+#include "gui/programmumgebung.h"
+
+namespace {
+
+enum class Ort { System, Mitte, Vorgegeben };
+
+struct Soll {
+    const char* name;
+    Qt::WindowType art;  // Window: in the task bar; Tool: not; Dialog: a modal box of its owner
+    bool fest;           // fixed border, no resizing
+    bool titelleiste;
+    bool schliessen, minimieren, maximieren;
+    Ort ort;
+    QPoint platz;  // pixels, for Ort::Vorgegeben
+};
+
+// The frames of the windows as designed: fixed single borders without
+// minimise and maximise boxes where the design has them, sizable ones with the
+// usual boxes, and no close box for the capture window, which only a key ends.
+void pruefe(Fenster& f, const Soll& soll) {
+    SCOPED_TRACE(soll.name);
+    f.show();
+    const Qt::WindowFlags flags = f.windowFlags();
+    EXPECT_EQ(f.windowType(), soll.art);
+    EXPECT_EQ(!flags.testFlag(Qt::FramelessWindowHint), soll.titelleiste);
+    if (soll.titelleiste) {
+        // Without the customize hint the desktop would add every box.
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    }
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), soll.schliessen);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), soll.minimieren);
+    EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), soll.maximieren);
+    if (soll.fest) {
+        EXPECT_EQ(f.minimumSize(), f.size());
+        EXPECT_EQ(f.maximumSize(), f.size());
+    } else {
+        EXPECT_EQ(f.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        EXPECT_LT(f.minimumSize().width(), f.width());
+    }
+    switch (soll.ort) {
+        case Ort::System: break;
+        case Ort::Vorgegeben: EXPECT_EQ(f.pos(), soll.platz); break;
+        case Ort::Mitte: {
+            const QPoint abstand = f.geometry().center() - f.screen()->availableGeometry().center();
+            EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << ", " << abstand.y();
+            break;
+        }
+    }
+}
+
+TEST(Fensterrahmen, JedesFensterWieEntworfen) {
+    constexpr auto W = Qt::Window, T = Qt::Tool;
+    const std::pair<Fenstername, Soll> fenster[] = {
+        {Fenstername::start, {"start", W, true, true, true, false, false, Ort::System, {}}},
+        {Fenstername::language, {"language", W, false, true, true, true, true, Ort::System, {}}},
+        {Fenstername::verzeichnis, {"verzeichnis", T, false, true, true, true, true, Ort::System, {}}},
+        {Fenstername::Einstellungen, {"Einstellungen", W, true, true, true, false, false, Ort::System, {}}},
+        {Fenstername::splashscreen, {"splashscreen", T, true, false, false, false, false, Ort::Mitte, {}}},
+        {Fenstername::waffenscripte, {"waffenscripte", T, true, true, true, false, false, Ort::Vorgegeben, {240, 366}}},
+        {Fenstername::anderescripte, {"anderescripte", T, false, true, true, true, true, Ort::Vorgegeben, {241, 367}}},
+        {Fenstername::character, {"character", T, false, true, true, true, true, Ort::System, {}}},
+        {Fenstername::vol, {"vol", T, false, true, true, true, true, Ort::System, {}}},
+        {Fenstername::chatscripte, {"chatscripte", T, true, true, true, false, false, Ort::Vorgegeben, {144, 22}}},
+        {Fenstername::radioscripte, {"radioscripte", T, false, true, true, true, true, Ort::Vorgegeben, {145, 189}}},
+        {Fenstername::namensscript, {"namensscript", T, false, true, true, true, true, Ort::System, {}}},
+        {Fenstername::editor, {"editor", W, true, true, true, false, false, Ort::Mitte, {}}},
+    };
+    Programmumgebung p;
+    p.eingerichtet();
+    p.spiel.datei("wolfconfig_mp.cfg", "");
+    for (const auto& [name, soll] : fenster) pruefe(p.fenster.lade(name), soll);
+    for (const std::int16_t layout : {0, 1}) {
+        const auto fang = std::make_unique<Tastenfenster>(p.umgebung, layout);
+        pruefe(*fang, {"taste_ger/taste_eng", Qt::Dialog, false, true, false, false, false, Ort::Mitte, {}});
+    }
+}
+
+}  // namespace
