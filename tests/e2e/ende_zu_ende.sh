@@ -68,6 +68,18 @@ beende_programm() {
     [ $rc -eq 0 ] || fehler "the program ended with exit code $rc"
 }
 
+# A normal start: every question and message of the start comes before the
+# start window shows, so the start window is the only window, and nothing in
+# the folders given was written.
+normaler_start() {
+    touch "$arbeit/vor_dem_start"
+    starte_programm
+    startfenster "QuorvelRTCW V0.4.0"
+    offen=$(xdotool search --onlyvisible --name . | wc -l)
+    [ "$offen" -eq 1 ] || fehler "the normal start showed $offen windows"
+    [ -z "$(find "$@" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
+}
+
 # The start window's buttons lie below its menu bar, in one column; the menu
 # bar's height is what the window has above its client area.
 startfenster() {
@@ -131,13 +143,7 @@ gleich wolfconfig_mp.cfg
 beende_programm
 
 schritt "normal start: no question, no message, no write"
-# Every question and message of the start comes before the start window shows.
-touch "$arbeit/vor_dem_start"
-starte_programm
-startfenster "QuorvelRTCW V0.4.0"
-offen=$(xdotool search --onlyvisible --name . | wc -l)
-[ "$offen" -eq 1 ] || fehler "the normal start showed $offen windows"
-[ -z "$(find "$spiel" "$programm" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
+normaler_start "$spiel" "$programm"
 import -window "$start" "$fotos/startfenster.png"
 
 schritt "weapon script on the key right of P"
@@ -313,11 +319,6 @@ cmp -s "$programm/bindalias_rtcw.cfg" "$neu/bindalias_rtcw.cfg" || fehler "the a
 beende_programm
 
 schritt "normal start with the new game folder: no question, no message, no write"
-touch "$arbeit/vor_dem_neuen_start"
-starte_programm
-startfenster "QuorvelRTCW V0.4.0"
-offen=$(xdotool search --onlyvisible --name . | wc -l)
-[ "$offen" -eq 1 ] || fehler "the start showed $offen windows"
+normaler_start "$neu" "$spiel" "$programm"
 beende_programm
-[ -z "$(find "$neu" "$spiel" "$programm" -newer "$arbeit/vor_dem_neuen_start")" ] || fehler "the start wrote a file"
 echo "end to end: first run, normal start, weapon, chat and name scripts, editor, the running game's question, settings and a new game folder all did what they promise"
