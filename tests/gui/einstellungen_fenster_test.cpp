@@ -63,7 +63,7 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
         {0, "Englisch.txt", false, true},  {2, "englisch.txt", false, false}, {-1, "", false, false},
     };
     starte();
-    einstellungen([](Einstellungsfenster& e) {
+    einstellungen([this](Einstellungsfenster& e) {
         EXPECT_EQ(e.titel(), "D14");
         EXPECT_EQ(e.Frame1->title(), "D38");
         EXPECT_EQ(e.Frame2->title(), "D0");

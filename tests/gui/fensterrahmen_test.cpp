@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QScreen>
+#include <cstdlib>
 #include <memory>
 
 #include "capture/fenster/tastenfenster.h"
@@ -51,8 +52,11 @@ void pruefe(Fenster& f, const Soll& soll) {
         case Ort::System: break;
         case Ort::Vorgegeben: EXPECT_EQ(f.pos(), soll.platz); break;
         case Ort::Mitte: {
-            const QPoint abstand = f.geometry().center() - f.screen()->availableGeometry().center();
-            EXPECT_LE(abstand.manhattanLength(), 2) << abstand.x() << ", " << abstand.y();
+            // Centred as far as the frame lets it be known before the window shows.
+            const QRect aussen = f.frameGeometry();
+            const QPoint abstand = aussen.center() - f.screen()->availableGeometry().center();
+            EXPECT_LE(std::abs(abstand.x()), (aussen.width() - f.width()) / 2 + 1) << abstand.x();
+            EXPECT_LE(std::abs(abstand.y()), (aussen.height() - f.height()) / 2 + 1) << abstand.y();
             break;
         }
     }
