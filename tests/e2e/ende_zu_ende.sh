@@ -89,8 +89,10 @@ startfenster() {
 startknopf() { klick "$start" 120 $((120 + 480 * $1)) 1815 375 "$menue"; }
 
 # Opens the start window's menu mnu_Datei; its list is $liste, as wide as its
-# widest caption needs.
+# widest caption needs. The window manager brings the start window to the
+# front first: other windows may cover it.
 oeffne_menue() {
+    xdotool windowactivate --sync "$start"
     xdotool mousemove --window "$start" 10 $((menue / 2)) click 1
     liste=$(menueliste)
 }
@@ -234,6 +236,8 @@ done
 for aktion in RESIZE MAXIMIZE_HORZ MINIMIZE CLOSE; do
     erlaubt "$namen" | grep -qx "$aktion" || fehler "the name-change window does not allow $aktion"
 done
+xdotool windowactivate --sync "$editor"
+import -window root "$fotos/fenstermanager.png"
 
 schritt "game running: Return at its question writes nothing"
 # A harmless program under the name of the port's game client stands in for
