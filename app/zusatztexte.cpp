@@ -85,6 +85,11 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::GrundKommentar,
      "Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
+    {Zusatztext::SpielordnerRahmen, "Spielordner", "Game folder"},
+    {Zusatztext::SpielordnerAendern, "\xC4ndern...", "Change..."},
+    {Zusatztext::SpielordnerTipp,
+     "Den Ordner main des Spiels neu w\xE4hlen: dort liegen autoexec.cfg und wolfconfig_mp.cfg",
+     "Choose the game's main folder again: it holds autoexec.cfg and wolfconfig_mp.cfg"},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.

@@ -36,6 +36,9 @@ enum class Zusatztext {
     GrundAnfuehrungszeichen,
     GrundSemikolon,
     GrundKommentar,
+    SpielordnerRahmen,    // the settings window's game folder part
+    SpielordnerAendern,   // its button
+    SpielordnerTipp,      // the button's tooltip
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

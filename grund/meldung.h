@@ -6,6 +6,8 @@
 
 enum class Symbol { Keins = 0, Fehler = 16, Frage = 32, Warnung = 48, Information = 64 };
 enum class Knoepfe { OK = 0, JaNein = 4 };
+// Which button Enter presses: the first (OK or Yes) or the second (No).
+enum class Standardknopf { Erster = 0, Zweiter = 256 };
 
 inline constexpr int IDOK = 1;
 inline constexpr int IDYES = 6;
@@ -16,6 +18,7 @@ struct Meldung {
     std::optional<std::string> titel;  // none: the program title is the caption
     Symbol symbol = Symbol::Keins;
     Knoepfe knoepfe = Knoepfe::OK;
+    Standardknopf standard = Standardknopf::Erster;
 };
 
 // Whoever can show a message box and return the answer (IDOK, IDYES or IDNO).

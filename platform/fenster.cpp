@@ -3,13 +3,44 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <cmath>
 
 
-Fenster::Fenster(Plattform& plattform, Qt::WindowFlags flags) : QWidget(nullptr, flags), plattform_(plattform) {
+Qt::WindowFlags Fensterart::flags() const {
+    Qt::WindowFlags flags = dialog ? Qt::Dialog : taskleiste ? Qt::Window : Qt::Tool;
+    if (rahmen == Rahmen::OhneTitel) return flags | Qt::FramelessWindowHint;
+    // Only the boxes named here: without the hint the desktop adds all of them.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (schliessfeld) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (minimierfeld) flags |= Qt::WindowMinimizeButtonHint;
+    if (maximierfeld) flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
+Fenster::Fenster(Plattform& plattform, const Fensterart& art)
+    : QWidget(nullptr, art.flags()), plattform_(plattform), art_(art) {
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(windowsSchrift(QStringLiteral("MS Sans Serif"), 8.25));
+}
+
+void Fenster::showEvent(QShowEvent* ereignis) {
+    // The window has its design size now; it keeps it where the border is
+    // fixed, and opens at its place.
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        if (art_.rahmen != Fensterart::Rahmen::Veraenderbar) setFixedSize(size());
+        switch (art_.ort) {
+            case Fensterart::Ort::System: break;
+            case Fensterart::Ort::Vorgegeben: move(px(art_.links), px(art_.oben)); break;
+            case Fensterart::Ort::Bildschirmmitte:
+                if (const QScreen* bildschirm = screen())
+                    move(bildschirm->availableGeometry().center() - rect().center());
+                break;
+        }
+    }
+    QWidget::showEvent(ereignis);
 }
 
 void Fenster::setzeTitel(std::string_view cp1252) { setWindowTitle(qtext(cp1252)); }

@@ -17,10 +17,35 @@
 
 class Plattform;
 
+// How a window is framed and where it opens, as its design gives it. The
+// desktop layer turns it into the window's flags and, at the first show, into
+// a fixed size and the place.
+struct Fensterart {
+    enum class Rahmen {
+        Veraenderbar,  // the player can resize the window
+        Fest,          // fixed single border: the size is the design's
+        OhneTitel,     // no border and no title bar
+    };
+    enum class Ort { System, Bildschirmmitte, Vorgegeben };
+
+    Rahmen rahmen = Rahmen::Veraenderbar;
+    bool schliessfeld = true;
+    bool minimierfeld = true;
+    bool maximierfeld = true;
+    bool taskleiste = true;
+    bool dialog = false;  // a modal box of its owner (never in the task bar)
+    Ort ort = Ort::System;
+    int links = 0, oben = 0;  // twips, for Ort::Vorgegeben
+
+    Qt::WindowFlags flags() const;
+};
+
 class Fenster : public QWidget {
     Q_OBJECT
 public:
-    explicit Fenster(Plattform& plattform, Qt::WindowFlags flags = Qt::Window);
+    Fenster(Plattform& plattform, const Fensterart& art);
+
+    const Fensterart& art() const { return art_; }
 
     // Shows the window's own caption; the texts of the program are Windows-1252.
     void setzeTitel(std::string_view cp1252);
@@ -32,6 +57,7 @@ signals:
 protected:
     virtual void entladeschritt() {}
     void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 
     // Enter presses the default button (or the focused button), Esc the cancel button.
@@ -55,6 +81,8 @@ protected:
 
 private:
     Plattform& plattform_;
+    Fensterart art_;
+    bool gezeigt_ = false;
     bool entladen_ = false;
     QPointer<QPushButton> standardknopf_;
     QPointer<QPushButton> abbruchknopf_;

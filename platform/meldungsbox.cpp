@@ -27,7 +27,7 @@ Meldungsbox::Meldungsbox(const Meldung& meldung, const std::string& programmtite
     setTextFormat(Qt::PlainText);
     if (janein_) {
         setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        setDefaultButton(QMessageBox::Yes);
+        setDefaultButton(meldung.standard == Standardknopf::Zweiter ? QMessageBox::No : QMessageBox::Yes);
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
     } else {
         setStandardButtons(QMessageBox::Ok);

@@ -28,6 +28,7 @@ bool trotzSpielSchreiben(Meldungsgeber& melder, const Programmliste& programme, 
     if (std::none_of(laufend.begin(), laufend.end(), [](const std::string& name) { return istSpielprogramm(name); }))
         return true;
     const Meldung frage{einsetzen(zusatztext(Zusatztext::SpielLaeuft, catalogdatei), {kWolfconfig}),
-                        zusatztext(Zusatztext::SpielLaeuftTitel, catalogdatei), Symbol::Warnung, Knoepfe::JaNein};
+                        zusatztext(Zusatztext::SpielLaeuftTitel, catalogdatei), Symbol::Warnung, Knoepfe::JaNein,
+                        Standardknopf::Zweiter};  // Enter writes nothing
     return melder.melde(frage) == IDYES;
 }

@@ -3,17 +3,17 @@
 #include "app/einstellungen.h"
 #include "app/fenster/catalogeinlesen.h"
 #include "app/fenster/fenstereintrag.h"
+#include "app/fenster/spielordnerwahl.h"
 #include "app/fenster/startfenster.h"
+#include "spiel/spielordner.h"
 #include "app/zusatztexte.h"
 #include "app/fenster/umgebung.h"
 
 Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowCloseButtonHint),
+    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setzeClientgroesse(2475, 2775);
-    setFixedSize(size());
+    setzeClientgroesse(2475, 3975);
 
     // A frame with its German and English option, the German one selected.
     const auto optionsgruppe = [this](QGroupBox*& rahmen, const char* titel, int oben, QRadioButton*& deutsch,
@@ -29,17 +29,29 @@ Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
     optionsgruppe(Frame2, "Sprache/Language", 120, opt_spr_deutsch, opt_spr_englisch, "English");
     optionsgruppe(Frame1, "Tastaturbelegung im Spiel", 1200, opt_deutsch, opt_englisch, "Englisch");
 
+    // The game folder: where it is now, and the way to choose another.
+    Frame3 = new QGroupBox(QStringLiteral("Spielordner"), this);
+    platziere(Frame3, 120, 2280, 2175, 1095);
+    lbl_spielordner = new QLabel(Frame3);
+    platziere(lbl_spielordner, 120, 300, 1935, 255);
+    cmd_spielordner = new QPushButton(QString::fromUtf8("Ändern..."), Frame3);
+    platziere(cmd_spielordner, 120, 600, 1935, 375);
+
     cmd_ok = new QPushButton(QStringLiteral("OK"), this);
-    platziere(cmd_ok, 120, 2280, 975, 375);
+    platziere(cmd_ok, 120, 3480, 975, 375);
     cmd_abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    platziere(cmd_abbruch, 1320, 2280, 975, 375);
+    platziere(cmd_abbruch, 1320, 3480, 975, 375);
 
-    setzeZeiger(Qt::CrossCursor, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_ok, cmd_abbruch});
-    setzeTabfolge({opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_ok, cmd_abbruch});
+    setzeZeiger(Qt::CrossCursor, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_spielordner,
+                                  cmd_ok, cmd_abbruch});
+    setzeTabfolge({opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_spielordner, cmd_ok,
+                   cmd_abbruch});
 
+    connect(cmd_spielordner, &QPushButton::clicked, this, &Einstellungsfenster::cmd_spielordner_Click);
     connect(cmd_ok, &QPushButton::clicked, this, &Einstellungsfenster::cmd_ok_Click);
     connect(cmd_abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
 
+    spielpfad_ = umgebung_.zustand.Spielpfad;
     const Einstellungswahl wahl = wahlAusZustand(umgebung_.zustand);
     if (wahl.tastatur == Wahl::Englisch) opt_englisch->setChecked(true);
     if (wahl.sprache == Wahl::Englisch) {
@@ -59,6 +71,34 @@ void Einstellungsfenster::Sprache() {
     opt_spr_englisch->setText(qtext(c[2]));
     opt_spr_deutsch->setText(qtext(c[1]));
     setzeTitel(c[14]);
+    const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
+    Frame3->setTitle(qtext(zusatztext(Zusatztext::SpielordnerRahmen, catalogdatei)));
+    cmd_spielordner->setText(qtext(zusatztext(Zusatztext::SpielordnerAendern, catalogdatei)));
+    cmd_spielordner->setToolTip(qtext(zusatztext(Zusatztext::SpielordnerTipp, catalogdatei)));
+    zeigeSpielordner();
+}
+
+void Einstellungsfenster::zeigeSpielordner() {
+    // A long path keeps its start and its end; the tooltip shows it whole.
+    const QString pfad = qtext(spielpfad_);
+    lbl_spielordner->setText(
+        lbl_spielordner->fontMetrics().elidedText(pfad, Qt::ElideMiddle, lbl_spielordner->contentsRect().width()));
+    lbl_spielordner->setToolTip(pfad);
+}
+
+void Einstellungsfenster::cmd_spielordner_Click() {
+    // The same choice and checks as at the first run. The new folder is made
+    // ready for the game at once; the settings keep it only on OK.
+    const std::optional<std::string> neu = Spielordnerwaehlen(umgebung_);
+    if (!neu) return;
+    spielpfad_ = *neu;
+    Programmzustand vorbereitet = umgebung_.zustand;
+    vorbereitet.Spielpfad = spielpfad_;
+    Spielordnervorbereitung(vorbereitet, umgebung_.plattform.werte().ordner, umgebung_.plattform);
+    // The game in the new folder may name its keys after another layout.
+    vorbereitet.Tastatur = Spieltastatur(umgebung_, spielpfad_);
+    (wahlAusZustand(vorbereitet).tastatur == Wahl::Englisch ? opt_englisch : opt_deutsch)->setChecked(true);
+    zeigeSpielordner();
 }
 
 Einstellungswahl Einstellungsfenster::gewaehlt() const {
@@ -69,6 +109,7 @@ Einstellungswahl Einstellungsfenster::gewaehlt() const {
 void Einstellungsfenster::cmd_ok_Click() {
     Programmzustand& zustand = umgebung_.zustand;
     wahlUebernehmen(gewaehlt(), zustand);
+    zustand.Spielpfad = spielpfad_;
     Catalogeinlesen(umgebung_);
     if (auto* start = umgebung_.fenster.geladen<Startfenster>()) start->Sprache();
     if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().ordner, zustand.Spielpfad,

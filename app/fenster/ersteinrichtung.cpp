@@ -2,22 +2,22 @@
 
 #include "app/einstellungen.h"
 #include "spiel/spielordner.h"
-#include "app/tastaturvorgabe.h"
 #include "app/zusatztexte.h"
+#include "app/fenster/spielordnerwahl.h"
 #include "app/fenster/umgebung.h"
-#include "app/fenster/verzeichnisfenster.h"
 
 void Ersteinrichtung(Umgebung& umgebung) {
     Programmzustand& zustand = umgebung.zustand;
     Plattform& plattform = umgebung.plattform;
     zustand.Spielpfad = std::string(kNichts);
     plattform.melde({zustand.Catalog[52], zustand.Catalog[53], Symbol::Information, Knoepfe::OK});
-    umgebung.fenster.zeigeModal<Verzeichnisfenster>();
-    if (zustand.Spielpfad == kNichts) {
+    const std::optional<std::string> spielpfad = Spielordnerwaehlen(umgebung);
+    if (!spielpfad) {
         plattform.melde({zustand.Catalog[54], zustand.Catalog[55], Symbol::Fehler, Knoepfe::OK});
         plattform.beenden();
     }
-    zustand.Tastatur = Tastaturvorgabe(plattform.tastaturlayout());
+    zustand.Spielpfad = *spielpfad;
+    zustand.Tastatur = Spieltastatur(umgebung, zustand.Spielpfad);
     if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad,
                                              std::to_string(zustand.Tastatur), zustand.Catalogdatei))
         plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));

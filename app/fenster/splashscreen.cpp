@@ -1,8 +1,6 @@
 #include "app/fenster/splashscreen.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "app/fenster/logo.h"
 #include "app/fenster/umgebung.h"
@@ -37,9 +35,13 @@ void passeAn(QLabel* label, bool rechts) {
 }  // namespace
 
 Splashscreen::Splashscreen(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Qt::Tool | Qt::FramelessWindowHint) {
+    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::OhneTitel,
+                                   .schliessfeld = false,
+                                   .minimierfeld = false,
+                                   .maximierfeld = false,
+                                   .taskleiste = false,
+                                   .ort = Fensterart::Ort::Bildschirmmitte}) {
     setzeClientgroesse(7485, 3030);
-    setFixedSize(size());
     setAutoFillBackground(true);
     QPalette schwarz = palette();
     schwarz.setColor(QPalette::Window, Qt::black);
@@ -91,8 +93,6 @@ Splashscreen::Splashscreen(Umgebung& umgebung)
                        static_cast<QWidget*>(lblPlatform), static_cast<QWidget*>(lblCopyright)})
         w->installEventFilter(this);
 
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
     setFocusPolicy(Qt::StrongFocus);
 }
 

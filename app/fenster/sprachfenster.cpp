@@ -3,7 +3,7 @@
 #include "app/catalog.h"
 #include "app/fenster/umgebung.h"
 
-Sprachfenster::Sprachfenster(Umgebung& umgebung) : Fenster(umgebung.plattform), umgebung_(umgebung) {
+Sprachfenster::Sprachfenster(Umgebung& umgebung) : Fenster(umgebung.plattform, {}), umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Please..."));
     setzeClientgroesse(2340, 1770);
 

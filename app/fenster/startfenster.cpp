@@ -7,8 +7,7 @@
 #include "app/fenster/umgebung.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowCloseButtonHint),
+    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("QuorvelRTCW"));
 

@@ -2,7 +2,6 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
@@ -10,7 +9,12 @@
 #include "app/fenster/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, std::int16_t layout)
-    : Fenster(umgebung.plattform, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+    : Fenster(umgebung.plattform, {.schliessfeld = false,
+                                   .minimierfeld = false,
+                                   .maximierfeld = false,
+                                   .taskleiste = false,
+                                   .dialog = true,
+                                   .ort = Fensterart::Ort::Bildschirmmitte}),
       umgebung_(umgebung),
       schritte_(umgebung.zustand, umgebung.plattform, layout) {
     setObjectName(layout == kLayoutEnglisch ? QStringLiteral("taste_eng") : QStringLiteral("taste_ger"));
@@ -30,8 +34,6 @@ Tastenfenster::Tastenfenster(Umgebung& umgebung, std::int16_t layout)
     Label1->setEnabled(false);
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    if (const QScreen* bildschirm = screen())
-        move(bildschirm->availableGeometry().center() - rect().center());
     setFocus();
 
     Sprache();

@@ -1,8 +1,6 @@
 #include "editor/fenster/editorfenster.h"
 
-#include <QGuiApplication>
 #include <QKeyEvent>
-#include <QScreen>
 
 #include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
@@ -18,8 +16,10 @@ constexpr int kTwipsJePixel = 15;
 }  // namespace
 
 Editorfenster::Editorfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                      Qt::WindowCloseButtonHint),
+    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest,
+                                   .minimierfeld = false,
+                                   .maximierfeld = false,
+                                   .ort = Fensterart::Ort::Bildschirmmitte}),
       umgebung_(umgebung) {
     setzeTitel(kEditorTitel);
 
@@ -50,8 +50,6 @@ Editorfenster::Editorfenster(Umgebung& umgebung)
     connect(mnu_taste, &QAction::triggered, this, &Editorfenster::mnu_taste_Click);
 
     adjustSize();
-    if (const QScreen* bildschirm = QGuiApplication::primaryScreen())
-        move(bildschirm->availableGeometry().center() - rect().center());
 
     Sprache();
     Editorladen(kAutoexec, kAutoexecTitel);

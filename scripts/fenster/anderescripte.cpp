@@ -5,10 +5,9 @@
 #include "scripts/scriptgenerator.h"
 #include "scripts/scriptmeldungen.h"
 
-Anderescripte::Anderescripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kVeraenderbarerRahmen) {
+Anderescripte::Anderescripte(Umgebung& umgebung) : Eintastenfenster(umgebung, veraenderbaresScriptfenster(3615, 5505)) {
     setWindowTitle(QStringLiteral("Diverse Scripte"));
     setzeClientgroesse(2955, 2055);
-    move(px(3615), px(5505));
 
     opt_spawn = new QRadioButton(QStringLiteral("Restartpunktwahl"), this);
     opt_spawn->setToolTip(QString::fromUtf8("wählt den Punkt an dem man wieder nach dem Tod in der Map startet"));

@@ -3,11 +3,9 @@
 #include "app/fenster/umgebung.h"
 #include "scripts/chatgenerator.h"
 
-Chatscripte::Chatscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kFesterRahmen) {
+Chatscripte::Chatscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, festesScriptfenster(2160, 330)) {
     setWindowTitle(QStringLiteral("Chatscripte generieren"));
     setzeClientgroesse(6825, 1860);
-    setFixedSize(size());
-    move(px(2160), px(330));
 
     Label1 = new QLabel(QStringLiteral("Chatzeile"), this);
     platziere(Label1, 210, 105, 2430, 225);

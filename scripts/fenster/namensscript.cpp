@@ -4,7 +4,7 @@
 #include "scripts/namenspruefung.h"
 #include "scripts/namensscriptschreiben.h"
 
-Namensscript::Namensscript(Umgebung& umgebung) : Scriptfenster(umgebung, kVeraenderbarerRahmen) {
+Namensscript::Namensscript(Umgebung& umgebung) : Scriptfenster(umgebung, kVeraenderbaresScriptfenster) {
     setWindowTitle(QStringLiteral("Namenswechselscript"));
     setzeClientgroesse(4950, 4455);
 

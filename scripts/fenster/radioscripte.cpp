@@ -4,10 +4,9 @@
 #include "scripts/radiobefehl.h"
 #include "scripts/radiogenerator.h"
 
-Radioscripte::Radioscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kVeraenderbarerRahmen) {
+Radioscripte::Radioscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, veraenderbaresScriptfenster(2175, 2835)) {
     setWindowTitle(QStringLiteral("Radioscripte generieren"));
     setzeClientgroesse(4410, 2265);
-    move(px(2175), px(2835));
 
     Label1 = new QLabel(QStringLiteral("Radiocommandos"), this);
     platziere(Label1, 315, 105, 2535, 225);

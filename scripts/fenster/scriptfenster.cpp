@@ -6,8 +6,8 @@
 #include "platform/qttext.h"
 #include "app/fenster/umgebung.h"
 
-Scriptfenster::Scriptfenster(Umgebung& umgebung, Qt::WindowFlags rahmen)
-    : Fenster(umgebung.plattform, rahmen), umgebung_(umgebung) {}
+Scriptfenster::Scriptfenster(Umgebung& umgebung, const Fensterart& art)
+    : Fenster(umgebung.plattform, art), umgebung_(umgebung) {}
 
 void Scriptfenster::platziere(QWidget* control, const Platz& platz) {
     platziere(control, platz.links, platz.oben, platz.breite, platz.hoehe);
@@ -47,8 +47,13 @@ QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* elt
                                                QLineEdit* tastenfeld) {
     auto* knopf = new QPushButton(text, eltern);
     platziere(knopf, platz);
-    connect(knopf, &QPushButton::clicked, this,
-            [this, tastenfeld] { tastenfeld->setText(qtext(Tastenfang(umgebung_))); });
+    connect(knopf, &QPushButton::clicked, this, [this, knopf, tastenfeld] {
+        tastenfeld->setText(qtext(Tastenfang(umgebung_)));
+        // The key is set: the focus goes on to the next control, so that the
+        // next Return does not open the capture again.
+        knopf->setFocus(Qt::OtherFocusReason);
+        focusNextChild();
+    });
     return knopf;
 }
 

@@ -10,10 +10,21 @@
 
 struct Umgebung;
 
-// None of the script windows shows in the task bar.
-inline constexpr Qt::WindowFlags kFesterRahmen = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-inline constexpr Qt::WindowFlags kVeraenderbarerRahmen = kFesterRahmen | Qt::WindowMinMaxButtonsHint;
+// None of the script windows shows in the task bar; those with a fixed border
+// have no minimise or maximise box.
+inline constexpr Fensterart kVeraenderbaresScriptfenster{.taskleiste = false};
+inline constexpr Fensterart festesScriptfenster(int links, int oben) {
+    return {.rahmen = Fensterart::Rahmen::Fest,
+            .minimierfeld = false,
+            .maximierfeld = false,
+            .taskleiste = false,
+            .ort = Fensterart::Ort::Vorgegeben,
+            .links = links,
+            .oben = oben};
+}
+inline constexpr Fensterart veraenderbaresScriptfenster(int links, int oben) {
+    return {.taskleiste = false, .ort = Fensterart::Ort::Vorgegeben, .links = links, .oben = oben};
+}
 
 // A control's place and size in twips, relative to its window or frame.
 struct Platz {
@@ -29,7 +40,7 @@ public:
     virtual void ok_Click() = 0;
 
 protected:
-    Scriptfenster(Umgebung& umgebung, Qt::WindowFlags rahmen);
+    Scriptfenster(Umgebung& umgebung, const Fensterart& art);
 
     using Fenster::platziere;
     static void platziere(QWidget* control, const Platz& platz);
@@ -44,7 +55,7 @@ protected:
     // A key box, showing "nichts".
     static QLineEdit* erzeugeTastenfeld(QWidget* eltern, const Platz& platz);
     // A key button: captures a key and puts its name into the box, replacing
-    // whatever the box held.
+    // whatever the box held; then the next control in the tab order has the focus.
     QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
 
     Umgebung& umgebung_;

@@ -5,11 +5,9 @@
 #include "scripts/scriptmeldungen.h"
 #include "scripts/waffenbefehl.h"
 
-Waffenscripte::Waffenscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, kFesterRahmen) {
+Waffenscripte::Waffenscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, festesScriptfenster(3600, 5490)) {
     setWindowTitle(QStringLiteral("Waffen-Scripte"));
     setzeClientgroesse(2970, 3105);
-    setFixedSize(size());
-    move(px(3600), px(5490));
 
     opt_primaer = new QRadioButton(QStringLiteral("Primaerwaffen durchschalten"), this);
     opt_primaer->setToolTip(QStringLiteral("Schaltet Primaerwaffen durch (Gewehr, Pistole und Messer)"));

@@ -4,7 +4,7 @@
 #include "scripts/scriptgenerator.h"
 
 Zweitastenfenster::Zweitastenfenster(Umgebung& umgebung, const Zweitastenart& art)
-    : Scriptfenster(umgebung, kVeraenderbarerRahmen), art_(art) {
+    : Scriptfenster(umgebung, kVeraenderbaresScriptfenster), art_(art) {
     setWindowTitle(QString::fromUtf8(art.titel));
     setzeClientgroesse(art.breite, art.hoehe);
 

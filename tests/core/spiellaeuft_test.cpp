@@ -24,7 +24,8 @@ const Programmliste kSpielLaeuft = [] { return std::vector<std::string>{"bash", 
 
 Meldung spielFrage(const std::string& catalogdatei) {
     return {einsetzen(zusatztext(Zusatztext::SpielLaeuft, catalogdatei), {"wolfconfig_mp.cfg"}),
-            zusatztext(Zusatztext::SpielLaeuftTitel, catalogdatei), Symbol::Warnung, Knoepfe::JaNein};
+            zusatztext(Zusatztext::SpielLaeuftTitel, catalogdatei), Symbol::Warnung, Knoepfe::JaNein,
+            Standardknopf::Zweiter};
 }
 
 TEST(Spielprogramm, DieClientsDesSpielsUndDesPortsOhneRuecksichtAufGrossschreibung) {

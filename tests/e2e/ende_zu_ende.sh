@@ -3,8 +3,11 @@
 # X input events (xdotool through XTest): a first run in German, a normal
 # start, a weapon script whose key is sent by its X keycode, a chat script with
 # umlauts, the name-change script with three names, the editor loading,
-# changing and saving the game's config, the settings window switching to
-# English, and a normal start in English. Every file is checked byte for byte.
+# changing and saving the game's config, the window manager's frames of fixed
+# and sizable windows, a write refused by Return while the game runs, the
+# settings window switching to English, a normal start in English, and the
+# game folder changed in the settings window. All under a window manager
+# (openbox). Every file is checked byte for byte.
 # Screenshots of the start window and of a script window are left in the
 # folder given, and one of the screen when a step fails.
 #
@@ -65,6 +68,18 @@ beende_programm() {
     [ $rc -eq 0 ] || fehler "the program ended with exit code $rc"
 }
 
+# A normal start: every question and message of the start comes before the
+# start window shows, so the start window is the only window, and nothing in
+# the folders given was written.
+normaler_start() {
+    touch "$arbeit/vor_dem_start"
+    starte_programm
+    startfenster "QuorvelRTCW V0.4.0"
+    offen=$(xdotool search --onlyvisible --name . | wc -l)
+    [ "$offen" -eq 1 ] || fehler "the normal start showed $offen windows"
+    [ -z "$(find "$@" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
+}
+
 # The start window's buttons lie below its menu bar, in one column; the menu
 # bar's height is what the window has above its client area.
 startfenster() {
@@ -74,8 +89,10 @@ startfenster() {
 startknopf() { klick "$start" 120 $((120 + 480 * $1)) 1815 375 "$menue"; }
 
 # Opens the start window's menu mnu_Datei; its list is $liste, as wide as its
-# widest caption needs.
+# widest caption needs. The window manager brings the start window to the
+# front first: other windows may cover it.
 oeffne_menue() {
+    xdotool windowactivate --sync "$start"
     xdotool mousemove --window "$start" 10 $((menue / 2)) click 1
     liste=$(menueliste)
 }
@@ -97,6 +114,9 @@ cp "$spiel/autoexec.cfg" "$spiel/wolfconfig_mp.cfg" "$erwartet/"
 schritt "starting the X server with the German keyboard layout"
 starte_xserver
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
+
+schritt "starting the window manager"
+starte_fenstermanager
 
 schritt "first run in German"
 # The lists of the directory window open at the program's current directory,
@@ -125,13 +145,7 @@ gleich wolfconfig_mp.cfg
 beende_programm
 
 schritt "normal start: no question, no message, no write"
-# Every question and message of the start comes before the start window shows.
-touch "$arbeit/vor_dem_start"
-starte_programm
-startfenster "QuorvelRTCW V0.4.0"
-offen=$(xdotool search --onlyvisible --name . | wc -l)
-[ "$offen" -eq 1 ] || fehler "the normal start showed $offen windows"
-[ -z "$(find "$spiel" "$programm" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
+normaler_start "$spiel" "$programm"
 import -window "$start" "$fotos/startfenster.png"
 
 schritt "weapon script on the key right of P"
@@ -212,6 +226,43 @@ bestaetige "Datei speichern?"
 gleich wolfconfig_mp.cfg
 gleich autoexec.cfg
 
+schritt "window manager: fixed borders without maximise box, sizable ones with it"
+# What the window manager allows follows the window's flags and sizes.
+for id in "$start" "$waffen" "$chat" "$editor"; do
+    ! erlaubt "$id" | grep -Eq '^(RESIZE|MAXIMIZE_HORZ|MAXIMIZE_VERT)$' ||
+        fehler "window $id ($(xprop -id "$id" WM_NAME)) can be resized or maximised: $(erlaubt "$id" | xargs)"
+    erlaubt "$id" | grep -qx CLOSE || fehler "window $id has no close box"
+done
+for aktion in RESIZE MAXIMIZE_HORZ MINIMIZE CLOSE; do
+    erlaubt "$namen" | grep -qx "$aktion" || fehler "the name-change window does not allow $aktion"
+done
+xdotool windowactivate --sync "$editor"
+import -window root "$fotos/fenstermanager.png"
+
+schritt "game running: Return at its question writes nothing"
+# A harmless program under the name of the port's game client stands in for
+# the running game. After the capture the focus is on OK, so Return goes on
+# to the question; Return there means Yes, at the game's question No.
+mkdir -p "$arbeit/spielprogramm"
+cp "$(command -v sleep)" "$arbeit/spielprogramm/iowolfmp.x86_64"
+"$arbeit/spielprogramm/iowolfmp.x86_64" 600 &
+spielpid=$!
+hilfsprozesse+=("$spielpid")
+spiel_laeuft() { [ "$(cat "/proc/$spielpid/comm" 2>/dev/null)" = iowolfmp.x86_64 ]; }
+warte "the stand-in game to run" spiel_laeuft
+klick "$waffen" 1680 2040 1215 255   # tastenbelegung
+fange j
+tasten "$waffen" Return              # OK has the focus now
+bestaetige "Script erstellen?"
+bestaetige "Spiel läuft"             # its default button is No
+# Once the game has ended the same OK writes the line: exactly once, so the
+# answer above wrote nothing.
+beende "$spielpid"
+tasten "$waffen" Return
+bestaetige "Script erstellen?"
+printf '\r\nbind "j" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+gleich wolfconfig_mp.cfg
+
 schritt "settings window: the language switched to English"
 oeffne_menue
 deutsch=$(breite "$liste")
@@ -219,7 +270,7 @@ einstellungen_waehlen
 einstellungen=$(fenster Einstellungen "NORMAL|DIALOG")
 weg "$editor"                         # opening the settings closes the editor
 klick "$einstellungen" 360 720 1215 255    # opt_spr_englisch in Frame2
-klick "$einstellungen" 120 2280 975 375    # cmd_ok
+klick "$einstellungen" 120 3480 975 375    # cmd_ok
 weg "$einstellungen"
 # The layout is written as a number item, between blanks.
 printf '%s/\r\n 0 \r\nEnglisch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
@@ -229,7 +280,7 @@ englisch=$(breite "$liste")
 [ "$englisch" -ne "$deutsch" ] || fehler "the start window's menu kept its German captions"
 einstellungen_waehlen
 einstellungen=$(fenster Settings "NORMAL|DIALOG")   # the window's caption from the English catalog
-klick "$einstellungen" 1320 2280 975 375   # cmd_abbruch
+klick "$einstellungen" 1320 3480 975 375   # cmd_abbruch
 weg "$einstellungen"
 beende_programm
 
@@ -244,4 +295,34 @@ beende_programm
 gleich quorvel_rtcw.cfg "$programm"
 gleich wolfconfig_mp.cfg
 gleich autoexec.cfg
-echo "end to end: first run, normal start, weapon, chat and name scripts, editor and settings all wrote the expected bytes"
+
+schritt "settings window: another game folder, found by the search, without autoexec.cfg"
+# The port's folder in the home folder: the directory window opens at it.
+neu=$arbeit/heim/.wolf/main
+mkdir -p "$neu"
+printf 'seta name "Spieler"\n' >"$neu/wolfconfig_mp.cfg"
+starte_programm
+startfenster "QuorvelRTCW V0.4.0"
+oeffne_menue
+einstellungen_waehlen
+einstellungen=$(fenster Settings "NORMAL|DIALOG")
+klick "$einstellungen" 240 2880 1935 375   # cmd_spielordner in Frame3
+verzeichnis=$(fenster "Find the Wolfenstein/main folder" UTILITY)
+tasten "$verzeichnis" Return        # OK with no file selected: a game folder without autoexec.cfg
+bestaetige "Create autoexec.cfg"    # Yes: it is created
+weg "$verzeichnis"
+bestaetige QuorvelRTCW              # the exec line is added
+bestaetige QuorvelRTCW              # the alias file is installed
+klick "$einstellungen" 120 3480 975 375    # cmd_ok
+weg "$einstellungen"
+printf '%s/\r\n 0 \r\nEnglisch.txt\r\n' "$neu" >"$erwartet/quorvel_rtcw.cfg"
+gleich quorvel_rtcw.cfg "$programm"
+printf '\r\nexec "bindalias_rtcw.cfg"\r\n' >"$erwartet/neu_autoexec.cfg"
+cmp -s "$erwartet/neu_autoexec.cfg" "$neu/autoexec.cfg" || fehler "autoexec.cfg of the new folder differs"
+cmp -s "$programm/bindalias_rtcw.cfg" "$neu/bindalias_rtcw.cfg" || fehler "the alias copy of the new folder differs"
+beende_programm
+
+schritt "normal start with the new game folder: no question, no message, no write"
+normaler_start "$neu" "$spiel" "$programm"
+beende_programm
+echo "end to end: first run, normal start, weapon, chat and name scripts, editor, the running game's question, settings and a new game folder all did what they promise"

@@ -22,6 +22,7 @@ schritt() {
 
 xserver=""
 programmpid=""
+hilfsprozesse=()   # further processes of the test, ended before the X server
 
 # A process that has not ended yet.
 laeuft() { kill -0 "$1" 2>/dev/null && [ "$(ps -o stat= -p "$1")" != Z ]; }
@@ -48,6 +49,8 @@ aufraeumen() {
         cat "$arbeit/programm.log" 2>/dev/null || true
     fi
     [ -z "$programmpid" ] || beende "$programmpid"
+    local pid
+    for pid in "${hilfsprozesse[@]}"; do beende "$pid"; done
     [ -z "$xserver" ] || beende "$xserver"
     rm -rf "$arbeit"
     exit $rc
@@ -89,6 +92,19 @@ starte_xserver() {
         grep -qw "$zeichen" <<<"$karte" || fehler "the keyboard map has no key for $zeichen"
     done
 }
+
+# A window manager (openbox, without session management) on the X server, so
+# that windows get frames, title-bar boxes and the focus as on a desktop.
+# Waits until it manages the screen.
+wm_da() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+starte_fenstermanager() {
+    openbox --sm-disable >"$arbeit/openbox.log" 2>&1 &
+    hilfsprozesse+=($!)
+    warte "the window manager" wm_da
+}
+# What the window manager lets the player do with a window
+# (_NET_WM_ALLOWED_ACTIONS, one action a line: RESIZE, MAXIMIZE_HORZ, ...).
+erlaubt() { xprop -id "$1" _NET_WM_ALLOWED_ACTIONS | grep -o '_NET_WM_ACTION_[A-Z_]*' | sed 's/_NET_WM_ACTION_//'; }
 
 muster() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[][\.^$*+?(){}|/]/\\&/g')"; }
 

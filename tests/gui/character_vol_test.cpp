@@ -131,8 +131,9 @@ TYPED_TEST(Zweitasten, JederTastenknopfFuelltNurSeinFeld) {
 }
 
 // The window opens with the focus on taste1, so Return opens the capture
-// window; once the key is captured the window and taste1 have the focus again.
-TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusKehrtZurueck) {
+// window; once the key is captured the window is active again and the focus
+// has moved on to taste2.
+TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusGehtWeiter) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
     f.activateWindow();
@@ -146,7 +147,7 @@ TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusKehrtZurueck) {
     EXPECT_EQ(u.plattform.modalGezeigt(), 1);
     EXPECT_EQ(f.text1->text(), "k");
     EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-    EXPECT_EQ(QApplication::focusWidget(), f.taste1);
+    EXPECT_EQ(QApplication::focusWidget(), f.taste2);
 }
 
 }  // namespace

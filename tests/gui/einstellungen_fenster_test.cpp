@@ -12,10 +12,18 @@
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
+#include "app/zusatztexte.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 
 namespace {
+
+using M = std::vector<Meldung>;
+
+// The directory window that the game folder button shows: `aktion` drives it.
+void imVerzeichnisfenster(SkriptPlattform& plattform, std::function<void(Verzeichnisfenster&)> aktion) {
+    plattform.beiModal([aktion](Fenster& f) { aktion(dynamic_cast<Verzeichnisfenster&>(f)); });
+}
 
 // A click on the option's round mark.
 void waehle(QRadioButton* option) {
@@ -58,7 +66,7 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
         {0, "Englisch.txt", false, true},  {2, "englisch.txt", false, false}, {-1, "", false, false},
     };
     starte();
-    einstellungen([](Einstellungsfenster& e) {
+    einstellungen([this](Einstellungsfenster& e) {
         EXPECT_EQ(e.titel(), "D14");
         EXPECT_EQ(e.Frame1->title(), "D38");
         EXPECT_EQ(e.Frame2->title(), "D0");
@@ -68,6 +76,8 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
         EXPECT_EQ(e.opt_spr_englisch->text(), "D2");
         EXPECT_EQ(e.cmd_abbruch->text(), "D5");
         EXPECT_EQ(e.cmd_ok->text(), "OK");
+        EXPECT_EQ(e.Frame3->title(), "Spielordner");
+        EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(p.spiel.spielpfad()));
         e.close();
     });
     for (const auto& fall : faelle) {
@@ -214,6 +224,93 @@ TEST_F(EinstellungenTest, UnlesbarerCatalogBeendetVorDemSchreiben) {
     EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"Error on reading the Catalog-File", "Error reading File",
                                                               Symbol::Fehler, Knoepfe::OK}}));
     EXPECT_EQ(einstellungsdatei(), vorher);
+}
+
+// Another game folder goes through the first run's choice and checks: a
+// folder of the game without autoexec.cfg gets one on Yes, and the exec line
+// and the alias copy at once; the layout is found for it again; OK keeps it.
+TEST_F(EinstellungenTest, NeuerSpielordnerWieBeimErstenStart) {
+    starte("Englisch.txt");
+    TempOrdner neu;
+    neu.datei("wolfconfig_mp.cfg", "seta name \"Spieler\"\n");
+    p.plattform.setzeTastaturlayout("us");
+    einstellungen([&](Einstellungsfenster& e) {
+        EXPECT_EQ(e.Frame3->title(), "Game folder");
+        EXPECT_EQ(e.cmd_spielordner->text(), "Change...");
+        EXPECT_TRUE(e.opt_deutsch->isChecked());
+        imVerzeichnisfenster(p.plattform, [&neu](Verzeichnisfenster& v) {
+            v.Dir_Change(QString::fromStdString(neu.wurzel().string()));
+            QTest::mouseClick(v.OK, Qt::LeftButton);  // no autoexec.cfg to select
+        });
+        p.plattform.antworte({IDYES});
+        QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+
+        const Meldung anlegen{
+            einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, "Englisch.txt"), {neu.wurzel().string()}),
+            zusatztext(Zusatztext::AutoexecAnlegenTitel, "Englisch.txt"), Symbol::Frage, Knoepfe::JaNein};
+        EXPECT_EQ(p.plattform.meldungen(), (M{anlegen,
+                                              {"E48", std::nullopt, Symbol::Keins, Knoepfe::OK},
+                                              {"E49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+        EXPECT_EQ(lies(neu.pfad("autoexec.cfg")), "\r\n" + std::string(kExeczeile) + "\r\n");
+        EXPECT_EQ(lies(neu.pfad("bindalias_rtcw.cfg")), kTestalias);
+        EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(neu.spielpfad()));
+        EXPECT_TRUE(e.opt_englisch->isChecked());
+        EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());  // only OK keeps it
+        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(p.zustand.Spielpfad, neu.spielpfad());
+    EXPECT_EQ(p.zustand.Tastatur, 1);
+    EXPECT_EQ(einstellungsdatei(), neu.spielpfad() + "\r\n 1 \r\nEnglisch.txt\r\n");
+
+    // The next opening shows the new folder, and an unchanged OK keeps it.
+    einstellungen([&](Einstellungsfenster& e) {
+        EXPECT_EQ(e.spielpfad(), neu.spielpfad());
+        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+    });
+    EXPECT_EQ(einstellungsdatei(), neu.spielpfad() + "\r\n 1 \r\nEnglisch.txt\r\n");
+}
+
+// Abbruch or the close box of the directory window keep the folder shown; a
+// new folder chosen and then Abbruch or the close box of the settings window
+// keep the former folder, the layout and the settings file.
+TEST_F(EinstellungenTest, AbbruchBehaeltDenSpielordner) {
+    starte();
+    const std::string vorher = einstellungsdatei();
+    TempOrdner neu;
+    neu.datei("autoexec.cfg", std::string(kExeczeile) + "\r\n");
+    neu.datei("bindalias_rtcw.cfg", kTestalias);
+    p.plattform.setzeTastaturlayout("us");
+    const std::function<void(Verzeichnisfenster&)> verzeichnisZu[] = {
+        [](Verzeichnisfenster& v) { QTest::mouseClick(v.Abbruch, Qt::LeftButton); },
+        [](Verzeichnisfenster& v) { v.close(); },
+    };
+    const std::function<void(Einstellungsfenster&)> einstellungenZu[] = {
+        [](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton); },
+        [](Einstellungsfenster& e) { e.close(); },
+    };
+    for (std::size_t weg = 0; weg < 2; ++weg) {
+        einstellungen([&](Einstellungsfenster& e) {
+            imVerzeichnisfenster(p.plattform, verzeichnisZu[weg]);
+            QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+            EXPECT_EQ(e.spielpfad(), p.spiel.spielpfad());
+            EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(p.spiel.spielpfad()));
+            EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
+            EXPECT_TRUE(e.opt_deutsch->isChecked());
+
+            imVerzeichnisfenster(p.plattform, [&neu](Verzeichnisfenster& v) {
+                v.Dir_Change(QString::fromStdString(neu.wurzel().string()));
+                v.File->setCurrentItem(v.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
+                QTest::mouseClick(v.OK, Qt::LeftButton);
+            });
+            QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+            EXPECT_EQ(e.spielpfad(), neu.spielpfad());
+            einstellungenZu[weg](e);
+        });
+        EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
+        EXPECT_EQ(p.zustand.Tastatur, 0);
+        EXPECT_EQ(einstellungsdatei(), vorher);
+    }
+    EXPECT_TRUE(p.plattform.meldungen().empty());  // the new folder was in order
 }
 
 TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {

@@ -50,6 +50,19 @@ TEST(Meldungsbox, JaNeinSchliesstNurEineAntwort) {
     }
 }
 
+TEST(Meldungsbox, EnterDruecktDenStandardknopf) {
+    for (const auto& [standard, antwort] :
+         {std::pair{Standardknopf::Erster, IDYES}, std::pair{Standardknopf::Zweiter, IDNO}}) {
+        Meldung frage = kFrage;
+        frage.standard = standard;
+        Meldungsbox box(frage, "QuorvelRTCW");
+        box.show();
+        QTest::keyClick(&box, Qt::Key_Return);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.antwort(), antwort);
+    }
+}
+
 TEST(Meldungsbox, OkSchliesstAuchMitEsc) {
     Meldungsbox box({"Fertig.", "Titel", Symbol::Information, Knoepfe::OK}, "QuorvelRTCW");
     EXPECT_EQ(box.windowTitle(), "Titel");

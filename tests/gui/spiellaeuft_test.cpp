@@ -17,7 +17,8 @@ using M = std::vector<Meldung>;
 
 Meldung spielFrage(const std::string& catalogdatei) {
     return {einsetzen(zusatztext(Zusatztext::SpielLaeuft, catalogdatei), {"wolfconfig_mp.cfg"}),
-            zusatztext(Zusatztext::SpielLaeuftTitel, catalogdatei), Symbol::Warnung, Knoepfe::JaNein};
+            zusatztext(Zusatztext::SpielLaeuftTitel, catalogdatei), Symbol::Warnung, Knoepfe::JaNein,
+            Standardknopf::Zweiter};
 }
 
 TEST(SpielLaeuft, ScriptfensterNeinLaesstDateiUndTastenfeld) {

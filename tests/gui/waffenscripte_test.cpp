@@ -143,4 +143,19 @@ TEST(Waffenscripte, GefangeneTasteWirdGebunden) {
     EXPECT_EQ(u.wolfconfig(), "\r\nbind \"MOUSE1\" \"vstr primaertogk\"\r\n");
 }
 
+// After the capture the focus is on OK, so Return goes on to the question.
+TEST(Waffenscripte, NachDemFangIstOkDran) {
+    Scriptfensterumgebung u;
+    Waffenscripte& f = u.oeffne<Waffenscripte>();
+    f.tastenbelegung->setFocus();
+    fangeMaus(u.plattform, Qt::LeftButton);
+    QTest::keyClick(f.tastenbelegung, Qt::Key_Space);
+    EXPECT_EQ(f.Text1->text(), "MOUSE1");
+    EXPECT_EQ(f.focusWidget(), f.ok);
+    u.plattform.antworte({IDNO});
+    QTest::keyClick(&f, Qt::Key_Return);
+    EXPECT_EQ(u.plattform.modalGezeigt(), 1);
+    EXPECT_EQ(u.meldungen(), (M{kFrage, kAbgebrochen}));
+}
+
 }  // namespace

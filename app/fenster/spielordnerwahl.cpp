@@ -1,0 +1,21 @@
+#include "app/fenster/spielordnerwahl.h"
+
+#include <utility>
+
+#include "app/fenster/umgebung.h"
+#include "app/fenster/verzeichnisfenster.h"
+#include "app/tastaturvorgabe.h"
+
+std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung) {
+    std::string& spielpfad = umgebung.zustand.Spielpfad;
+    // The directory window leaves "nichts" when it is cancelled or closed.
+    const std::string vorher = std::exchange(spielpfad, std::string(kNichts));
+    umgebung.fenster.zeigeModal<Verzeichnisfenster>();
+    std::string gewaehlt = std::exchange(spielpfad, vorher);
+    if (gewaehlt == kNichts) return std::nullopt;
+    return gewaehlt;
+}
+
+std::int16_t Spieltastatur(Umgebung& umgebung, std::string_view /*spielpfad*/) {
+    return Tastaturvorgabe(umgebung.plattform.tastaturlayout());
+}

@@ -1,0 +1,22 @@
+#pragma once
+// The game folder as the player shows it to the program in the directory
+// window (the search, the autoexec offer and the checks included), at the
+// first run and from the settings window alike, and the in-game layout that
+// goes with a game folder.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct Umgebung;
+
+// Shows the directory window modally. The chosen game folder, ending in the
+// path separator, or nothing when the player cancelled or closed the window.
+// The state's game folder is left as it was either way.
+std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung);
+
+// The in-game keyboard layout (0 German, 1 English) for a game folder, as the
+// first run sets it and a change of the game folder sets it again. For now the
+// desktop's keyboard layout decides; this is the one place to decide it from
+// the game in the folder instead.
+std::int16_t Spieltastatur(Umgebung& umgebung, std::string_view spielpfad);
