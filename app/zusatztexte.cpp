@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 27> kTexte = {{
+constexpr std::array<Paar, 33> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -68,6 +68,14 @@ constexpr std::array<Paar, 27> kTexte = {{
     {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
     {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
+    {"Konsolentaste", "Console key"},
+    {"Diese Taste \xF6" "ffnet im Spiel die Konsole; eine Belegung auf ihr f\xFChrt das Spiel nie aus. Bitte "
+     "dr\xFC" "cke eine andere Taste.",
+     "This key opens the game's console; the game never runs a bind on it. Please press another key."},
+    {"Franz\xF6sisch", "French"},
+    {"Italienisch", "Italian"},
+    {"Spanisch", "Spanish"},
+    {"Open-Source-Port (iortcw)", "Open-source port (iortcw)"},
 }};
 
 }  // namespace

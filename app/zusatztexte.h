@@ -36,6 +36,12 @@ enum class Zusatztext {
     GrundAnfuehrungszeichen,
     GrundSemikolon,
     GrundKommentar,
+    KonsolentasteTitel,   // title of the message below
+    Konsolentaste,        // the key pressed opens the game's console; choose another
+    TastaturFranzoesisch, // the further in-game layouts of the settings window
+    TastaturItalienisch,
+    TastaturSpanisch,
+    TastaturPort,         // the open-source port, which follows the desktop's layout
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

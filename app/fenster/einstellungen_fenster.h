@@ -1,6 +1,8 @@
 #pragma once
-// The settings window: in-game keyboard layout and language. OK applies both
-// at once, renews the start window's texts and rewrites the settings file.
+// The settings window: the player's game (which names the keys: the original
+// game with its German, English, French, Italian or Spanish table, or the
+// open-source port) and the language. OK applies both at once, renews the
+// start window's texts and rewrites the settings file.
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -23,6 +25,10 @@ public:
     QGroupBox* Frame1;
     QRadioButton* opt_deutsch;
     QRadioButton* opt_englisch;
+    QRadioButton* opt_franzoesisch;
+    QRadioButton* opt_italienisch;
+    QRadioButton* opt_spanisch;
+    QRadioButton* opt_port;
     QPushButton* cmd_ok;
     QPushButton* cmd_abbruch;
 
@@ -30,6 +36,8 @@ public:
 
 private:
     Einstellungswahl gewaehlt() const;
+    // The game options of Frame1, in the order of kSpielarten.
+    std::array<QRadioButton*, kSpielarten.size()> spieloptionen() const;
 
     Umgebung& umgebung_;
 };

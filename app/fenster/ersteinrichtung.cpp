@@ -2,7 +2,7 @@
 
 #include "app/einstellungen.h"
 #include "spiel/spielordner.h"
-#include "app/tastaturvorgabe.h"
+#include "spiel/spielerkennung.h"
 #include "app/zusatztexte.h"
 #include "app/fenster/umgebung.h"
 
@@ -16,7 +16,8 @@ void Ersteinrichtung(Umgebung& umgebung) {
         plattform.melde({zustand.Catalog[54], zustand.Catalog[55], Symbol::Fehler, Knoepfe::OK});
         plattform.beenden();
     }
-    zustand.Tastatur = Tastaturvorgabe(plattform.tastaturlayout());
+    zustand.Tastatur =
+        tastaturwert(Spielartermitteln(zustand.Spielpfad, umgebung.suchorte, plattform.tastaturlayout()));
     if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad,
                                              std::to_string(zustand.Tastatur), zustand.Catalogdatei))
         plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));

@@ -48,7 +48,9 @@ QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* elt
     auto* knopf = new QPushButton(text, eltern);
     platziere(knopf, platz);
     connect(knopf, &QPushButton::clicked, this,
-            [this, tastenfeld] { tastenfeld->setText(qtext(Tastenfang(umgebung_))); });
+            [this, tastenfeld] {
+                if (const auto name = Tastenfang(umgebung_)) tastenfeld->setText(qtext(*name));
+            });
     return knopf;
 }
 
