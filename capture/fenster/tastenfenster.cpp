@@ -8,7 +8,6 @@
 
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
-#include "capture/tastennamen.h"
 #include "app/fenster/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)

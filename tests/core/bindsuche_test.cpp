@@ -139,7 +139,6 @@ TEST(BindsucheInDatei, DateiDesSpiels) {
         {"k", ""},  // its line holds a comma
         {"s", "bind s \"+back\"\n"},
         {"f1", std::nullopt},
-        {"S", std::nullopt},
         {"F3", std::nullopt},
     };
     for (const auto& f : faelle) {

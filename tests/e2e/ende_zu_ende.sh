@@ -135,14 +135,16 @@ offen=$(xdotool search --onlyvisible --name . | wc -l)
 import -window "$start" "$fotos/startfenster.png"
 
 schritt "weapon script on the key right of P"
-# The key is sent by its X keycode, 34; the German layout names it "ü".
+# The key is sent by its X keycode, 34. The game folder's config names no
+# language and the desktop is German, so the player's game is the original
+# German one, whose table names this key "=".
 startknopf 1   # cmd_waffen
 waffen=$(fenster Waffenscripte UTILITY)
 klick "$waffen" 1680 2040 1215 255   # tastenbelegung
 fange 34
 klick "$waffen" 120 2520 1170 435    # ok
 bestaetige "Script erstellen?"
-printf '\r\nbind "\xfc" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+printf '\r\nbind "=" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
 schritt "chat script with umlauts to all players on the key k"
@@ -204,7 +206,7 @@ tasten "$editor" ctrl+s
 bestaetige "Datei speichern?"
 {
     printf 'bind TAB "+scores"\r\nbind F1 "vote yes"\r\nbind F2 "vote no"\r\nseta r_gamma "1.3"\r\n\r\n'
-    printf 'bind "\xfc" "vstr primaertogk"\r\n'
+    printf 'bind "=" "vstr primaertogk"\r\n'
     printf 'bind "k" "say Gr\xfc\xdfe an J\xe4ger und K\xf6che, \xd6l und \xdcbung"\r\n'
     printf 'bind "F1" "vstr nametg"\r\nbind "F6" "vstr OK"\r\n'
     printf 'seta cl_maxpackets 100\r\n'
