@@ -221,7 +221,7 @@ einstellungen_waehlen
 einstellungen=$(fenster Einstellungen "NORMAL|DIALOG")
 weg "$editor"                         # opening the settings closes the editor
 klick "$einstellungen" 360 720 1215 255    # opt_spr_englisch in Frame2
-klick "$einstellungen" 120 2280 975 375    # cmd_ok
+klick "$einstellungen" 120 3720 975 375    # cmd_ok
 weg "$einstellungen"
 # The layout is written as a number item, between blanks.
 printf '%s/\r\n 0 \r\nEnglisch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
@@ -231,7 +231,7 @@ englisch=$(breite "$liste")
 [ "$englisch" -ne "$deutsch" ] || fehler "the start window's menu kept its German captions"
 einstellungen_waehlen
 einstellungen=$(fenster Settings "NORMAL|DIALOG")   # the window's caption from the English catalog
-klick "$einstellungen" 1320 2280 975 375   # cmd_abbruch
+klick "$einstellungen" 2400 3720 975 375   # cmd_abbruch
 weg "$einstellungen"
 beende_programm
 

@@ -48,11 +48,11 @@ TEST(Tastenfang, UngebundeneTasteOhneFrage) {
 TEST(Tastenfang, PruefungAuchNachDerWarnung) {
     Fangumgebung u;
     u.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\nbind k \"y\"\n");
-    fangeTaste(u.plattform, x11taste::NumLock, Qt::Key_NumLock);
+    fangeTaste(u.plattform, x11taste::Druck, Qt::Key_Print);
     fangeTaste(u.plattform, x11taste::K, Qt::Key_K, "k");
     u.plattform.antworte({IDYES, IDYES});
     EXPECT_EQ(u.fange(), "k");
-    const std::vector<Meldung> erwartet = {{"L58 144 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
+    const std::vector<Meldung> erwartet = {{"L58 44 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
                                            frage("bind nichts \"x\""), frage("bind k \"y\"")};
     EXPECT_EQ(u.plattform.meldungen(), erwartet);
 }

@@ -64,7 +64,7 @@ struct Fall {
     std::string name;
 };
 
-constexpr std::int16_t kPort = 5;
+constexpr int kPort = 5;
 
 const Fall kFaelle[] = {
     {"A", 0, {taste(A, Qt::Key_A, "a")}, "a"},
@@ -217,9 +217,9 @@ TEST(Tastenfenster, EscUndSchliessfeldBeendenOhneTaste) {
                                QApplication::sendEvent(&f, &schliessen);
                            }};
     for (const Aktion& weg : wege) {
-        for (const std::int16_t tastatur : {0, 1, kPort}) {
+        for (const int tastatur : {0, 1, kPort}) {
             Fangumgebung u;
-            u.zustand.Tastatur = tastatur;
+            u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
             u.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\nbind ESCAPE \"togglemenu\"\n");
             u.zustand.Taste = "F3";
             u.plattform.beiModal([&](Fenster& f) { weg(f); });
@@ -234,9 +234,9 @@ TEST(Tastenfenster, EscUndSchliessfeldBeendenOhneTaste) {
 
 // The console key gets a box of its own, and the same window waits on.
 TEST(Tastenfenster, KonsolentasteMeldetUndWartetWeiter) {
-    for (const std::int16_t tastatur : {0, 1, 2, kPort}) {
+    for (const int tastatur : {0, 1, 2, kPort}) {
         Fangumgebung u;
-        u.zustand.Tastatur = tastatur;
+        u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
         u.plattform.beiModal([&](Fenster& f) {
             QPointer<Fenster> wache(&f);
             taste(Zirkumflex, tastatur == kPort ? Qt::Key_Dead_Circumflex : Qt::Key_AsciiCircum, "^")(f);
@@ -255,9 +255,9 @@ TEST(Tastenfenster, KonsolentasteMeldetUndWartetWeiter) {
 }
 
 TEST(Tastenfenster, Ladeschritt) {
-    for (const std::int16_t tastatur : {0, 1, kPort}) {
+    for (const int tastatur : {0, 1, kPort}) {
         Fangumgebung u;
-        u.zustand.Tastatur = tastatur;
+        u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
         u.zustand.Taste = "a";
         u.plattform.beiModal([&](Fenster& f) {
             auto& fenster = dynamic_cast<Tastenfenster&>(f);
