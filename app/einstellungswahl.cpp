@@ -4,12 +4,12 @@
 
 Einstellungswahl wahlAusZustand(const Programmzustand& zustand) {
     Einstellungswahl wahl;
-    if (zustand.Tastatur == 1) wahl.tastatur = Wahl::Englisch;
+    wahl.tastatur = spielartAus(zustand.Tastatur);
     if (zustand.Catalogdatei == kCatalogEnglisch) wahl.sprache = Wahl::Englisch;
     return wahl;
 }
 
 void wahlUebernehmen(const Einstellungswahl& wahl, Programmzustand& zustand) {
-    zustand.Tastatur = wahl.tastatur == Wahl::Englisch ? 1 : 0;
+    zustand.Tastatur = tastaturwert(wahl.tastatur);
     zustand.Catalogdatei = wahl.sprache == Wahl::Englisch ? kCatalogEnglisch : kCatalogDeutsch;
 }

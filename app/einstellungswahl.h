@@ -1,17 +1,18 @@
 #pragma once
-// The choices of the settings window and the state they stand for: in-game
-// keyboard layout and catalog language, German or English each.
+// The choices of the settings window and the state they stand for: the
+// player's game, which decides the key names, and the catalog language.
 #include "app/programmzustand.h"
+#include "app/spielart.h"
 
 enum class Wahl { Deutsch, Englisch };
 
 struct Einstellungswahl {
-    Wahl tastatur = Wahl::Deutsch;
+    Spielart tastatur = Spielart::OriginalDeutsch;
     Wahl sprache = Wahl::Deutsch;
 };
 
-// The options the window opens with. Only layout 1 and exactly "Englisch.txt"
-// select English; every other value leaves the German option.
+// The options the window opens with. A layout number that names no game kind
+// selects the German table; only exactly "Englisch.txt" selects English.
 Einstellungswahl wahlAusZustand(const Programmzustand& zustand);
 
 // OK: the layout number and the catalog file of the chosen options.

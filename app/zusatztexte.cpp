@@ -90,6 +90,15 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::SpielordnerTipp,
      "Den Ordner main des Spiels neu w\xE4hlen: dort liegen autoexec.cfg und wolfconfig_mp.cfg",
      "Choose the game's main folder again: it holds autoexec.cfg and wolfconfig_mp.cfg"},
+    {Zusatztext::KonsolentasteTitel, "Konsolentaste", "Console key"},
+    {Zusatztext::Konsolentaste,
+     "Diese Taste \xF6" "ffnet im Spiel die Konsole; eine Belegung auf ihr f\xFChrt das Spiel nie aus. Bitte "
+     "dr\xFC" "cke eine andere Taste.",
+     "This key opens the game's console; the game never runs a bind on it. Please press another key."},
+    {Zusatztext::TastaturFranzoesisch, "Franz\xF6sisch", "French"},
+    {Zusatztext::TastaturItalienisch, "Italienisch", "Italian"},
+    {Zusatztext::TastaturSpanisch, "Spanisch", "Spanish"},
+    {Zusatztext::TastaturPort, "Open-Source-Port (iortcw)", "Open-source port (iortcw)"},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.

@@ -39,6 +39,12 @@ enum class Zusatztext {
     SpielordnerRahmen,    // the settings window's game folder part
     SpielordnerAendern,   // its button
     SpielordnerTipp,      // the button's tooltip
+    KonsolentasteTitel,   // title of the message below
+    Konsolentaste,        // the key pressed opens the game's console; choose another
+    TastaturFranzoesisch, // the further in-game layouts of the settings window
+    TastaturItalienisch,
+    TastaturSpanisch,
+    TastaturPort,         // the open-source port, which follows the desktop's layout
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "grund/buchstaben.h"
 #include "grund/textdatei.h"
 
 Suchtexte suchtexte(std::string_view taste) {
@@ -14,7 +15,7 @@ std::optional<std::string> Bindsuche(std::string_view taste, const std::vector<s
     const Suchtexte texte = suchtexte(taste);
     for (const std::string& feld : felder) {
         std::string_view text = texte.zitiert;
-        std::size_t stelle = feld.find(text);
+        std::size_t stelle = findeOhneGross(feld, text);
         if (stelle == std::string::npos) {
             text = texte.schlicht;
             stelle = feld.find(text);
@@ -29,7 +30,12 @@ std::optional<std::string> Bindsuche(std::string_view taste, const std::vector<s
 
 Bindsucher::Bindsucher(std::string_view taste) : texte_(suchtexte(taste)) {
     zitiert_.text = texte_.zitiert;
+    zitiert_.ohneGross = true;
     schlicht_.text = texte_.schlicht;
+}
+
+std::size_t Bindsucher::Fund::finde(std::string_view bytes) const {
+    return ohneGross ? findeOhneGross(bytes, text) : bytes.find(text);
 }
 
 void Bindsucher::Fund::vergiss() {
@@ -57,7 +63,7 @@ bool Bindsucher::suche(Fund& fund, std::string_view stueck) {
     if (vorne > 0) {
         grenze_.assign(rand_, rand_.size() - vorne, vorne);
         grenze_.append(stueck.substr(0, laenge - 1));
-        const std::size_t i = grenze_.find(fund.text);
+        const std::size_t i = fund.finde(grenze_);
         if (i < vorne) {
             fund.gefunden = true;
             fund.stelle = pos_ - vorne + i;
@@ -66,7 +72,7 @@ bool Bindsucher::suche(Fund& fund, std::string_view stueck) {
             return true;
         }
     }
-    const std::size_t i = stueck.find(fund.text);
+    const std::size_t i = fund.finde(stueck);
     if (i == std::string_view::npos) return false;
     fund.gefunden = true;
     fund.stelle = pos_ + i;

@@ -10,7 +10,11 @@
 
 class Lesedatei;
 
-// The quoted form, as the program writes its binds, and the bare form.
+// The quoted form, as the program writes its binds, and the bare form, as the
+// game writes them. The game reads key names in either case; the quoted form,
+// closed by its quote, matches in any case of its letters, while the bare form
+// matches only as the game writes it (exactly our names), so that the key s
+// does not find the binds of SPACE and SHIFT.
 struct Suchtexte {
     std::string zitiert;   // bind "K"
     std::string schlicht;  // bind K
@@ -47,8 +51,10 @@ private:
         bool gefunden = false;
         bool fertig = false;       // the closing line feed has been reached
         std::uint64_t stelle = 0;  // where in the field the match starts
+        bool ohneGross = false;    // letters match in either case
         std::string zeile;
 
+        std::size_t finde(std::string_view bytes) const;
         void sammle(std::string_view bytes, std::uint64_t ab);
         void vergiss();
     };

@@ -1,14 +1,12 @@
 #include "capture/fangschleife.h"
 
-#include "capture/tastennamen.h"
-
-std::int16_t Fanglayout(std::int16_t tastatur) {
-    return tastatur == kLayoutEnglisch ? kLayoutEnglisch : kLayoutDeutsch;
-}
-
-std::string Fangschleife(Programmzustand& zustand, const std::function<void(std::int16_t layout)>& zeige) {
+std::optional<std::string> Fangschleife(Programmzustand& zustand, const std::function<bool(Spielart art)>& zeige) {
+    const std::string vorher = zustand.Taste;
     do {
-        zeige(Fanglayout(zustand.Tastatur));
+        if (zeige(spielartAus(zustand.Tastatur))) {
+            zustand.Taste = vorher;
+            return std::nullopt;
+        }
     } while (zustand.Taste == kNichts);
     return zustand.Taste;
 }

@@ -1,15 +1,14 @@
 #pragma once
 // The capture loop apart from its windows.
-#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/programmzustand.h"
+#include "app/spielart.h"
 
-// The layout of the capture window for a Tastatur value: the English window for
-// 1, the German one for every other value, as the settings window reads it.
-std::int16_t Fanglayout(std::int16_t tastatur);
-
-// Shows a capture window of the layout (zeige returns when it has unloaded)
-// until Taste holds a key name, and returns that name.
-std::string Fangschleife(Programmzustand& zustand, const std::function<void(std::int16_t layout)>& zeige);
+// Shows a capture window for the player's game (zeige returns when it has
+// unloaded, true when the player ended the capture without a key) until Taste
+// holds a key name, and returns that name. Ended without a key: none, and
+// Taste holds again what it held before.
+std::optional<std::string> Fangschleife(Programmzustand& zustand, const std::function<bool(Spielart art)>& zeige);

@@ -1,10 +1,17 @@
 #include "capture/fangschritte.h"
 
-#include "capture/tastennamen.h"
+#include "app/zusatztexte.h"
+#include "capture/tastencode.h"
 
 namespace {
 
 constexpr int kZeichenTab = 9;
+constexpr int kCodeEsc = 27;
+
+// A key as the steps tell keys apart: its scan code, else its code.
+int kennung(const Fangtaste& taste) { return taste.scancode ? taste.scancode : 0x10000 + taste.code; }
+
+std::uint16_t scancode(const Fangtaste& taste) { return taste.scancode ? taste.scancode : scancodeAusCode(taste.code); }
 
 }  // namespace
 
@@ -15,8 +22,19 @@ std::optional<std::string_view> Entername(Entertaste taste, bool zeichen13) {
 }
 
 std::optional<std::string_view> Mausname(int knopf) {
-    if (knopf == kKnopfLinks) return kNameMaus1;
-    if (knopf == kKnopfRechts) return kNameMaus2;
+    switch (knopf) {
+        case kKnopfLinks: return kNameMaus1;
+        case kKnopfRechts: return kNameMaus2;
+        case kKnopfMitte: return kNameMaus3;
+        case kKnopfZurueck: return kNameMaus4;
+        case kKnopfVor: return kNameMaus5;
+        default: return std::nullopt;
+    }
+}
+
+std::optional<std::string_view> Radname(int drehung) {
+    if (drehung > 0) return kNameRadHoch;
+    if (drehung < 0) return kNameRadRunter;
     return std::nullopt;
 }
 
@@ -34,13 +52,19 @@ int loslassmaske(int code, int gehalten) {
     }
 }
 
-Fangschritte::Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, std::int16_t layout)
-    : zustand_(zustand), melder_(melder), layout_(layout) {}
+Fangschritte::Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, Spielart art)
+    : zustand_(zustand), melder_(melder), art_(art) {}
 
 void Fangschritte::laden() { zustand_.Taste = kNichts; }
 
-bool Fangschritte::tasteRunter(Entertaste taste, bool zeichen13) {
-    const auto name = Entername(taste, zeichen13);
+bool Fangschritte::tasteRunter(const Fangtaste& taste, Entertaste enter, bool zeichen13) {
+    // The game keeps Esc for its menu; here it leaves the capture.
+    if (taste.scancode == kScancodeEsc || (!taste.scancode && taste.code == kCodeEsc)) {
+        abbrechen();
+        return true;
+    }
+    gedrueckt_.insert(kennung(taste));
+    const auto name = Entername(enter, zeichen13);
     if (!name) return false;
     zustand_.Taste = *name;
     return true;
@@ -54,19 +78,36 @@ bool Fangschritte::zeichen(int code) {
     return true;
 }
 
-bool Fangschritte::tasteHoch(int code, int maske) {
+bool Fangschritte::tasteHoch(const Fangtaste& taste, int maske) {
+    // The release of a key pressed elsewhere, such as the Return that closed a message box.
+    if (gedrueckt_.erase(kennung(taste)) == 0) return false;
     if (maske != 0) return false;
-    if (const auto name = Tastenname(layout_, code)) {
+    const std::uint16_t physisch = scancode(taste);
+    const auto name = Tastenname(art_, physisch, taste.symbol);
+    if (Konsolentaste(physisch, name.value_or(""))) {
+        melder_.melde({zusatztext(Zusatztext::Konsolentaste, zustand_.Catalogdatei),
+                       zusatztext(Zusatztext::KonsolentasteTitel, zustand_.Catalogdatei), Symbol::Information,
+                       Knoepfe::OK});
+        return false;
+    }
+    if (name) {
         zustand_.Taste = *name;
     } else {
-        const std::string titel = layout_ == kLayoutEnglisch ? "Unknown Key" : "Unknown key";
-        melder_.melde({Unbekannttext(zustand_, code), titel, Symbol::Warnung, Knoepfe::OK});
+        const std::string titel = art_ == Spielart::OriginalEnglisch ? "Unknown Key" : "Unknown key";
+        melder_.melde({Unbekannttext(zustand_, taste.code), titel, Symbol::Warnung, Knoepfe::OK});
     }
     return true;
 }
 
 bool Fangschritte::mausHoch(int knopf) {
     const auto name = Mausname(knopf);
+    if (!name) return false;
+    zustand_.Taste = *name;
+    return true;
+}
+
+bool Fangschritte::rad(int drehung) {
+    const auto name = Radname(drehung);
     if (!name) return false;
     zustand_.Taste = *name;
     return true;

@@ -3,11 +3,14 @@
 // its key and mouse events into these calls and unloads when a step says so.
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
+#include "app/spielart.h"
+#include "capture/tastennamen.h"
 
 // Modifier masks of key events: added together, 0 when none is held.
 inline constexpr int kMaskeUmschalt = 1;
@@ -18,6 +21,8 @@ inline constexpr int kMaskeAlt = 4;
 inline constexpr int kKnopfLinks = 1;
 inline constexpr int kKnopfRechts = 2;
 inline constexpr int kKnopfMitte = 4;
+inline constexpr int kKnopfZurueck = 8;   // the side button nearer the player
+inline constexpr int kKnopfVor = 16;      // the other side button
 
 // Catalog lines of the capture window.
 inline constexpr std::size_t kZeileFangtitel = 22;
@@ -28,12 +33,22 @@ inline constexpr std::size_t kZeileUnbekanntHinten = 59;
 // Which Enter key a key down belongs to, as far as the key itself tells.
 enum class Entertaste { Keine, Haupt, Ziffernblock };
 
+// One key of a key event.
+struct Fangtaste {
+    std::uint16_t scancode = 0;  // the physical key; 0 when the desktop did not tell
+    int code = 0;                // the German layout's virtual-key code, as the warning shows it
+    Tastensymbol symbol;         // what the desktop's layout puts on the key
+};
+
 // The name given at key down: "KP_ENTER" for the keypad Enter, "ENTER" for
 // the main Enter and for any other keystroke that produces character 13.
 std::optional<std::string_view> Entername(Entertaste taste, bool zeichen13);
 
-// "MOUSE1" for button 1, "MOUSE2" for button 2, none for any other.
+// MOUSE1 to MOUSE5 for the left, right, middle and the two side buttons.
 std::optional<std::string_view> Mausname(int knopf);
+
+// MWHEELUP for a turn away from the player, MWHEELDOWN towards; none for none.
+std::optional<std::string_view> Radname(int drehung);
 
 // The warning for a key code without a name: catalog line 58, the code, line 59.
 std::string Unbekannttext(const Programmzustand& zustand, int code);
@@ -43,18 +58,25 @@ int loslassmaske(int code, int gehalten);
 
 class Fangschritte {
 public:
-    // layout: 0 for taste_ger, 1 for taste_eng.
-    Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, std::int16_t layout);
+    Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, Spielart art);
 
     // Every step returns true when the window is to unload.
     void laden();
-    bool tasteRunter(Entertaste taste, bool zeichen13);
+    // Esc ends the capture without a key; an Enter key is named here.
+    bool tasteRunter(const Fangtaste& taste, Entertaste enter, bool zeichen13);
     bool zeichen(int code);
-    bool tasteHoch(int code, int maske);
+    // Only the release of a key pressed while the window was open counts.
+    bool tasteHoch(const Fangtaste& taste, int maske);
     bool mausHoch(int knopf);
+    bool rad(int drehung);
+    // The capture ends without a key (Esc, or the window closed by the desktop).
+    void abbrechen() { abgebrochen_ = true; }
+    bool abgebrochen() const { return abgebrochen_; }
 
 private:
     Programmzustand& zustand_;
     Meldungsgeber& melder_;
-    std::int16_t layout_;
+    Spielart art_;
+    std::set<int> gedrueckt_;  // keys pressed while the window was open and not released yet
+    bool abgebrochen_ = false;
 };

@@ -186,3 +186,13 @@ std::optional<int> virtuellerTastencode(std::uint16_t scancode, bool numLock) {
     if (code == 0) return std::nullopt;
     return code;
 }
+
+std::uint16_t scancodeAusCode(int code) {
+    for (const bool numLock : {true, false}) {
+        for (std::uint16_t scancode = 1; scancode < kEinfach.size(); ++scancode)
+            if (virtuellerTastencode(scancode, numLock) == code) return scancode;
+        for (std::uint16_t scancode = 0xE001; scancode <= 0xE0FF; ++scancode)
+            if (virtuellerTastencode(scancode, numLock) == code) return scancode;
+    }
+    return code == 19 ? kPause : 0;
+}

@@ -24,3 +24,7 @@ std::uint16_t scancodeNativ(std::uint32_t nativerScancode);
 // codes of the cursor and editing keys (12 for the keypad 5). None for a scan
 // code that no key of a German keyboard has.
 std::optional<int> virtuellerTastencode(std::uint16_t scancode, bool numLock);
+
+// The scan code of the key that gives the German layout's code, for a desktop
+// that reports no scan code; 0 for none.
+std::uint16_t scancodeAusCode(int code);

@@ -2,6 +2,7 @@
 // Names of files and programs compared as Windows and the game's installers
 // write them: ASCII letters without regard to case, every other byte exactly.
 #include <algorithm>
+#include <cstddef>
 #include <string_view>
 
 inline char kleinbuchstabe(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
@@ -9,4 +10,12 @@ inline char kleinbuchstabe(char c) { return c >= 'A' && c <= 'Z' ? static_cast<c
 inline bool gleichOhneGross(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return kleinbuchstabe(x) == kleinbuchstabe(y); });
+}
+
+// Where `nadel` first stands in `heu` from `ab` on, ASCII letters in either case; npos for nowhere.
+inline std::size_t findeOhneGross(std::string_view heu, std::string_view nadel, std::size_t ab = 0) {
+    if (ab > heu.size()) return std::string_view::npos;
+    const auto gleich = [](char x, char y) { return kleinbuchstabe(x) == kleinbuchstabe(y); };
+    const auto it = std::search(heu.begin() + static_cast<std::ptrdiff_t>(ab), heu.end(), nadel.begin(), nadel.end(), gleich);
+    return it == heu.end() && !nadel.empty() ? std::string_view::npos : static_cast<std::size_t>(it - heu.begin());
 }

@@ -9,43 +9,58 @@
 #include "app/zusatztexte.h"
 #include "app/fenster/umgebung.h"
 
+namespace {
+
+// The client area's width, and the width of an option in its frame.
+constexpr int kBreite = 3495;
+constexpr int kOptionsbreite = kBreite - 600;
+
+}  // namespace
+
 Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
     : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Einstellungen"));
-    setzeClientgroesse(2475, 3975);
+    setzeClientgroesse(kBreite, 5415);
 
     // A frame with its German and English option, the German one selected.
-    const auto optionsgruppe = [this](QGroupBox*& rahmen, const char* titel, int oben, QRadioButton*& deutsch,
-                                      QRadioButton*& englisch, const char* englischText) {
+    const auto optionsgruppe = [this](QGroupBox*& rahmen, const char* titel, int oben, int hoehe,
+                                      QRadioButton*& deutsch, QRadioButton*& englisch, const char* englischText) {
         rahmen = new QGroupBox(QString::fromUtf8(titel), this);
-        platziere(rahmen, 120, oben, 2175, 975);
+        platziere(rahmen, 120, oben, kBreite - 240, hoehe);
         deutsch = new QRadioButton(QStringLiteral("Deutsch"), rahmen);
-        platziere(deutsch, 240, 240, 1095, 375);
+        platziere(deutsch, 240, 240, kOptionsbreite, 375);
         englisch = new QRadioButton(QString::fromUtf8(englischText), rahmen);
-        platziere(englisch, 240, 600, 1215, 255);
+        platziere(englisch, 240, 600, kOptionsbreite, 255);
         deutsch->setChecked(true);
     };
-    optionsgruppe(Frame2, "Sprache/Language", 120, opt_spr_deutsch, opt_spr_englisch, "English");
-    optionsgruppe(Frame1, "Tastaturbelegung im Spiel", 1200, opt_deutsch, opt_englisch, "Englisch");
+    optionsgruppe(Frame2, "Sprache/Language", 120, 975, opt_spr_deutsch, opt_spr_englisch, "English");
+    optionsgruppe(Frame1, "Tastaturbelegung im Spiel", 1200, 2415, opt_deutsch, opt_englisch, "Englisch");
+    // The further games: the original game with its other tables, and the port.
+    int oben = 960;
+    for (QRadioButton** option : {&opt_franzoesisch, &opt_italienisch, &opt_spanisch, &opt_port}) {
+        *option = new QRadioButton(Frame1);
+        platziere(*option, 240, oben, kOptionsbreite, 255);
+        oben += 360;
+    }
 
     // The game folder: where it is now, and the way to choose another.
     Frame3 = new QGroupBox(QStringLiteral("Spielordner"), this);
-    platziere(Frame3, 120, 2280, 2175, 1095);
+    platziere(Frame3, 120, 3720, kBreite - 240, 1095);
     lbl_spielordner = new QLabel(Frame3);
-    platziere(lbl_spielordner, 120, 300, 1935, 255);
+    platziere(lbl_spielordner, 120, 300, kBreite - 480, 255);
     cmd_spielordner = new QPushButton(QString::fromUtf8("Ändern..."), Frame3);
     platziere(cmd_spielordner, 120, 600, 1935, 375);
 
     cmd_ok = new QPushButton(QStringLiteral("OK"), this);
-    platziere(cmd_ok, 120, 3480, 975, 375);
+    platziere(cmd_ok, 120, 4920, 975, 375);
     cmd_abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    platziere(cmd_abbruch, 1320, 3480, 975, 375);
+    platziere(cmd_abbruch, kBreite - 1095, 4920, 975, 375);
 
-    setzeZeiger(Qt::CrossCursor, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_spielordner,
-                                  cmd_ok, cmd_abbruch});
-    setzeTabfolge({opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, cmd_spielordner, cmd_ok,
-                   cmd_abbruch});
+    setzeZeiger(Qt::CrossCursor, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, opt_franzoesisch,
+                                  opt_italienisch, opt_spanisch, opt_port, cmd_spielordner, cmd_ok, cmd_abbruch});
+    setzeTabfolge({opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, opt_franzoesisch, opt_italienisch,
+                   opt_spanisch, opt_port, cmd_spielordner, cmd_ok, cmd_abbruch});
 
     connect(cmd_spielordner, &QPushButton::clicked, this, &Einstellungsfenster::cmd_spielordner_Click);
     connect(cmd_ok, &QPushButton::clicked, this, &Einstellungsfenster::cmd_ok_Click);
@@ -53,7 +68,7 @@ Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
 
     spielpfad_ = umgebung_.zustand.Spielpfad;
     const Einstellungswahl wahl = wahlAusZustand(umgebung_.zustand);
-    if (wahl.tastatur == Wahl::Englisch) opt_englisch->setChecked(true);
+    zeigeSpielart(wahl.tastatur);
     if (wahl.sprache == Wahl::Englisch) {
         opt_spr_englisch->setChecked(true);
         Catalogeinlesen(umgebung_);
@@ -68,10 +83,14 @@ void Einstellungsfenster::Sprache() {
     cmd_abbruch->setText(qtext(c[5]));
     opt_englisch->setText(qtext(c[2]));
     opt_deutsch->setText(qtext(c[1]));
+    const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
+    opt_franzoesisch->setText(qtext(zusatztext(Zusatztext::TastaturFranzoesisch, catalogdatei)));
+    opt_italienisch->setText(qtext(zusatztext(Zusatztext::TastaturItalienisch, catalogdatei)));
+    opt_spanisch->setText(qtext(zusatztext(Zusatztext::TastaturSpanisch, catalogdatei)));
+    opt_port->setText(qtext(zusatztext(Zusatztext::TastaturPort, catalogdatei)));
     opt_spr_englisch->setText(qtext(c[2]));
     opt_spr_deutsch->setText(qtext(c[1]));
     setzeTitel(c[14]);
-    const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
     Frame3->setTitle(qtext(zusatztext(Zusatztext::SpielordnerRahmen, catalogdatei)));
     cmd_spielordner->setText(qtext(zusatztext(Zusatztext::SpielordnerAendern, catalogdatei)));
     cmd_spielordner->setToolTip(qtext(zusatztext(Zusatztext::SpielordnerTipp, catalogdatei)));
@@ -97,13 +116,27 @@ void Einstellungsfenster::cmd_spielordner_Click() {
     Spielordnervorbereitung(vorbereitet, umgebung_.plattform.werte().ordner, umgebung_.plattform);
     // The game in the new folder may name its keys after another layout.
     vorbereitet.Tastatur = Spieltastatur(umgebung_, spielpfad_);
-    (wahlAusZustand(vorbereitet).tastatur == Wahl::Englisch ? opt_englisch : opt_deutsch)->setChecked(true);
+    zeigeSpielart(wahlAusZustand(vorbereitet).tastatur);
     zeigeSpielordner();
 }
 
+void Einstellungsfenster::zeigeSpielart(Spielart art) {
+    const auto optionen = spieloptionen();
+    for (std::size_t i = 0; i < kSpielarten.size(); ++i)
+        if (kSpielarten[i] == art) optionen[i]->setChecked(true);
+}
+
+std::array<QRadioButton*, kSpielarten.size()> Einstellungsfenster::spieloptionen() const {
+    return {opt_deutsch, opt_englisch, opt_franzoesisch, opt_italienisch, opt_spanisch, opt_port};
+}
+
 Einstellungswahl Einstellungsfenster::gewaehlt() const {
-    return {opt_englisch->isChecked() ? Wahl::Englisch : Wahl::Deutsch,
-            opt_spr_englisch->isChecked() ? Wahl::Englisch : Wahl::Deutsch};
+    Einstellungswahl wahl;
+    const auto optionen = spieloptionen();
+    for (std::size_t i = 0; i < kSpielarten.size(); ++i)
+        if (optionen[i]->isChecked()) wahl.tastatur = kSpielarten[i];
+    wahl.sprache = opt_spr_englisch->isChecked() ? Wahl::Englisch : Wahl::Deutsch;
+    return wahl;
 }
 
 void Einstellungsfenster::cmd_ok_Click() {

@@ -1,7 +1,9 @@
 #pragma once
-// The settings window: in-game keyboard layout, language and the game folder.
-// OK applies them at once, renews the start window's texts and rewrites the
-// settings file; Abbruch keeps everything, the former game folder too.
+// The settings window: the player's game (which names the keys: the original
+// game with its German, English, French, Italian or Spanish table, or the
+// open-source port), the language and the game folder. OK applies them at
+// once, renews the start window's texts and rewrites the settings file;
+// Abbruch keeps everything, the former game folder too.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -29,6 +31,10 @@ public:
     QGroupBox* Frame3;
     QLabel* lbl_spielordner;
     QPushButton* cmd_spielordner;
+    QRadioButton* opt_franzoesisch;
+    QRadioButton* opt_italienisch;
+    QRadioButton* opt_spanisch;
+    QRadioButton* opt_port;
     QPushButton* cmd_ok;
     QPushButton* cmd_abbruch;
 
@@ -41,6 +47,9 @@ public:
 private:
     Einstellungswahl gewaehlt() const;
     void zeigeSpielordner();
+    // The game options of Frame1, in the order of kSpielarten.
+    std::array<QRadioButton*, kSpielarten.size()> spieloptionen() const;
+    void zeigeSpielart(Spielart art);
 
     Umgebung& umgebung_;
     std::string spielpfad_;

@@ -4,7 +4,8 @@
 
 #include "app/fenster/umgebung.h"
 #include "app/fenster/verzeichnisfenster.h"
-#include "app/tastaturvorgabe.h"
+#include "app/spielart.h"
+#include "spiel/spielerkennung.h"
 
 std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung) {
     std::string& spielpfad = umgebung.zustand.Spielpfad;
@@ -16,6 +17,6 @@ std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung) {
     return gewaehlt;
 }
 
-std::int16_t Spieltastatur(Umgebung& umgebung, std::string_view /*spielpfad*/) {
-    return Tastaturvorgabe(umgebung.plattform.tastaturlayout());
+std::int16_t Spieltastatur(Umgebung& umgebung, std::string_view spielpfad) {
+    return tastaturwert(Spielartermitteln(spielpfad, umgebung.suchorte, umgebung.plattform.tastaturlayout()));
 }

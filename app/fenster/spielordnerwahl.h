@@ -15,8 +15,7 @@ struct Umgebung;
 // The state's game folder is left as it was either way.
 std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung);
 
-// The in-game keyboard layout (0 German, 1 English) for a game folder, as the
-// first run sets it and a change of the game folder sets it again. For now the
-// desktop's keyboard layout decides; this is the one place to decide it from
-// the game in the folder instead.
+// The in-game layout value (the game that names the keys, see app/spielart.h)
+// for a game folder, as the first run sets it and a change of the game folder
+// sets it again: the game found in the folder, else the desktop's layout.
 std::int16_t Spieltastatur(Umgebung& umgebung, std::string_view spielpfad);

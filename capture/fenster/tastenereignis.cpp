@@ -86,6 +86,19 @@ int tastencode(const QKeyEvent& ereignis) {
     return ausQtTaste(ereignis.key(), ereignis.modifiers().testFlag(Qt::KeypadModifier)).value_or(0);
 }
 
+// The symbol of the key: Qt names a character key by its character (a letter
+// in upper case), a dead key by a key of its own.
+Tastensymbol tastensymbol(const QKeyEvent& ereignis) {
+    const int taste = ereignis.key();
+    if (taste >= Qt::Key_Dead_Grave && taste <= Qt::Key_Dead_Longsolidusoverlay) return Tastensymbol::tot();
+    if (taste >= Qt::Key_Space && taste < Qt::Key_Escape) return Tastensymbol::aus(static_cast<char32_t>(taste));
+    return {};
+}
+
+Fangtaste fangtaste(const QKeyEvent& ereignis) {
+    return {scancodeNativ(ereignis.nativeScanCode()), tastencode(ereignis), tastensymbol(ereignis)};
+}
+
 int modifikatormaske(Qt::KeyboardModifiers modifikatoren) {
     int maske = 0;
     if (modifikatoren.testFlag(Qt::ShiftModifier)) maske |= kMaskeUmschalt;
@@ -117,6 +130,8 @@ int mausknopf(Qt::MouseButton knopf) {
         case Qt::LeftButton: return kKnopfLinks;
         case Qt::RightButton: return kKnopfRechts;
         case Qt::MiddleButton: return kKnopfMitte;
+        case Qt::BackButton: return kKnopfZurueck;
+        case Qt::ForwardButton: return kKnopfVor;
         default: return static_cast<int>(knopf);
     }
 }

@@ -8,6 +8,10 @@
 // scan code; from the Qt key only where the desktop reports no usable scan code.
 int tastencode(const QKeyEvent& ereignis);
 
+// The key of the event: its scan code, its code, and the symbol the desktop's
+// layout puts on it.
+Fangtaste fangtaste(const QKeyEvent& ereignis);
+
 // Shift 1, Ctrl 2, Alt 4 of the modifiers that the event reports as held;
 // AltGr counts as Ctrl and Alt, as on Windows.
 int modifikatormaske(Qt::KeyboardModifiers modifikatoren);
@@ -19,5 +23,5 @@ Entertaste entertaste(const QKeyEvent& ereignis);
 // its text, 0 for none.
 int zeichencode(const QKeyEvent& ereignis);
 
-// The button as the mouse-up step counts it: 1 left, 2 right, 4 middle.
+// The button as the mouse-up step counts it: 1 left, 2 right, 4 middle, 8 back, 16 forward.
 int mausknopf(Qt::MouseButton knopf);

@@ -4,9 +4,13 @@
 #include "capture/fenster/tastenfenster.h"
 #include "app/fenster/umgebung.h"
 
-std::string Tastenfang(Umgebung& umgebung) {
-    return Fangschleife(umgebung.zustand, [&umgebung](std::int16_t layout) {
+std::optional<std::string> Tastenfang(Umgebung& umgebung) {
+    return Fangschleife(umgebung.zustand, [&umgebung](Spielart art) {
         // Every show is a fresh window; it deletes itself when it unloads.
-        umgebung.plattform.zeigeModal(*new Tastenfenster(umgebung, layout));
+        bool abgebrochen = false;
+        auto* fenster = new Tastenfenster(umgebung, art);
+        QObject::connect(fenster, &Tastenfenster::ohneTaste, [&abgebrochen] { abgebrochen = true; });
+        umgebung.plattform.zeigeModal(*fenster);
+        return abgebrochen;
     });
 }

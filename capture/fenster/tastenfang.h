@@ -1,8 +1,10 @@
 #pragma once
 // The capture loop behind every key button: shows the capture window of the
-// in-game layout modally until a key name is captured and kept, and returns it.
+// player's game modally until a key name is captured and kept, and returns it;
+// none when the player left the capture without a key (Esc or the close box).
+#include <optional>
 #include <string>
 
 struct Umgebung;
 
-std::string Tastenfang(Umgebung& umgebung);
+std::optional<std::string> Tastenfang(Umgebung& umgebung);

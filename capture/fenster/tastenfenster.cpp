@@ -1,23 +1,23 @@
 #include "capture/fenster/tastenfenster.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWheelEvent>
 
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
-#include "capture/tastennamen.h"
 #include "app/fenster/umgebung.h"
 
-Tastenfenster::Tastenfenster(Umgebung& umgebung, std::int16_t layout)
-    : Fenster(umgebung.plattform, {.schliessfeld = false,
-                                   .minimierfeld = false,
+Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)
+    : Fenster(umgebung.plattform, {.minimierfeld = false,
                                    .maximierfeld = false,
                                    .taskleiste = false,
                                    .dialog = true,
                                    .ort = Fensterart::Ort::Bildschirmmitte}),
       umgebung_(umgebung),
-      schritte_(umgebung.zustand, umgebung.plattform, layout) {
-    setObjectName(layout == kLayoutEnglisch ? QStringLiteral("taste_eng") : QStringLiteral("taste_ger"));
+      schritte_(umgebung.zustand, umgebung.plattform, art) {
+    setObjectName(art == Spielart::OriginalEnglisch ? QStringLiteral("taste_eng") : QStringLiteral("taste_ger"));
     setWindowTitle(QStringLiteral("Tasteneingabe"));
     setzeClientgroesse(6495, 720);
     setCursor(Qt::CrossCursor);
@@ -65,23 +65,40 @@ bool Tastenfenster::event(QEvent* ereignis) {
 // held key repeats its key down and key press, as on Windows, so Enter held
 // from the key button into this window is named at its first repeat.
 void Tastenfenster::keyPressEvent(QKeyEvent* ereignis) {
-    entladeWenn(schritte_.tasteRunter(entertaste(*ereignis), ereignis->text() == QStringLiteral("\r")) ||
+    entladeWenn(schritte_.tasteRunter(fangtaste(*ereignis), entertaste(*ereignis),
+                                      ereignis->text() == QStringLiteral("\r")) ||
                 schritte_.zeichen(zeichencode(*ereignis)));
 }
 
 // The desktop sends a release before each repeated key down; Windows does not.
 void Tastenfenster::keyReleaseEvent(QKeyEvent* ereignis) {
     if (ereignis->isAutoRepeat()) return;
-    const int code = tastencode(*ereignis);
-    entladeWenn(schritte_.tasteHoch(code, loslassmaske(code, modifikatormaske(ereignis->modifiers()))));
+    const Fangtaste taste = fangtaste(*ereignis);
+    entladeWenn(schritte_.tasteHoch(taste, loslassmaske(taste.code, modifikatormaske(ereignis->modifiers()))));
 }
 
 void Tastenfenster::mouseReleaseEvent(QMouseEvent* ereignis) {
     entladeWenn(schritte_.mausHoch(mausknopf(ereignis->button())));
 }
 
-void Tastenfenster::entladeschritt() { Bindkonflikt(umgebung_.zustand, plattform()); }
+void Tastenfenster::wheelEvent(QWheelEvent* ereignis) { entladeWenn(schritte_.rad(ereignis->angleDelta().y())); }
+
+// Closed by the desktop (its close box): the capture ends without a key.
+void Tastenfenster::closeEvent(QCloseEvent* ereignis) {
+    if (!entlaedtSich_) schritte_.abbrechen();
+    Fenster::closeEvent(ereignis);
+}
+
+void Tastenfenster::entladeschritt() {
+    if (schritte_.abgebrochen()) {
+        emit ohneTaste();
+        return;
+    }
+    Bindkonflikt(umgebung_.zustand, plattform());
+}
 
 void Tastenfenster::entladeWenn(bool entladen) {
-    if (entladen) plattform().entlade(*this);
+    if (!entladen) return;
+    entlaedtSich_ = true;
+    plattform().entlade(*this);
 }

@@ -1,10 +1,10 @@
 #pragma once
-// taste_ger and taste_eng: the capture window. It turns one key or mouse
-// button into the game's key name in Taste and unloads itself; every unload
-// checks the key against the binds in wolfconfig_mp.cfg. It has no control
-// that takes the focus or the mouse, so every key and click is its own.
+// taste_ger and taste_eng: the capture window. It turns one key, mouse
+// button or wheel turn into the name the player's game gives it, in Taste, and
+// unloads itself; every unload with a key checks it against the binds in
+// wolfconfig_mp.cfg. Esc and the close box leave it without a key. It has no
+// control that takes the focus or the mouse, so every key and click is its own.
 #include <QLabel>
-#include <cstdint>
 
 #include "capture/fangschritte.h"
 #include "platform/fenster.h"
@@ -14,18 +14,24 @@ struct Umgebung;
 class Tastenfenster : public Fenster {
     Q_OBJECT
 public:
-    // The load step. layout 0 is taste_ger, 1 is taste_eng.
-    Tastenfenster(Umgebung& umgebung, std::int16_t layout);
+    // The load step. The English table's window is taste_eng, every other taste_ger.
+    Tastenfenster(Umgebung& umgebung, Spielart art);
 
     void Sprache();
 
     QLabel* Label1;
+
+signals:
+    // The window unloads without a key: the capture ends.
+    void ohneTaste();
 
 protected:
     bool event(QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void keyReleaseEvent(QKeyEvent* ereignis) override;
     void mouseReleaseEvent(QMouseEvent* ereignis) override;
+    void wheelEvent(QWheelEvent* ereignis) override;
+    void closeEvent(QCloseEvent* ereignis) override;
     void entladeschritt() override;
 
 private:
@@ -33,4 +39,5 @@ private:
 
     Umgebung& umgebung_;
     Fangschritte schritte_;
+    bool entlaedtSich_ = false;  // the window unloads itself, not the desktop
 };

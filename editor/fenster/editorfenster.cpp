@@ -77,8 +77,7 @@ void Editorfenster::Editorspeichern() {
 }
 
 void Editorfenster::mnu_taste_Click() {
-    const std::string name = Tastenfang(umgebung_);
-    ausgabe->insertPlainText(qtext(name));
+    if (const auto name = Tastenfang(umgebung_)) ausgabe->insertPlainText(qtext(*name));
 }
 
 Cp1252Umwandlung Editorfenster::boxtext() const {

@@ -48,7 +48,9 @@ QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* elt
     auto* knopf = new QPushButton(text, eltern);
     platziere(knopf, platz);
     connect(knopf, &QPushButton::clicked, this, [this, knopf, tastenfeld] {
-        tastenfeld->setText(qtext(Tastenfang(umgebung_)));
+        const auto name = Tastenfang(umgebung_);
+        if (!name) return;  // left without a key: the box stays as it was
+        tastenfeld->setText(qtext(*name));
         // The key is set: the focus goes on to the next control, so that the
         // next Return does not open the capture again.
         knopf->setFocus(Qt::OtherFocusReason);

@@ -31,7 +31,14 @@ const Fall kFaelle[] = {
     {"a comma ends the field", "k", {"bind k \"say_team Medic", "hier!\"\n"}, ""},
     {"F1 in the line of F10", "F1", {"bind F10 \"a\"\nbind F1 \"b\"\n"}, "bind F10 \"a\"\n"},
     {"F1 in an unbind line", "F1", {"unbind F1 \nbind F1 \"b\"\n"}, "bind F1 \n"},
-    {"case counts", "F1", {"bind f1 \"a\"\n"}, std::nullopt},
+    // The game reads names in either case; the quoted form is closed by its
+    // quote, the bare one would find SPACE for s, and the game writes it as we name keys.
+    {"a quoted name in other case", "F1", {"bind \"f1\" \"a\"\n"}, "bind \"f1\" \"a\"\n"},
+    {"a quoted letter in upper case", "a", {"bind \"A\" \"b\"\n"}, "bind \"A\" \"b\"\n"},
+    {"the command in other case", "KP_END", {"BIND \"kp_end\" \"c\"\n"}, "BIND \"kp_end\" \"c\"\n"},
+    {"a bare name only as the game writes it", "s", {"bind SPACE \"+moveup\"\nbind S \"x\"\n"}, std::nullopt},
+    {"the game's semicolon key", "SEMICOLON", {"bind SEMICOLON \"d\"\n"}, "bind SEMICOLON \"d\"\n"},
+    {"umlaut bytes count exactly", "WORLD_47", {"bind \"world_4\" \"e\"\nbind \xFC \"f\"\n"}, std::nullopt},
     {"quoted form wins in its field", "F1", {"bind F1 \"a\"\nbind \"F1\" \"b\"\n"}, "bind \"F1\" \"b\"\n"},
     {"the first field with either form decides", "F1", {"bind F1 \"a\"\n", "bind \"F1\" \"b\"\n"},
      "bind F1 \"a\"\n"},
@@ -75,7 +82,7 @@ TEST(Bindsucher, GleichesErgebnisInJederStueckgroesse) {
 // feeds, blanks and quotes, cut into pieces at random places.
 TEST(Bindsucher, GleichesErgebnisWieUeberGanzeFelder) {
     const char* const teile[] = {"bind ", "bind F1", "bind \"F1\"", "bind \"F1", "F1", "F10", "\n", "\n\n", "x",
-                                 " ",     "\"",      "bind f1",     "bin",      "d F1", "\"\n"};
+                                 " ",     "\"",      "bind f1",     "bin",      "d F1", "\"\n", "bind \"f1\""};
     std::mt19937 zufall(20240611);
     for (int runde = 0; runde < 4000; ++runde) {
         Felder felder(1 + zufall() % 3);

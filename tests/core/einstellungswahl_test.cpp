@@ -9,16 +9,20 @@ TEST(Einstellungswahl, OptionenAusDemZustand) {
     struct Fall {
         std::int16_t tastatur;
         std::string catalogdatei;
-        Wahl tastaturwahl;
+        Spielart tastaturwahl;
         Wahl sprachwahl;
     };
     const Fall faelle[] = {
-        {0, "Deutsch.txt", Wahl::Deutsch, Wahl::Deutsch},
-        {1, "Englisch.txt", Wahl::Englisch, Wahl::Englisch},
-        {1, "Deutsch.txt", Wahl::Englisch, Wahl::Deutsch},
-        {2, "englisch.txt", Wahl::Deutsch, Wahl::Deutsch},  // unknown values: the German options
-        {-1, "", Wahl::Deutsch, Wahl::Deutsch},
-        {0, "Englisch.txt ", Wahl::Deutsch, Wahl::Deutsch},
+        {0, "Deutsch.txt", Spielart::OriginalDeutsch, Wahl::Deutsch},
+        {1, "Englisch.txt", Spielart::OriginalEnglisch, Wahl::Englisch},
+        {1, "Deutsch.txt", Spielart::OriginalEnglisch, Wahl::Deutsch},
+        {2, "Deutsch.txt", Spielart::OriginalFranzoesisch, Wahl::Deutsch},
+        {3, "Deutsch.txt", Spielart::OriginalItalienisch, Wahl::Deutsch},
+        {4, "Deutsch.txt", Spielart::OriginalSpanisch, Wahl::Deutsch},
+        {5, "Englisch.txt", Spielart::Port, Wahl::Englisch},
+        {6, "englisch.txt", Spielart::OriginalDeutsch, Wahl::Deutsch},  // unknown values: the German options
+        {-1, "", Spielart::OriginalDeutsch, Wahl::Deutsch},
+        {0, "Englisch.txt ", Spielart::OriginalDeutsch, Wahl::Deutsch},
     };
     for (const auto& fall : faelle) {
         Programmzustand zustand;
@@ -33,10 +37,18 @@ TEST(Einstellungswahl, OptionenAusDemZustand) {
 TEST(Einstellungswahl, OkSetztLayoutUndCatalogdatei) {
     Programmzustand zustand;
     zustand.Spielpfad = "/spiel/main/";
-    wahlUebernehmen({Wahl::Englisch, Wahl::Englisch}, zustand);
+    wahlUebernehmen({Spielart::OriginalEnglisch, Wahl::Englisch}, zustand);
     EXPECT_EQ(zustand.Tastatur, 1);
     EXPECT_EQ(zustand.Catalogdatei, "Englisch.txt");
-    wahlUebernehmen({Wahl::Deutsch, Wahl::Deutsch}, zustand);
+    // 0 and 1 keep their meaning in the settings file; the other games follow.
+    const std::pair<Spielart, std::int16_t> werte[] = {
+        {Spielart::OriginalFranzoesisch, 2}, {Spielart::OriginalItalienisch, 3}, {Spielart::OriginalSpanisch, 4},
+        {Spielart::Port, 5}};
+    for (const auto& [art, wert] : werte) {
+        wahlUebernehmen({art, Wahl::Englisch}, zustand);
+        EXPECT_EQ(zustand.Tastatur, wert);
+    }
+    wahlUebernehmen({Spielart::OriginalDeutsch, Wahl::Deutsch}, zustand);
     EXPECT_EQ(zustand.Tastatur, 0);
     EXPECT_EQ(zustand.Catalogdatei, "Deutsch.txt");
     EXPECT_EQ(zustand.Spielpfad, "/spiel/main/");

@@ -3,6 +3,7 @@
 
 #include "capture/fangschleife.h"
 #include "capture/fangschritte.h"
+#include "app/zusatztexte.h"
 #include "scripthilfe.h"
 
 namespace {
@@ -22,10 +23,16 @@ TEST(Entername, NachTasteUndZeichen) {
     for (const auto& f : faelle) EXPECT_EQ(Entername(f.taste, f.zeichen13), f.name);
 }
 
-TEST(Mausname, NurKnopfEinsUndZwei) {
+TEST(Mausname, JederKnopfMitNamenImSpiel) {
     EXPECT_EQ(Mausname(kKnopfLinks), Name("MOUSE1"));
     EXPECT_EQ(Mausname(kKnopfRechts), Name("MOUSE2"));
-    for (int knopf : {0, kKnopfMitte, 8, 16}) EXPECT_EQ(Mausname(knopf), std::nullopt) << knopf;
+    EXPECT_EQ(Mausname(kKnopfMitte), Name("MOUSE3"));
+    EXPECT_EQ(Mausname(kKnopfZurueck), Name("MOUSE4"));
+    EXPECT_EQ(Mausname(kKnopfVor), Name("MOUSE5"));
+    for (int knopf : {0, 3, 32}) EXPECT_EQ(Mausname(knopf), std::nullopt) << knopf;
+    EXPECT_EQ(Radname(120), Name("MWHEELUP"));
+    EXPECT_EQ(Radname(-15), Name("MWHEELDOWN"));
+    EXPECT_EQ(Radname(0), std::nullopt);
 }
 
 TEST(Loslassmaske, OhneDieLosgelasseneTaste) {
@@ -40,12 +47,26 @@ TEST(Loslassmaske, OhneDieLosgelasseneTaste) {
 struct Schritte : ::testing::Test {
     Scriptordner ordner;
     Scriptmelder melder;
-    Fangschritte deutsch{ordner.zustand, melder, 0};
-    Fangschritte englisch{ordner.zustand, melder, 1};
+    Fangschritte deutsch{ordner.zustand, melder, Spielart::OriginalDeutsch};
+    Fangschritte englisch{ordner.zustand, melder, Spielart::OriginalEnglisch};
     std::string& taste = ordner.zustand.Taste;
 
     void SetUp() override { deutsch.laden(); }
+
+    // Key down and key up of a key without modifiers; true when the window unloads.
+    static bool tippe(Fangschritte& schritte, Fangtaste t) {
+        return schritte.tasteRunter(t, Entertaste::Keine, false) || schritte.tasteHoch(t, 0);
+    }
 };
+
+Fangtaste t(std::uint16_t scancode, int code) { return {scancode, code, {}}; }
+
+const Fangtaste kY = t(0x2C, 89);
+const Fangtaste kKleiner = t(0x56, 226);
+const Fangtaste kDruck = t(0xE037, 44);
+const Fangtaste kEsc = t(0x01, 27);
+const Fangtaste kKonsole = t(0x29, 220);
+const Fangtaste kEnter = t(0x1C, 13);
 
 TEST_F(Schritte, LadenSetztNichts) {
     taste = "a";
@@ -54,31 +75,84 @@ TEST_F(Schritte, LadenSetztNichts) {
 }
 
 TEST_F(Schritte, TasteHochMitModifikatorWartet) {
-    EXPECT_FALSE(deutsch.tasteHoch(65, kMaskeUmschalt));
-    EXPECT_FALSE(deutsch.tasteHoch(16, kMaskeStrg));
+    EXPECT_FALSE(deutsch.tasteRunter(kY, Entertaste::Keine, false));
+    EXPECT_FALSE(deutsch.tasteHoch(kY, kMaskeUmschalt));
     EXPECT_EQ(taste, "nichts");
     EXPECT_TRUE(melder.meldungen.empty());
 }
 
-TEST_F(Schritte, TasteHochNachLayout) {
-    EXPECT_TRUE(deutsch.tasteHoch(89, 0));
+TEST_F(Schritte, TasteHochNachDerTabelleDesSpiels) {
+    EXPECT_TRUE(tippe(deutsch, kY));
     EXPECT_EQ(taste, "y");
-    EXPECT_TRUE(englisch.tasteHoch(89, 0));
+    EXPECT_TRUE(tippe(englisch, kY));
     EXPECT_EQ(taste, "z");
-    EXPECT_TRUE(deutsch.tasteHoch(226, 0));
+    EXPECT_TRUE(tippe(deutsch, kKleiner));
     EXPECT_EQ(taste, "<");
+    // Without a scan code from the desktop, the key follows from its code.
+    EXPECT_TRUE(tippe(englisch, t(0, 89)));
+    EXPECT_EQ(taste, "z");
     EXPECT_TRUE(melder.meldungen.empty());
+}
+
+TEST_F(Schritte, PortNachDemSymbol) {
+    Fangschritte port{ordner.zustand, melder, Spielart::Port};
+    EXPECT_TRUE(tippe(port, {0x1A, 186, Tastensymbol::aus(U'\u00DC')}));
+    EXPECT_EQ(taste, "WORLD_47");
+    EXPECT_TRUE(tippe(port, {0x37, 106, Tastensymbol::aus(U'*')}));
+    EXPECT_EQ(taste, "KP_STAR");
 }
 
 TEST_F(Schritte, TasteOhneNamenWarnt) {
-    EXPECT_EQ(Unbekannttext(ordner.zustand, 144), "L58 144 L59");
-    EXPECT_TRUE(deutsch.tasteHoch(144, 0));
+    EXPECT_EQ(Unbekannttext(ordner.zustand, 44), "L58 44 L59");
+    EXPECT_TRUE(tippe(deutsch, kDruck));
     englisch.laden();
-    EXPECT_TRUE(englisch.tasteHoch(226, 0));
+    EXPECT_TRUE(tippe(englisch, kKleiner));
     EXPECT_EQ(taste, "nichts");
-    const std::vector<Meldung> erwartet = {{"L58 144 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
+    const std::vector<Meldung> erwartet = {{"L58 44 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
                                            {"L58 226 L59", "Unknown Key", Symbol::Warnung, Knoepfe::OK}};
     EXPECT_EQ(melder.meldungen, erwartet);
+}
+
+// The Return that dismissed a box is released in the capture window: it has
+// not seen the key go down, so the release is no key of the player's.
+TEST_F(Schritte, LoslassenOhneDrueckenZaehltNicht) {
+    EXPECT_FALSE(deutsch.tasteHoch(kEnter, 0));
+    EXPECT_FALSE(deutsch.tasteHoch(kY, 0));
+    EXPECT_EQ(taste, "nichts");
+    EXPECT_TRUE(melder.meldungen.empty());
+    EXPECT_TRUE(tippe(deutsch, kY));
+    EXPECT_EQ(taste, "y");
+}
+
+TEST_F(Schritte, EscBeendetOhneTaste) {
+    EXPECT_FALSE(deutsch.abgebrochen());
+    EXPECT_TRUE(deutsch.tasteRunter(kEsc, Entertaste::Keine, false));
+    EXPECT_TRUE(deutsch.abgebrochen());
+    EXPECT_EQ(taste, "nichts");
+    EXPECT_TRUE(englisch.tasteRunter(t(0, 27), Entertaste::Keine, false));
+    EXPECT_TRUE(englisch.abgebrochen());
+    EXPECT_TRUE(melder.meldungen.empty());
+}
+
+TEST_F(Schritte, KonsolentasteMeldetUndWartet) {
+    for (const Spielart art : kSpielarten) {
+        Scriptmelder m;
+        Fangschritte schritte{ordner.zustand, m, art};
+        schritte.laden();
+        // The port with a German desktop: the key is dead.
+        EXPECT_FALSE(tippe(schritte, {kKonsole.scancode, kKonsole.code, Tastensymbol::tot()}));
+        EXPECT_EQ(taste, "nichts");
+        EXPECT_FALSE(schritte.abgebrochen());
+        const Meldung konsole{zusatztext(Zusatztext::Konsolentaste, "Deutsch.txt"),
+                              zusatztext(Zusatztext::KonsolentasteTitel, "Deutsch.txt"), Symbol::Information,
+                              Knoepfe::OK};
+        EXPECT_EQ(m.meldungen, std::vector<Meldung>{konsole});
+        EXPECT_TRUE(tippe(schritte, kY));
+    }
+    // In the port a key that the layout names ` is the console key as well.
+    Fangschritte port{ordner.zustand, melder, Spielart::Port};
+    EXPECT_FALSE(tippe(port, {0x1B, 187, Tastensymbol::aus(U'`')}));
+    EXPECT_EQ(melder.meldungen.size(), 1u);
 }
 
 TEST_F(Schritte, TabMitZweiMeldungen) {
@@ -93,54 +167,67 @@ TEST_F(Schritte, TabMitZweiMeldungen) {
 }
 
 TEST_F(Schritte, EnterBeimDruecken) {
-    EXPECT_FALSE(deutsch.tasteRunter(Entertaste::Keine, false));
+    EXPECT_FALSE(deutsch.tasteRunter(kY, Entertaste::Keine, false));
     EXPECT_EQ(taste, "nichts");
-    EXPECT_TRUE(deutsch.tasteRunter(Entertaste::Ziffernblock, true));
+    EXPECT_TRUE(deutsch.tasteRunter(t(0xE01C, 13), Entertaste::Ziffernblock, true));
     EXPECT_EQ(taste, "KP_ENTER");
-    EXPECT_TRUE(englisch.tasteRunter(Entertaste::Keine, true));
+    EXPECT_TRUE(englisch.tasteRunter(t(0x32, 77), Entertaste::Keine, true));
     EXPECT_EQ(taste, "ENTER");
 }
 
-TEST_F(Schritte, Maus) {
-    EXPECT_FALSE(deutsch.mausHoch(kKnopfMitte));
+TEST_F(Schritte, MausUndRad) {
+    EXPECT_FALSE(deutsch.mausHoch(0));
+    EXPECT_FALSE(deutsch.rad(0));
     EXPECT_EQ(taste, "nichts");
-    EXPECT_TRUE(deutsch.mausHoch(kKnopfRechts));
-    EXPECT_EQ(taste, "MOUSE2");
-}
-
-TEST(Fanglayout, EnglischNurFuerEins) {
-    EXPECT_EQ(Fanglayout(0), 0);
-    EXPECT_EQ(Fanglayout(1), 1);
-    for (std::int16_t anderes : {2, 5, -1, 32767}) EXPECT_EQ(Fanglayout(anderes), 0) << anderes;
+    EXPECT_TRUE(deutsch.mausHoch(kKnopfMitte));
+    EXPECT_EQ(taste, "MOUSE3");
+    EXPECT_TRUE(deutsch.rad(-120));
+    EXPECT_EQ(taste, "MWHEELDOWN");
 }
 
 TEST(Fangschleife, ZeigtBisEinNameBleibt) {
     Programmzustand zustand;
-    zustand.Tastatur = 1;
+    zustand.Tastatur = 5;
     zustand.Taste = "alt";
-    std::vector<std::int16_t> gezeigt;
+    std::vector<Spielart> gezeigt;
     const std::string namen[] = {"nichts", "nichts", "F1"};
-    const std::string taste = Fangschleife(zustand, [&](std::int16_t layout) {
-        gezeigt.push_back(layout);
+    const auto taste = Fangschleife(zustand, [&](Spielart art) {
+        gezeigt.push_back(art);
         zustand.Taste = namen[gezeigt.size() - 1];
+        return false;
     });
     EXPECT_EQ(taste, "F1");
-    EXPECT_EQ(gezeigt, (std::vector<std::int16_t>{1, 1, 1}));
+    EXPECT_EQ(gezeigt, (std::vector<Spielart>{Spielart::Port, Spielart::Port, Spielart::Port}));
 }
 
-TEST(Fangschleife, ZeigtImmerMindestensEinFenster) {
+TEST(Fangschleife, UnbekannteZahlZeigtDieDeutscheTabelle) {
+    for (const std::int16_t tastatur : {6, -1, 32767}) {
+        Programmzustand zustand;
+        zustand.Tastatur = tastatur;
+        int gezeigt = 0;
+        EXPECT_EQ(Fangschleife(zustand,
+                               [&](Spielart art) {
+                                   EXPECT_EQ(art, Spielart::OriginalDeutsch);
+                                   ++gezeigt;
+                                   zustand.Taste = "b";
+                                   return false;
+                               }),
+                  "b");
+        EXPECT_EQ(gezeigt, 1);
+    }
+}
+
+TEST(Fangschleife, OhneTasteBeendetBleibtAllesWieEsWar) {
     Programmzustand zustand;
-    zustand.Tastatur = 7;
-    zustand.Taste = "a";
+    zustand.Taste = "F2";
     int gezeigt = 0;
-    EXPECT_EQ(Fangschleife(zustand,
-                           [&](std::int16_t layout) {
-                               EXPECT_EQ(layout, 0);
-                               ++gezeigt;
-                               zustand.Taste = "b";
-                           }),
-              "b");
-    EXPECT_EQ(gezeigt, 1);
+    const auto taste = Fangschleife(zustand, [&](Spielart) {
+        zustand.Taste = "nichts";
+        return ++gezeigt == 2;
+    });
+    EXPECT_EQ(taste, std::nullopt);
+    EXPECT_EQ(gezeigt, 2);
+    EXPECT_EQ(zustand.Taste, "F2");
 }
 
 }  // namespace

@@ -1,73 +1,197 @@
-// The two key-name tables, row by row, and the codes without a name.
+// The names the player's game gives each physical key: the original game's
+// five tables and the port's rules, held against what the engines do.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "capture/tastennamen.h"
 
 namespace {
 
+using Name = std::optional<std::string>;
+
+// One physical key through the original game's five tables (nullptr: no name).
 struct Zeile {
-    int code;
+    std::uint16_t scancode;
     const char* deutsch;
-    const char* englisch;  // nullptr: no name in the English table
+    const char* englisch;
+    const char* franzoesisch;
+    const char* italienisch;
+    const char* spanisch;
 };
 
-const Zeile kErwartet[] = {
-    {8, "BACKSPACE", "BACKSPACE"}, {9, "TAB", "TAB"}, {16, "SHIFT", "SHIFT"}, {17, "CTRL", "CTRL"},
-    {18, "ALT", "ALT"}, {19, "PAUSE", "PAUSE"}, {20, "CAPSLOCK", "CAPSLOCK"}, {27, "ESC", "ESC"},
-    {32, "SPACE", "SPACE"}, {33, "PGUP", "PGUP"}, {34, "PGDN", "PGDN"}, {35, "END", "END"},
-    {36, "HOME", "HOME"}, {37, "LEFTARROW", "LEFTARROW"}, {38, "UPARROW", "UPARROW"},
-    {39, "RIGHTARROW", "RIGHTARROW"}, {40, "DOWNARROW", "DOWNARROW"}, {45, "INS", "INS"}, {46, "DEL", "DEL"},
-    {48, "0", "0"}, {49, "1", "1"}, {50, "2", "2"}, {51, "3", "3"}, {52, "4", "4"}, {53, "5", "5"},
-    {54, "6", "6"}, {55, "7", "7"}, {56, "8", "8"}, {57, "9", "9"},
-    {65, "a", "a"}, {66, "b", "b"}, {67, "c", "c"}, {68, "d", "d"}, {69, "e", "e"}, {70, "f", "f"},
-    {71, "g", "g"}, {72, "h", "h"}, {73, "i", "i"}, {74, "j", "j"}, {75, "k", "k"}, {76, "l", "l"},
-    {77, "m", "m"}, {78, "n", "n"}, {79, "o", "o"}, {80, "p", "p"}, {81, "q", "q"}, {82, "r", "r"},
-    {83, "s", "s"}, {84, "t", "t"}, {85, "u", "u"}, {86, "v", "v"}, {87, "w", "w"}, {88, "x", "x"},
-    {89, "y", "z"}, {90, "z", "y"},
-    {96, "KP_INS", "KP_INS"}, {97, "KP_END", "KP_END"}, {98, "KP_DOWNARROW", "KP_DOWNARROW"},
-    {99, "KP_PGDN", "KP_PGDN"}, {100, "KP_LEFTARROW", "KP_LEFTARROW"}, {101, "KP_5", "KP_5"},
-    {102, "KP_RIGHTARROW", "KP_RIGHTARROW"}, {103, "KP_HOME", "KP_HOME"}, {104, "KP_UPARROW", "KP_UPARROW"},
-    {105, "KP_PGUP", "KP_PGUP"}, {106, "*", "*"}, {107, "KP_PLUS", "KP_PLUS"}, {109, "KP_MINUS", "KP_MINUS"},
-    {110, "KP_DEL", "KP_DEL"}, {111, "-", "-"},
-    {112, "F1", "F1"}, {113, "F2", "F2"}, {114, "F3", "F3"}, {115, "F4", "F4"}, {116, "F5", "F5"},
-    {117, "F6", "F6"}, {118, "F7", "F7"}, {119, "F8", "F8"}, {120, "F9", "F9"}, {121, "F10", "F10"},
-    {122, "F11", "F11"}, {123, "F12", "F12"},
-    {186, "\xFC", "["}, {187, "+", "]"}, {188, ",", ","}, {189, "-", "/"}, {190, ".", "."},
-    {191, "#", "\\"}, {192, "\xF6", ";"}, {219, "\xDF", "-"}, {220, "^", "`"}, {221, "\xB4", "="},
-    {222, "\xE4", "'"}, {226, "<", nullptr},
+constexpr Zeile alle(std::uint16_t scancode, const char* name) { return {scancode, name, name, name, name, name}; }
+
+const Zeile kOriginal[] = {
+    alle(0x01, "ESCAPE"),
+    alle(0x02, "1"), alle(0x03, "2"), alle(0x04, "3"), alle(0x05, "4"), alle(0x06, "5"),
+    alle(0x07, "6"), alle(0x08, "7"), alle(0x09, "8"), alle(0x0A, "9"), alle(0x0B, "0"),
+    {0x0C, "?", "-", ")", "'", "'"},
+    {0x0D, "'", "=", "=", "^", "!"},
+    alle(0x0E, "BACKSPACE"), alle(0x0F, "TAB"),
+    {0x10, "q", "q", "a", "q", "q"},
+    {0x11, "w", "w", "z", "w", "w"},
+    alle(0x12, "e"), alle(0x13, "r"), alle(0x14, "t"),
+    {0x15, "z", "y", "y", "y", "y"},
+    alle(0x16, "u"), alle(0x17, "i"), alle(0x18, "o"), alle(0x19, "p"),
+    {0x1A, "=", "[", "^", "[", "["},
+    {0x1B, "+", "]", "$", "]", "]"},
+    alle(0x1C, "ENTER"), alle(0x1D, "CTRL"),
+    {0x1E, "a", "a", "q", "a", "a"},
+    alle(0x1F, "s"), alle(0x20, "d"), alle(0x21, "f"), alle(0x22, "g"), alle(0x23, "h"),
+    alle(0x24, "j"), alle(0x25, "k"), alle(0x26, "l"),
+    {0x27, "[", "SEMICOLON", "m", "@", "="},
+    {0x28, "]", "'", "%", "#", "{"},
+    alle(0x29, "`"),
+    alle(0x2A, "SHIFT"),
+    {0x2B, "#", "\\", "*", "=", "}"},
+    {0x2C, "y", "z", "w", "z", "z"},
+    alle(0x2D, "x"), alle(0x2E, "c"), alle(0x2F, "v"), alle(0x30, "b"), alle(0x31, "n"),
+    {0x32, "m", "m", ",", "m", "m"},
+    {0x33, ",", ",", "SEMICOLON", ",", ","},
+    {0x34, ".", ".", ":", ".", "."},
+    {0x35, "-", "/", "!", "-", "-"},
+    alle(0x36, "SHIFT"), alle(0x37, "*"), alle(0x38, "ALT"), alle(0x39, "SPACE"), alle(0x3A, "CAPSLOCK"),
+    alle(0x3B, "F1"), alle(0x3C, "F2"), alle(0x3D, "F3"), alle(0x3E, "F4"), alle(0x3F, "F5"),
+    alle(0x40, "F6"), alle(0x41, "F7"), alle(0x42, "F8"), alle(0x43, "F9"), alle(0x44, "F10"),
+    alle(0x45, "KP_NUMLOCK"), alle(0x46, nullptr),
+    alle(0x47, "KP_HOME"), alle(0x48, "KP_UPARROW"), alle(0x49, "KP_PGUP"), alle(0x4A, "KP_MINUS"),
+    alle(0x4B, "KP_LEFTARROW"), alle(0x4C, "KP_5"), alle(0x4D, "KP_RIGHTARROW"), alle(0x4E, "KP_PLUS"),
+    alle(0x4F, "KP_END"), alle(0x50, "KP_DOWNARROW"), alle(0x51, "KP_PGDN"), alle(0x52, "KP_INS"),
+    alle(0x53, "KP_DEL"),
+    {0x56, "<", nullptr, "<", "<", "<"},
+    alle(0x57, "F11"), alle(0x58, "F12"), alle(0x64, nullptr), alle(0x76, nullptr),
+    alle(0xE01C, "KP_ENTER"), alle(0xE01D, "CTRL"),
+    {0xE035, "-", "KP_SLASH", "!", "-", "-"},
+    alle(0xE037, nullptr), alle(0xE038, "ALT"),
+    alle(0xE047, "HOME"), alle(0xE048, "UPARROW"), alle(0xE049, "PGUP"), alle(0xE04B, "LEFTARROW"),
+    alle(0xE04D, "RIGHTARROW"), alle(0xE04F, "END"), alle(0xE050, "DOWNARROW"), alle(0xE051, "PGDN"),
+    alle(0xE052, "INS"), alle(0xE053, "DEL"),
+    alle(0xE05B, nullptr), alle(0xE05C, nullptr), alle(0xE05D, nullptr), alle(0xE11D, "PAUSE"),
 };
 
-TEST(Tastenname, JedeZeileBeiderTabellen) {
-    ASSERT_EQ(std::size(kErwartet), 94u);
-    for (const Zeile& z : kErwartet) {
-        EXPECT_EQ(Tastenname(kLayoutDeutsch, z.code), std::optional<std::string_view>(z.deutsch)) << z.code;
-        const auto englisch = z.englisch ? std::optional<std::string_view>(z.englisch) : std::nullopt;
-        EXPECT_EQ(Tastenname(kLayoutEnglisch, z.code), englisch) << z.code;
+Name name(const char* text) { return text ? Name(text) : std::nullopt; }
+
+TEST(Tastenname, JedeTasteDurchJedeTabelleDesOriginals) {
+    for (const Zeile& z : kOriginal) {
+        SCOPED_TRACE(testing::Message() << std::hex << "scan code " << z.scancode);
+        EXPECT_EQ(Tastenname(Spielart::OriginalDeutsch, z.scancode), name(z.deutsch));
+        EXPECT_EQ(Tastenname(Spielart::OriginalEnglisch, z.scancode), name(z.englisch));
+        EXPECT_EQ(Tastenname(Spielart::OriginalFranzoesisch, z.scancode), name(z.franzoesisch));
+        EXPECT_EQ(Tastenname(Spielart::OriginalItalienisch, z.scancode), name(z.italienisch));
+        EXPECT_EQ(Tastenname(Spielart::OriginalSpanisch, z.scancode), name(z.spanisch));
     }
 }
 
-TEST(Tastenname, NichtAsciiNamenSindEinWindows1252Byte) {
-    for (int code : {186, 192, 219, 221, 222}) EXPECT_EQ(Tastenname(kLayoutDeutsch, code)->size(), 1u) << code;
+// The keys the port names by the key itself, whatever the layout puts on it.
+TEST(Tastenname, PortNenntTastenAusserhalbDesSchreibblocks) {
+    const std::pair<std::uint16_t, const char*> faelle[] = {
+        {0x01, "ESCAPE"},   {0x02, "1"},          {0x0B, "0"},           {0x0E, "BACKSPACE"}, {0x0F, "TAB"},
+        {0x1C, "ENTER"},    {0x1D, "CTRL"},       {0x2A, "SHIFT"},       {0x36, "SHIFT"},     {0x37, "KP_STAR"},
+        {0x38, "ALT"},      {0x39, "SPACE"},      {0x3A, "CAPSLOCK"},    {0x3B, "F1"},        {0x58, "F12"},
+        {0x64, "F13"},      {0x65, "F14"},        {0x66, "F15"},         {0x67, nullptr},     {0x45, "KP_NUMLOCK"},
+        {0x46, nullptr},    {0x47, "KP_HOME"},    {0x4C, "KP_5"},        {0x4F, "KP_END"},    {0x53, "KP_DEL"},
+        {0x4A, "KP_MINUS"}, {0x4E, "KP_PLUS"},    {0xE01C, "KP_ENTER"},  {0xE035, "KP_SLASH"}, {0xE037, nullptr},
+        {0xE038, "ALT"},    {0xE047, "HOME"},     {0xE053, "DEL"},       {0xE05B, nullptr},   {0xE11D, "PAUSE"},
+    };
+    for (const auto& [scancode, erwartet] : faelle) {
+        EXPECT_EQ(Tastenname(Spielart::Port, scancode), name(erwartet)) << std::hex << scancode;
+        // The number row stays digits even where the layout puts other characters.
+        EXPECT_EQ(Tastenname(Spielart::Port, scancode, Tastensymbol::aus(U'&')), name(erwartet)) << std::hex << scancode;
+    }
 }
 
-TEST(Tastenname, CodesOhneNamen) {
-    const std::pair<int, int> bereiche[] = {{0, 7},     {10, 15},   {21, 26},   {28, 31},   {41, 44},
-                                            {47, 47},   {58, 64},   {91, 95},   {108, 108}, {124, 185},
-                                            {193, 218}, {223, 225}, {227, 1000}};
-    int ohne = 0;
-    for (const auto& [von, bis] : bereiche)
-        for (int code = von; code <= bis; ++code, ++ohne) {
-            EXPECT_FALSE(Tastenname(kLayoutDeutsch, code)) << code;
-            EXPECT_FALSE(Tastenname(kLayoutEnglisch, code)) << code;
-        }
-    EXPECT_FALSE(Tastenname(kLayoutDeutsch, -1));
-    // Every code from 0 to 255 is either a row or listed as without a name.
-    EXPECT_EQ(ohne - (1000 - 255), 256 - 94);
+struct Portfall {
+    std::uint16_t scancode;
+    Tastensymbol symbol;
+    const char* name;
+};
+
+const Tastensymbol kTot = Tastensymbol::tot();
+Tastensymbol z(char32_t c) { return Tastensymbol::aus(c); }
+
+// The typing block of three desktop layouts, as the port names it.
+TEST(Tastenname, PortNachDemLayoutDesDesktops) {
+    const struct {
+        const char* layout;
+        std::vector<Portfall> faelle;
+    } layouts[] = {
+        {"German",
+         {{0x0C, z(U'\u00DF'), "WORLD_45"}, {0x0D, kTot, nullptr},         {0x10, z(U'q'), "q"},
+          {0x15, z(U'z'), "z"},            {0x1A, z(U'\u00DC'), "WORLD_47"}, {0x1B, z(U'+'), "+"},
+          {0x27, z(U'\u00D6'), "WORLD_51"}, {0x28, z(U'\u00C4'), "WORLD_52"}, {0x29, kTot, nullptr},
+          {0x2B, z(U'#'), "#"},            {0x2C, z(U'Y'), "y"},            {0x33, z(U','), ","},
+          {0x34, z(U'.'), "."},            {0x35, z(U'-'), "-"},            {0x56, z(U'<'), "<"}}},
+        {"German without dead keys", {{0x0D, z(U'\u00B4'), "WORLD_46"}, {0x29, z(U'^'), "^"}}},
+        {"US",
+         {{0x0C, z(U'-'), "-"},  {0x0D, z(U'='), "="},         {0x15, z(U'Y'), "y"},  {0x1A, z(U'['), "["},
+          {0x1B, z(U']'), "]"},  {0x27, z(U';'), "SEMICOLON"}, {0x28, z(U'\''), "'"}, {0x29, z(U'`'), "`"},
+          {0x2B, z(U'\\'), "\\"}, {0x2C, z(U'Z'), "z"},         {0x35, z(U'/'), "/"}}},
+        {"French",
+         {{0x0C, z(U')'), ")"},  {0x0D, z(U'='), "="},         {0x10, z(U'A'), "a"},           {0x11, z(U'Z'), "z"},
+          {0x1A, kTot, nullptr}, {0x1B, z(U'$'), "$"},         {0x1E, z(U'Q'), "q"},           {0x27, z(U'M'), "m"},
+          {0x28, z(U'\u00F9'), "WORLD_52"}, {0x29, z(U'\u00B2'), "WORLD_53"}, {0x2B, z(U'*'), "*"},
+          {0x2C, z(U'W'), "w"},  {0x32, z(U','), ","},         {0x33, z(U';'), "SEMICOLON"},  {0x34, z(U':'), ":"},
+          {0x35, z(U'!'), "!"},  {0x56, z(U'<'), "<"}}},
+        // The key beside the left Shift counts beyond the port's keys of its own.
+        {"a layout with a letter beside the left Shift", {{0x56, z(U'\u00E9'), nullptr}}},
+        {"symbols no bind can name", {{0x1A, z(U'"'), nullptr}, {0x1A, z(U'\t'), nullptr}, {0x1A, {}, nullptr}}},
+    };
+    for (const auto& layout : layouts)
+        for (const Portfall& f : layout.faelle)
+            EXPECT_EQ(Tastenname(Spielart::Port, f.scancode, f.symbol), name(f.name))
+                << layout.layout << ", scan code " << std::hex << f.scancode;
 }
 
-TEST(Tastenname, AndereLayoutsLesenDieDeutscheTabelle) {
-    EXPECT_EQ(Tastenname(5, 186), std::optional<std::string_view>("\xFC"));
-    EXPECT_EQ(Tastenname(-1, 226), std::optional<std::string_view>("<"));
+// Every name the capture can write is one both engines bind: a printable
+// character other than " and ;, a name of the engine's table, or a port key
+// of its own.
+TEST(Tastenname, JederNameIstEinerDesSpiels) {
+    const std::set<std::string> tabelle = {
+        "TAB", "ENTER", "ESCAPE", "SPACE", "BACKSPACE", "UPARROW", "DOWNARROW", "LEFTARROW", "RIGHTARROW", "ALT",
+        "CTRL", "SHIFT", "CAPSLOCK", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13",
+        "F14", "F15", "INS", "DEL", "PGDN", "PGUP", "HOME", "END", "KP_HOME", "KP_UPARROW", "KP_PGUP",
+        "KP_LEFTARROW", "KP_5", "KP_RIGHTARROW", "KP_END", "KP_DOWNARROW", "KP_PGDN", "KP_ENTER", "KP_INS", "KP_DEL",
+        "KP_SLASH", "KP_MINUS", "KP_PLUS", "KP_NUMLOCK", "KP_STAR", "PAUSE", "SEMICOLON"};
+    const auto gueltig = [&](const std::string& n, bool port) {
+        if (n.size() == 1) return n[0] > ' ' && n[0] < 0x7F && n[0] != '"' && n[0] != ';';
+        if (port && n.starts_with("WORLD_")) return std::stoi(n.substr(6)) <= 95;
+        return tabelle.count(n) > 0;
+    };
+    std::vector<std::uint16_t> scancodes = {0xE11D};
+    for (std::uint16_t s = 0; s < 0x100; ++s) scancodes.push_back(s);
+    for (std::uint16_t s = 0xE000; s < 0xE100; ++s) scancodes.push_back(s);
+    const Tastensymbol symbole[] = {{}, kTot, z(U'a'), z(U'A'), z(U';'), z(U'"'), z(U'\u00FC'), z(U'\u20AC'), z(U' ')};
+    for (const Spielart art : kSpielarten)
+        for (const std::uint16_t s : scancodes)
+            for (const Tastensymbol& symbol : symbole)
+                if (const Name n = Tastenname(art, s, symbol))
+                    EXPECT_TRUE(gueltig(*n, art == Spielart::Port)) << *n << " for " << std::hex << s;
+}
+
+TEST(Tastenname, KonsolentasteInJedemSpiel) {
+    EXPECT_TRUE(Konsolentaste(kScancodeKonsole, "`"));
+    EXPECT_TRUE(Konsolentaste(kScancodeKonsole, ""));   // the port's dead ^
+    EXPECT_TRUE(Konsolentaste(kScancodeKonsole, "^"));  // the port with a German layout without dead keys
+    EXPECT_TRUE(Konsolentaste(0x1B, "`"));              // the port with a layout that puts ` elsewhere
+    EXPECT_TRUE(Konsolentaste(0x2B, "~"));
+    EXPECT_FALSE(Konsolentaste(0x1A, "="));
+    EXPECT_FALSE(Konsolentaste(0x0D, "'"));
+}
+
+// The keys a keyboard picture shows: every one named by some game.
+TEST(Tastenliste, JedeTasteHatInEinemSpielEinenNamen) {
+    const auto& liste = Tastenliste();
+    EXPECT_TRUE(std::is_sorted(liste.begin(), liste.end()));
+    EXPECT_EQ(std::set<std::uint16_t>(liste.begin(), liste.end()).size(), liste.size());
+    for (const std::uint16_t s : liste) {
+        bool benannt = false;
+        for (const Spielart art : kSpielarten) benannt = benannt || Tastenname(art, s, z(U'x')).has_value();
+        EXPECT_TRUE(benannt) << std::hex << s;
+    }
+    for (const Zeile& z : kOriginal)
+        if (z.deutsch || z.englisch)
+            EXPECT_TRUE(std::binary_search(liste.begin(), liste.end(), z.scancode)) << std::hex << z.scancode;
 }
 
 }  // namespace

@@ -149,14 +149,16 @@ normaler_start "$spiel" "$programm"
 import -window "$start" "$fotos/startfenster.png"
 
 schritt "weapon script on the key right of P"
-# The key is sent by its X keycode, 34; the German layout names it "ü".
+# The key is sent by its X keycode, 34. The game folder's config names no
+# language and the desktop is German, so the player's game is the original
+# German one, whose table names this key "=".
 startknopf 1   # cmd_waffen
 waffen=$(fenster Waffenscripte UTILITY)
 klick "$waffen" 1680 2040 1215 255   # tastenbelegung
 fange 34
 klick "$waffen" 120 2520 1170 435    # ok
 bestaetige "Script erstellen?"
-printf '\r\nbind "\xfc" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+printf '\r\nbind "=" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
 schritt "chat script with umlauts to all players on the key k"
@@ -218,7 +220,7 @@ tasten "$editor" ctrl+s
 bestaetige "Datei speichern?"
 {
     printf 'bind TAB "+scores"\r\nbind F1 "vote yes"\r\nbind F2 "vote no"\r\nseta r_gamma "1.3"\r\n\r\n'
-    printf 'bind "\xfc" "vstr primaertogk"\r\n'
+    printf 'bind "=" "vstr primaertogk"\r\n'
     printf 'bind "k" "say Gr\xfc\xdfe an J\xe4ger und K\xf6che, \xd6l und \xdcbung"\r\n'
     printf 'bind "F1" "vstr nametg"\r\nbind "F6" "vstr OK"\r\n'
     printf 'seta cl_maxpackets 100\r\n'
@@ -270,7 +272,7 @@ einstellungen_waehlen
 einstellungen=$(fenster Einstellungen "NORMAL|DIALOG")
 weg "$editor"                         # opening the settings closes the editor
 klick "$einstellungen" 360 720 1215 255    # opt_spr_englisch in Frame2
-klick "$einstellungen" 120 3480 975 375    # cmd_ok
+klick "$einstellungen" 120 4920 975 375    # cmd_ok
 weg "$einstellungen"
 # The layout is written as a number item, between blanks.
 printf '%s/\r\n 0 \r\nEnglisch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
@@ -280,7 +282,7 @@ englisch=$(breite "$liste")
 [ "$englisch" -ne "$deutsch" ] || fehler "the start window's menu kept its German captions"
 einstellungen_waehlen
 einstellungen=$(fenster Settings "NORMAL|DIALOG")   # the window's caption from the English catalog
-klick "$einstellungen" 1320 3480 975 375   # cmd_abbruch
+klick "$einstellungen" 2400 4920 975 375   # cmd_abbruch
 weg "$einstellungen"
 beende_programm
 
@@ -306,16 +308,17 @@ startfenster "QuorvelRTCW V0.4.0"
 oeffne_menue
 einstellungen_waehlen
 einstellungen=$(fenster Settings "NORMAL|DIALOG")
-klick "$einstellungen" 240 2880 1935 375   # cmd_spielordner in Frame3
+klick "$einstellungen" 240 4320 1935 375   # cmd_spielordner in Frame3
 verzeichnis=$(fenster "Find the Wolfenstein/main folder" UTILITY)
 tasten "$verzeichnis" Return        # OK with no file selected: a game folder without autoexec.cfg
 bestaetige "Create autoexec.cfg"    # Yes: it is created
 weg "$verzeichnis"
 bestaetige QuorvelRTCW              # the exec line is added
 bestaetige QuorvelRTCW              # the alias file is installed
-klick "$einstellungen" 120 3480 975 375    # cmd_ok
+klick "$einstellungen" 120 4920 975 375    # cmd_ok
 weg "$einstellungen"
-printf '%s/\r\n 0 \r\nEnglisch.txt\r\n' "$neu" >"$erwartet/quorvel_rtcw.cfg"
+# The port's home folder: the port names the keys (5).
+printf '%s/\r\n 5 \r\nEnglisch.txt\r\n' "$neu" >"$erwartet/quorvel_rtcw.cfg"
 gleich quorvel_rtcw.cfg "$programm"
 printf '\r\nexec "bindalias_rtcw.cfg"\r\n' >"$erwartet/neu_autoexec.cfg"
 cmp -s "$erwartet/neu_autoexec.cfg" "$neu/autoexec.cfg" || fehler "autoexec.cfg of the new folder differs"

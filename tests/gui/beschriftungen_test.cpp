@@ -86,8 +86,8 @@ TEST(Beschriftungen, PassenInIhreControlsInBeidenSprachen) {
             const Fenster& f = p.fenster.lade(eintrag.typ);
             EXPECT_EQ(abgeschnitten(f), "") << "window " << f.titel();
         }
-        for (const std::int16_t layout : {0, 1}) {
-            const auto fang = std::make_unique<Tastenfenster>(p.umgebung, layout);
+        for (const Spielart art : kSpielarten) {
+            const auto fang = std::make_unique<Tastenfenster>(p.umgebung, art);
             EXPECT_EQ(abgeschnitten(*fang), "") << "window " << fang->titel();
         }
     }

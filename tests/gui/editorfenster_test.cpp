@@ -240,6 +240,15 @@ TEST_F(EditorTest, TasteEinfuegenAmCursorOderStattDerAuswahl) {
     fangeMaus(p.plattform, Qt::LeftButton);
     e.mnu_taste->trigger();
     EXPECT_EQ(e.ausgabe->toPlainText(), "bind MOUSE1 MOUSE1");
+
+    // Left with Esc: nothing is inserted, the selection stays.
+    cursor.setPosition(5);
+    cursor.setPosition(11, QTextCursor::KeepAnchor);
+    e.ausgabe->setTextCursor(cursor);
+    fangeTaste(p.plattform, x11taste::Esc, Qt::Key_Escape, "\x1b");
+    e.mnu_taste->trigger();
+    EXPECT_EQ(e.ausgabe->toPlainText(), "bind MOUSE1 MOUSE1");
+    EXPECT_EQ(e.ausgabe->textCursor().selectedText(), "MOUSE1");
     EXPECT_EQ(p.plattform.offeneAktionen(), 0u);
 }
 

@@ -63,7 +63,7 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
     };
     const Fall faelle[] = {
         {0, "Deutsch.txt", false, false},  {1, "Englisch.txt", true, true}, {1, "Deutsch.txt", true, false},
-        {0, "Englisch.txt", false, true},  {2, "englisch.txt", false, false}, {-1, "", false, false},
+        {0, "Englisch.txt", false, true},  {7, "englisch.txt", false, false}, {-1, "", false, false},
     };
     starte();
     einstellungen([this](Einstellungsfenster& e) {
@@ -89,6 +89,41 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
             EXPECT_EQ(e.opt_spr_englisch->isChecked(), fall.spracheEnglisch) << fall.catalogdatei;
             EXPECT_EQ(e.opt_spr_deutsch->isChecked(), !fall.spracheEnglisch) << fall.catalogdatei;
             QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+        });
+    }
+    EXPECT_TRUE(p.plattform.meldungen().empty());
+}
+
+// Every game the player may run has its option: the original game with each
+// of its tables, and the port; OK stores its number, 0 and 1 as ever.
+TEST_F(EinstellungenTest, JedesSpielHatSeineOption) {
+    using Option = QRadioButton* Einstellungsfenster::*;
+    const Option optionen[] = {&Einstellungsfenster::opt_deutsch,     &Einstellungsfenster::opt_englisch,
+                               &Einstellungsfenster::opt_franzoesisch, &Einstellungsfenster::opt_italienisch,
+                               &Einstellungsfenster::opt_spanisch,     &Einstellungsfenster::opt_port};
+    starte("Englisch.txt");
+    einstellungen([](Einstellungsfenster& e) {
+        EXPECT_EQ(e.opt_franzoesisch->text(), "French");
+        EXPECT_EQ(e.opt_italienisch->text(), "Italian");
+        EXPECT_EQ(e.opt_spanisch->text(), "Spanish");
+        EXPECT_EQ(e.opt_port->text(), "Open-source port (iortcw)");
+        EXPECT_EQ(e.opt_englisch->text(), "E2");
+        for (QRadioButton* option : {e.opt_franzoesisch, e.opt_italienisch, e.opt_spanisch, e.opt_port})
+            EXPECT_EQ(option->parentWidget(), e.Frame1);
+        e.close();
+    });
+    for (std::size_t gewaehlt = 0; gewaehlt < std::size(optionen); ++gewaehlt) {
+        einstellungen([&](Einstellungsfenster& e) {
+            waehle(e.*optionen[gewaehlt]);
+            QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        });
+        const int wert = static_cast<int>(gewaehlt);
+        EXPECT_EQ(p.zustand.Tastatur, wert);
+        EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" " + std::to_string(wert) + " ", "Englisch.txt"));
+        einstellungen([&](Einstellungsfenster& e) {
+            for (std::size_t i = 0; i < std::size(optionen); ++i)
+                EXPECT_EQ((e.*optionen[i])->isChecked(), i == gewaehlt) << gewaehlt << " " << i;
+            e.close();
         });
     }
     EXPECT_TRUE(p.plattform.meldungen().empty());
@@ -158,8 +193,8 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
 }
 
 TEST_F(EinstellungenTest, UnbekannteWerteWerdenMitOkDeutsch) {
-    Startfenster& start = starte("Deutsch.txt", "5");
-    ASSERT_EQ(p.zustand.Tastatur, 5);
+    Startfenster& start = starte("Deutsch.txt", "6");
+    ASSERT_EQ(p.zustand.Tastatur, 6);
     p.zustand.Catalogdatei = "englisch.txt";
     einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
     EXPECT_EQ(p.zustand.Tastatur, 0);

@@ -12,7 +12,7 @@
 struct Fangumgebung : Scriptordner {
     ~Fangumgebung() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    std::string fange() { return Tastenfang(umgebung); }
+    std::optional<std::string> fange() { return Tastenfang(umgebung); }
 
     SkriptPlattform plattform;
     Fensterverwaltung fenster{plattform};

@@ -42,7 +42,7 @@ struct Soll {
 
 // The frames of the windows as designed: fixed single borders without
 // minimise and maximise boxes where the design has them, sizable ones with the
-// usual boxes, and no close box for the capture window, which only a key ends.
+// usual boxes.
 void pruefe(Fenster& f, const Soll& soll) {
     SCOPED_TRACE(soll.name);
     f.show();
@@ -103,9 +103,10 @@ TEST(Fensterrahmen, JedesFensterWieEntworfen) {
         ASSERT_NE(soll, fenster.end()) << "a window of the list without its designed frame: " << eintrag.typ.name();
         pruefe(p.fenster.lade(eintrag.typ), soll->second);
     }
-    for (const std::int16_t layout : {0, 1}) {
-        const auto fang = std::make_unique<Tastenfenster>(p.umgebung, layout);
-        pruefe(*fang, {"taste_ger/taste_eng", Qt::Dialog, false, true, false, false, false, Ort::Mitte, {}});
+    // The capture window's close box leaves the capture without a key, as Esc does.
+    for (const Spielart art : kSpielarten) {
+        const auto fang = std::make_unique<Tastenfenster>(p.umgebung, art);
+        pruefe(*fang, {"taste_ger/taste_eng", Qt::Dialog, false, true, true, false, false, Ort::Mitte, {}});
     }
 }
 

@@ -147,6 +147,18 @@ TEST_F(Programmstart, ErsterStartNimmtDasTastaturlayoutDesDesktops) {
     EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n1\r\nEnglisch.txt\r\n");
 }
 
+// The original game's language setting names its key table, whatever the desktop's layout.
+TEST_F(Programmstart, ErsterStartNimmtDieTabelleDesGefundenenSpiels) {
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    spiel.datei("wolfconfig_mp.cfg", "bind TAB \"+scores\"\nseta cl_language \"1\"\n");
+    plattform.setzeTastaturlayout("de");
+    waehleSprache(nullptr);
+    waehleDatei("autoexec.cfg");
+    starte();
+    EXPECT_EQ(zustand.Tastatur, 2);
+    EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n2\r\nEnglisch.txt\r\n");
+}
+
 TEST_F(Programmstart, VerzeichnisfensterOeffnetBeimGefundenenSpielordner) {
     const std::filesystem::path rechner = std::filesystem::path(QUORVEL_FIXTURES) / "spielsuche";
     umgebung.suchorte.heim = rechner / "home" / "spieler";

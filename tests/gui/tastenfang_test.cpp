@@ -48,24 +48,39 @@ TEST(Tastenfang, UngebundeneTasteOhneFrage) {
 TEST(Tastenfang, PruefungAuchNachDerWarnung) {
     Fangumgebung u;
     u.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\nbind k \"y\"\n");
-    fangeTaste(u.plattform, x11taste::NumLock, Qt::Key_NumLock);
+    fangeTaste(u.plattform, x11taste::Druck, Qt::Key_Print);
     fangeTaste(u.plattform, x11taste::K, Qt::Key_K, "k");
     u.plattform.antworte({IDYES, IDYES});
     EXPECT_EQ(u.fange(), "k");
-    const std::vector<Meldung> erwartet = {{"L58 144 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
+    const std::vector<Meldung> erwartet = {{"L58 44 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
                                            frage("bind nichts \"x\""), frage("bind k \"y\"")};
     EXPECT_EQ(u.plattform.meldungen(), erwartet);
 }
 
 TEST(Tastenfang, ZeileMitUmlautUndOhneZeilenvorschub) {
     Fangumgebung u;
-    u.ordner.datei("wolfconfig_mp.cfg", "bind \xFC \"say gr\xFC\xDF dich\"\n\r\nbind \"F1\" \"vstr x\"\r\n");
+    u.ordner.datei("wolfconfig_mp.cfg", "bind = \"say gr\xFC\xDF dich\"\n\r\nbind \"F1\" \"vstr x\"\r\n");
     fangeTaste(u.plattform, x11taste::Ue, Qt::Key_Udiaeresis, "\u00FC");
     fangeTaste(u.plattform, x11taste::F1, Qt::Key_F1);
     u.plattform.antworte({IDYES, IDYES});
-    EXPECT_EQ(u.fange(), "\xFC");
+    EXPECT_EQ(u.fange(), "=");
     EXPECT_EQ(u.fange(), "F1");
-    const std::vector<Meldung> erwartet = {frage("bind \xFC \"say gr\xFC\xDF dich\""), frage("")};
+    const std::vector<Meldung> erwartet = {frage("bind = \"say gr\xFC\xDF dich\""), frage("")};
+    EXPECT_EQ(u.plattform.meldungen(), erwartet);
+}
+
+// The check finds a bind in the form the game writes for the key: the
+// semicolon key by its name, and a quoted name in other case.
+TEST(Tastenfang, FindetDieFormenDesSpiels) {
+    Fangumgebung u;
+    u.zustand.Tastatur = 1;
+    u.ordner.datei("wolfconfig_mp.cfg", "bind SPACE \"+moveup\"\nbind SEMICOLON \"+speed\"\nbind \"KP_end\" \"x\"\n");
+    fangeTaste(u.plattform, x11taste::Oe, Qt::Key_Odiaeresis, "\u00F6");
+    fangeTaste(u.plattform, x11taste::Ziffernblock7 + 8, Qt::Key_End, {}, Qt::KeypadModifier);  // keypad 1
+    u.plattform.antworte({IDYES, IDYES});
+    EXPECT_EQ(u.fange(), "SEMICOLON");
+    EXPECT_EQ(u.fange(), "KP_END");
+    const std::vector<Meldung> erwartet = {frage("bind SEMICOLON \"+speed\""), frage("bind \"KP_end\" \"x\"")};
     EXPECT_EQ(u.plattform.meldungen(), erwartet);
 }
 

@@ -16,6 +16,7 @@
 // X11 keycodes of keys, named as on a German keyboard.
 namespace x11taste {
 inline constexpr quint32 Esc = 9;
+inline constexpr quint32 Akut = 21;  // right of ß
 inline constexpr quint32 Tab = 23;
 inline constexpr quint32 Q = 24;
 inline constexpr quint32 Z = 29;   // where a US keyboard has Y
@@ -25,15 +26,21 @@ inline constexpr quint32 Enter = 36;
 inline constexpr quint32 StrgLinks = 37;
 inline constexpr quint32 A = 38;
 inline constexpr quint32 K = 45;
+inline constexpr quint32 Oe = 47;    // right of L
+inline constexpr quint32 Zirkumflex = 49;  // left of 1: the game's console key
 inline constexpr quint32 UmschaltLinks = 50;
 inline constexpr quint32 Y = 52;   // where a US keyboard has Z
 inline constexpr quint32 M = 58;
+inline constexpr quint32 Komma = 59;
+inline constexpr quint32 ZiffernblockStern = 63;
 inline constexpr quint32 Leertaste = 65;
 inline constexpr quint32 F1 = 67;
 inline constexpr quint32 NumLock = 77;
 inline constexpr quint32 Ziffernblock7 = 79;
 inline constexpr quint32 Kleiner = 94;  // < > | beside the left Shift
 inline constexpr quint32 ZiffernblockEnter = 104;
+inline constexpr quint32 ZiffernblockSchraeg = 106;
+inline constexpr quint32 Druck = 107;
 inline constexpr quint32 AltGr = 108;
 }  // namespace x11taste
 

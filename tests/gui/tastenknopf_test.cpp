@@ -1,5 +1,5 @@
 // The key button of the windows with one key box: it captures a key and puts
-// its name into Text1, whatever Text1 held.
+// its name into Text1, whatever Text1 held; left with Esc, Text1 stays.
 #include <gtest/gtest.h>
 
 #include "scriptfensterhilfe.h"
@@ -25,6 +25,18 @@ TYPED_TEST(Tastenknopf, FaengtInsTastenfeldDerEinzeltastenfenster) {
     f.tastenbelegung->click();
     EXPECT_EQ(u.plattform.modalGezeigt(), 1);
     EXPECT_EQ(f.Text1->text(), "MOUSE2");
+    EXPECT_TRUE(u.meldungen().empty());
+}
+
+// Esc leaves the capture without a key: the box keeps what it held.
+TYPED_TEST(Tastenknopf, EscLaesstDasTastenfeldWieEsWar) {
+    Scriptfensterumgebung u;
+    TypeParam& f = u.oeffne<TypeParam>();
+    f.Text1->setText("F7");
+    fangeTaste(u.plattform, x11taste::Esc, Qt::Key_Escape, "\x1b");
+    f.tastenbelegung->click();
+    EXPECT_EQ(u.plattform.modalGezeigt(), 1);
+    EXPECT_EQ(f.Text1->text(), "F7");
     EXPECT_TRUE(u.meldungen().empty());
 }
 
