@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 27> kTexte = {{
+constexpr std::array<Paar, 40> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -61,13 +61,38 @@ constexpr std::array<Paar, 27> kTexte = {{
     {"zwei Schr\xE4gstriche (//)", "two slashes (//)"},
     {"das Zeichen %1", "the character %1"},
     {"Die Dateien des Spiels k\xF6nnen es nicht speichern.", "The game's files cannot store it."},
-    {"Die Konsole des Spiels beendet oder zerteilt dort die Zeile.",
-     "The game's console ends or splits the line there."},
+    {"Dort endet die Zeile in der Datei des Spiels, und der Rest liefe als eigener Befehl.",
+     "The line in the game's file ends there, and the rest would run as a command of its own."},
     {"Die Konsole des Spiels beendet dort den Text in Anf\xFChrungszeichen.",
      "The game's console ends the quoted text there."},
     {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
     {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
+    {"Die Konsole des Spiels liest es als Leerzeichen.", "The game's console reads it as a blank."},
+    {"Es ist kein druckbares Zeichen.", "It is not a printable character."},
+    {"das Zeichen \x84%1\x93 (%2)", "the character \"%1\" (%2)"},
+    {"einen Schr\xE4gstrich mit Stern (/*)", "a slash and a star (/*)"},
+    {"einen umgekehrten Schr\xE4gstrich (\\)", "a backslash (\\)"},
+    {"Die Konsole des Spiels beginnt dort einen Kommentar, der auch die folgenden Befehle verschluckt.",
+     "The game's console starts a comment there that swallows the following commands too."},
+    {"Das Spiel nimmt einen Namen mit diesem Zeichen nicht an.", "The game refuses a name that holds it."},
+    {"Das Feld \x84%1\x93 enth\xE4lt %2. %3\r\n\r\nSoll stattdessen \x84%4\x93 geschrieben werden? Ja setzt "
+     "diese Schreibweise ins Feld und schreibt das Skript; Nein l\xE4sst den Text, wie er ist, und schreibt nichts.",
+     "The box \"%1\" holds %2. %3\r\n\r\nWrite \"%4\" instead? Yes puts this spelling into the box and writes "
+     "the script; No keeps the text as it is and writes nothing."},
+    {"Das Spiel liest Zeichen au\xDF" "erhalb von ASCII als Leerzeichen.",
+     "The game reads characters outside ASCII as blanks."},
+    {"Das Spiel l\xE4sst Zeichen au\xDF" "erhalb von ASCII im Namen weg.",
+     "The game drops characters outside ASCII from a name."},
+    {"Text zu lang", "Text too long"},
+    {"Das Feld \x84%1\x93 nimmt h\xF6" "chstens %2 Zeichen auf; mehr \xFC" "bertr\xE4gt das Spiel nicht. Ein l\xE4ngerer "
+     "Text wird weder \xFC" "bernommen noch geschrieben.",
+     "The box \"%1\" takes at most %2 characters; the game carries no more. A longer text is neither taken nor "
+     "written."},
+    {"Eine Zeile f\xFCr die Datei %1 w\xE4re %2 Bytes lang. Das Spiel liest nur %3 Bytes einer Zeile und f\xFChrt "
+     "den Rest als eigenen Befehl aus. Bitte k\xFCrze die Eingaben; es wurde nichts geschrieben.",
+     "A line for the file %1 would be %2 bytes long. The game reads only %3 bytes of a line and runs the rest as a "
+     "command of its own. Please shorten the entries; nothing was written."},
 }};
 
 }  // namespace
