@@ -19,12 +19,6 @@ bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::strin
     return false;
 }
 
-std::vector<std::string> Bindzeilen(const std::vector<Bindpaar>& paare) {
-    std::vector<std::string> zeilen;
-    for (const Bindpaar& paar : paare) zeilen.push_back(Bindzeile(paar.taste, paar.befehl));
-    return zeilen;
-}
-
 bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                      const std::vector<Bindpaar>& paare) {
     if (!ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, Bindzeilen(paare))) return false;

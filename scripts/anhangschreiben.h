@@ -21,9 +21,6 @@ bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std
 bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::string_view datei,
                 const std::vector<std::string>& zeilen);
 
-// The bind lines of the pairs, without line ends.
-std::vector<std::string> Bindzeilen(const std::vector<Bindpaar>& paare);
-
 // Appends the block of the pairs to wolfconfig_mp.cfg in the game directory.
 // True when it landed; otherwise the error box was shown and the file is as it
 // was. A line that the game would not read whole is not written.

@@ -2,9 +2,6 @@
 
 std::string Scriptanhang(bool leerzeile, const std::vector<Bindpaar>& paare) {
     std::string block = leerzeile ? "\r\n" : "";
-    for (const Bindpaar& paar : paare) {
-        block += Bindzeile(paar.taste, paar.befehl);
-        block += "\r\n";
-    }
+    for (const std::string& zeile : Bindzeilen(paare)) block += zeile + "\r\n";
     return block;
 }

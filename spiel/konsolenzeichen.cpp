@@ -113,9 +113,9 @@ std::string spielschreibweise(std::string_view bytes) {
 
 Meldung schreibweisenFrage(std::string_view feld, const Zeichenfehler& fehler, Feldart art,
                            std::string_view schreibweise, std::string_view catalogdatei) {
-    const Zusatztext grund = art == Feldart::Name ? Zusatztext::FremdzeichenName : Zusatztext::FremdzeichenText;
+    const Zusatztext folge = art == Feldart::Name ? Zusatztext::FremdzeichenName : Zusatztext::FremdzeichenText;
     return {einsetzen(zusatztext(Zusatztext::Fremdzeichenfrage, catalogdatei),
-                      {feld, zeichenbeschreibung(fehler, catalogdatei), zusatztext(grund, catalogdatei), schreibweise}),
+                      {feld, zeichenbeschreibung(fehler, catalogdatei), zusatztext(folge, catalogdatei), schreibweise}),
             zusatztext(Zusatztext::ZeichenTitel, catalogdatei), Symbol::Frage, Knoepfe::JaNein};
 }
 

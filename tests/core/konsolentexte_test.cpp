@@ -163,15 +163,16 @@ TEST(Konsolentexte, UmlauteWerdenMitDerSchreibweiseDesSpielsAngeboten) {
                 Scriptordner s;
                 s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
                 Scriptmelder melder{IDYES, antwort};
-                Eingabe text = eingabe(fall.text);
-                Eingabe bisher = text;
-                const bool geschrieben = box.erzeuge(melder, s.zustand, text);
+                const bool geschrieben = box.erzeuge(melder, s.zustand, eingabe(fall.text));
                 ASSERT_GE(melder.meldungen.size(), 2u);
                 EXPECT_EQ(melder.meldungen[1], schreibweisenFrage(box.name, {Zeichenart::Fremdzeichen, fall.zeichen},
                                                                   box.art, fall.schreibweise, "Deutsch.txt"));
                 EXPECT_EQ(geschrieben, antwort == IDYES);
-                if (antwort == IDNO) EXPECT_EQ(s.wolfconfig(), "alt\r\n");
-                else EXPECT_NE(s.wolfconfig().find(fall.schreibweise), std::string::npos) << s.wolfconfig();
+                std::string alles;
+                for (const auto& eintrag : std::filesystem::directory_iterator(s.ordner.wurzel()))
+                    alles += lies(eintrag.path().string());
+                if (antwort == IDNO) EXPECT_EQ(alles, "alt\r\n");
+                else EXPECT_NE(alles.find(fall.schreibweise), std::string::npos) << alles;
             }
         }
     }
