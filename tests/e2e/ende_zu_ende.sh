@@ -146,28 +146,30 @@ bestaetige "Script erstellen?"
 printf '\r\nbind "\xfc" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
+# One chat line: its text typed into the box, its key captured, OK pressed
+# and the question confirmed; with a file name, a screenshot of the window
+# just before OK.
+chatzeile() {
+    klick "$chat" 105 420 6630 330       # text
+    schreibe "$chat" "$1"
+    klick "$chat" 3480 855 1455 255      # tastenbelegung
+    fange "$2"
+    [ -z "${3:-}" ] || import -window "$chat" "$3"
+    klick "$chat" 240 1320 2115 420      # ok
+    bestaetige "Skript fertigstellen?"
+}
+
 schritt "chat script to all players on the key k"
 startknopf 4   # cmd_chat
 chat=$(fenster "Chatscripte generieren" UTILITY)
-klick "$chat" 105 420 6630 330       # text
-schreibe "$chat" "Treffpunkt an der Bruecke, 2 Minuten - alle zusammen."
-klick "$chat" 3480 855 1455 255      # tastenbelegung
-fange k
-import -window "$chat" "$fotos/chatscripte.png"
-klick "$chat" 240 1320 2115 420      # ok
-bestaetige "Skript fertigstellen?"
+chatzeile "Treffpunkt an der Bruecke, 2 Minuten - alle zusammen." k "$fotos/chatscripte.png"
 printf 'bind "k" "say Treffpunkt an der Bruecke, 2 Minuten - alle zusammen."\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
 schritt "chat line with umlauts on the key l: the spelling the game carries, taken"
 # The game reads umlauts as blanks; the program offers their spelling, and
 # Yes (the default button) puts it into the box and writes it.
-klick "$chat" 105 420 6630 330       # text
-schreibe "$chat" "Grüße an Jäger und Köche, Öl und Übung"
-klick "$chat" 3480 855 1455 255      # tastenbelegung
-fange l
-klick "$chat" 240 1320 2115 420      # ok
-bestaetige "Skript fertigstellen?"
+chatzeile "Grüße an Jäger und Köche, Öl und Übung" l
 bestaetige "Zeichen nicht möglich"
 printf 'bind "l" "say Gruesse an Jaeger und Koeche, Oel und Uebung"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
