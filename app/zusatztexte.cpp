@@ -17,52 +17,42 @@ struct Eintrag {
 // go at the end of both.
 constexpr Eintrag kTexte[] = {
     {Zusatztext::SchreibfehlerTitel, "Dateifehler", "File error"},
-    {Zusatztext::Schreibfehler,
-     "Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
+    {Zusatztext::Schreibfehler, "Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
-    {Zusatztext::Lesefehler,
-     "Die Datei %1 gibt es noch nicht, oder sie kann nicht gelesen werden. Beim Speichern wird sie "
+    {Zusatztext::Lesefehler, "Die Datei %1 gibt es noch nicht, oder sie kann nicht gelesen werden. Beim Speichern wird sie "
      "angelegt.\r\n\r\nGrund: %2",
      "The file %1 does not exist yet or cannot be read. Saving will create it.\r\n\r\nReason: %2"},
-    {Zusatztext::AliasquelleFehlt,
-     "Die Datei %1 fehlt oder kann nicht gelesen werden. Die Aliasdatei im Spielordner wurde nicht "
+    {Zusatztext::AliasquelleFehlt, "Die Datei %1 fehlt oder kann nicht gelesen werden. Die Aliasdatei im Spielordner wurde nicht "
      "ersetzt. Bitte installiere das Programm neu.",
      "The file %1 is missing or cannot be read. The alias file in the game directory was not "
      "replaced. Please reinstall the program."},
     {Zusatztext::ZeichenTitel, "Zeichen nicht m\xF6glich", "Character not possible"},
-    {Zusatztext::Zeichen,
-     "Das Zeichen %1 kann in den Dateien des Spiels nicht gespeichert werden. Bitte entferne es; "
+    {Zusatztext::Zeichen, "Das Zeichen %1 kann in den Dateien des Spiels nicht gespeichert werden. Bitte entferne es; "
      "es wurde nichts geschrieben.",
      "The character %1 cannot be stored in the game's files. Please remove it; nothing was "
      "written."},
-    {Zusatztext::PfadZeichen,
-     "Der Pfad dieses Ordners enth\xE4lt das Zeichen %1, das die Einstellungsdatei nicht speichern kann. "
+    {Zusatztext::PfadZeichen, "Der Pfad dieses Ordners enth\xE4lt das Zeichen %1, das die Einstellungsdatei nicht speichern kann. "
      "Bitte w\xE4hle einen Ordner ohne dieses Zeichen.",
      "The path of this folder holds the character %1, which the settings file cannot store. Please "
      "choose a folder without it."},
-    {Zusatztext::AliasquelleOhneVersion,
-     "Die Datei %1 ist besch\xE4" "digt: Sie beginnt nicht mit ihrer Versionszeile %2. Die Aliasdatei im "
+    {Zusatztext::AliasquelleOhneVersion, "Die Datei %1 ist besch\xE4" "digt: Sie beginnt nicht mit ihrer Versionszeile %2. Die Aliasdatei im "
      "Spielordner wurde nicht ersetzt. Bitte installiere das Programm neu.",
      "The file %1 is damaged: it does not begin with its version line %2. The alias file in the game "
      "directory was not replaced. Please reinstall the program."},
-    {Zusatztext::NamensdateienAlt,
-     "Die Datei %1 konnte nicht geschrieben werden. Darum wurde keine Datei des Namenswechsels ge\xE4" "ndert; "
+    {Zusatztext::NamensdateienAlt, "Die Datei %1 konnte nicht geschrieben werden. Darum wurde keine Datei des Namenswechsels ge\xE4" "ndert; "
      "es gelten weiter die bisherigen Namen.\r\n\r\nGrund: %2",
      "The file %1 could not be written. So none of the name-change files was changed; the previous "
      "names stay in force.\r\n\r\nReason: %2"},
     {Zusatztext::SpielLaeuftTitel, "Spiel l\xE4uft", "Game running"},
-    {Zusatztext::SpielLaeuft,
-     "Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
+    {Zusatztext::SpielLaeuft, "Return to Castle Wolfenstein l\xE4uft gerade. Das Spiel schreibt die Datei %1 neu, sp\xE4testens wenn "
      "es beendet wird; was jetzt hineingeschrieben wird, geht dann verloren.\r\n\r\nTrotzdem schreiben?",
      "Return to Castle Wolfenstein is running. The game writes the file %1 anew, at the latest when it "
      "quits; what is written to it now is lost then.\r\n\r\nWrite anyway?"},
     {Zusatztext::AutoexecAnlegenTitel, "autoexec.cfg anlegen", "Create autoexec.cfg"},
-    {Zusatztext::AutoexecAnlegen,
-     "Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
+    {Zusatztext::AutoexecAnlegen, "Im Ordner %1 liegen Dateien des Spiels, aber keine autoexec.cfg. Soll dort eine leere autoexec.cfg "
      "angelegt werden?",
      "The folder %1 holds the game's files but no autoexec.cfg. Create an empty autoexec.cfg there?"},
-    {Zusatztext::FeldZeichen,
-     "Das Feld \x84%1\x93 enth\xE4lt %2. %3 Bitte \xE4ndere den Text; es wurde nichts geschrieben.",
+    {Zusatztext::FeldZeichen, "Das Feld \x84%1\x93 enth\xE4lt %2. %3 Bitte \xE4ndere den Text; es wurde nichts geschrieben.",
      "The box \"%1\" holds %2. %3 Please change the text; nothing was written."},
     {Zusatztext::Namensfeld, "Name %1", "name %1"},
     {Zusatztext::Zeilenumbruch, "einen Zeilenumbruch", "a line break"},
@@ -72,33 +62,51 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::Semikolon, "ein Semikolon (;)", "a semicolon (;)"},
     {Zusatztext::Schraegstriche, "zwei Schr\xE4gstriche (//)", "two slashes (//)"},
     {Zusatztext::FremdesZeichen, "das Zeichen %1", "the character %1"},
-    {Zusatztext::GrundZeichensatz,
-     "Die Dateien des Spiels k\xF6nnen es nicht speichern.", "The game's files cannot store it."},
-    {Zusatztext::GrundSteuerzeichen,
-     "Die Konsole des Spiels beendet oder zerteilt dort die Zeile.",
-     "The game's console ends or splits the line there."},
-    {Zusatztext::GrundAnfuehrungszeichen,
-     "Die Konsole des Spiels beendet dort den Text in Anf\xFChrungszeichen.",
+    {Zusatztext::GrundZeichensatz, "Die Dateien des Spiels k\xF6nnen es nicht speichern.", "The game's files cannot store it."},
+    {Zusatztext::GrundSteuerzeichen, "Dort endet die Zeile in der Datei des Spiels, und der Rest liefe als eigener Befehl.",
+     "The line in the game's file ends there, and the rest would run as a command of its own."},
+    {Zusatztext::GrundAnfuehrungszeichen, "Die Konsole des Spiels beendet dort den Text in Anf\xFChrungszeichen.",
      "The game's console ends the quoted text there."},
-    {Zusatztext::GrundSemikolon,
-     "Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
-    {Zusatztext::GrundKommentar,
-     "Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
+    {Zusatztext::GrundSemikolon, "Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
+    {Zusatztext::GrundKommentar, "Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
     {Zusatztext::SpielordnerRahmen, "Spielordner", "Game folder"},
     {Zusatztext::SpielordnerAendern, "\xC4ndern...", "Change..."},
-    {Zusatztext::SpielordnerTipp,
-     "Den Ordner main des Spiels neu w\xE4hlen: dort liegen autoexec.cfg und wolfconfig_mp.cfg",
+    {Zusatztext::SpielordnerTipp, "Den Ordner main des Spiels neu w\xE4hlen: dort liegen autoexec.cfg und wolfconfig_mp.cfg",
      "Choose the game's main folder again: it holds autoexec.cfg and wolfconfig_mp.cfg"},
     {Zusatztext::KonsolentasteTitel, "Konsolentaste", "Console key"},
-    {Zusatztext::Konsolentaste,
-     "Diese Taste \xF6" "ffnet im Spiel die Konsole; eine Belegung auf ihr f\xFChrt das Spiel nie aus. Bitte "
+    {Zusatztext::Konsolentaste, "Diese Taste \xF6" "ffnet im Spiel die Konsole; eine Belegung auf ihr f\xFChrt das Spiel nie aus. Bitte "
      "dr\xFC" "cke eine andere Taste.",
      "This key opens the game's console; the game never runs a bind on it. Please press another key."},
     {Zusatztext::TastaturFranzoesisch, "Franz\xF6sisch", "French"},
     {Zusatztext::TastaturItalienisch, "Italienisch", "Italian"},
     {Zusatztext::TastaturSpanisch, "Spanisch", "Spanish"},
     {Zusatztext::TastaturPort, "Open-Source-Port (iortcw)", "Open-source port (iortcw)"},
+    {Zusatztext::GrundLeerzeichen, "Die Konsole des Spiels liest es als Leerzeichen.", "The game's console reads it as a blank."},
+    {Zusatztext::GrundUndruckbar, "Es ist kein druckbares Zeichen.", "It is not a printable character."},
+    {Zusatztext::SichtbaresZeichen, "das Zeichen \x84%1\x93 (%2)", "the character \"%1\" (%2)"},
+    {Zusatztext::SchraegstrichStern, "einen Schr\xE4gstrich mit Stern (/*)", "a slash and a star (/*)"},
+    {Zusatztext::Rueckstrich, "einen umgekehrten Schr\xE4gstrich (\\)", "a backslash (\\)"},
+    {Zusatztext::GrundSternkommentar, "Die Konsole des Spiels beginnt dort einen Kommentar, der auch die folgenden Befehle verschluckt.",
+     "The game's console starts a comment there that swallows the following commands too."},
+    {Zusatztext::GrundRueckstrich, "Das Spiel nimmt einen Namen mit diesem Zeichen nicht an.", "The game refuses a name that holds it."},
+    {Zusatztext::Fremdzeichenfrage, "Das Feld \x84%1\x93 enth\xE4lt %2. %3\r\n\r\nSoll stattdessen \x84%4\x93 geschrieben werden? Ja setzt "
+     "diese Schreibweise ins Feld und schreibt das Skript; Nein l\xE4sst den Text, wie er ist, und schreibt nichts.",
+     "The box \"%1\" holds %2. %3\r\n\r\nWrite \"%4\" instead? Yes puts this spelling into the box and writes "
+     "the script; No keeps the text as it is and writes nothing."},
+    {Zusatztext::FremdzeichenText, "Das Spiel liest Zeichen au\xDF" "erhalb von ASCII als Leerzeichen.",
+     "The game reads characters outside ASCII as blanks."},
+    {Zusatztext::FremdzeichenName, "Das Spiel l\xE4sst Zeichen au\xDF" "erhalb von ASCII im Namen weg.",
+     "The game drops characters outside ASCII from a name."},
+    {Zusatztext::LaengeTitel, "Text zu lang", "Text too long"},
+    {Zusatztext::Laenge, "Das Feld \x84%1\x93 nimmt h\xF6" "chstens %2 Zeichen auf; mehr \xFC" "bertr\xE4gt das Spiel nicht. Ein l\xE4ngerer "
+     "Text wird weder \xFC" "bernommen noch geschrieben.",
+     "The box \"%1\" takes at most %2 characters; the game carries no more. A longer text is neither taken nor "
+     "written."},
+    {Zusatztext::Zeilenlaenge, "Eine Zeile f\xFCr die Datei %1 w\xE4re %2 Bytes lang. Das Spiel liest nur %3 Bytes einer Zeile und f\xFChrt "
+     "den Rest als eigenen Befehl aus. Bitte k\xFCrze die Eingaben; es wurde nichts geschrieben.",
+     "A line for the file %1 would be %2 bytes long. The game reads only %3 bytes of a line and runs the rest as a "
+     "command of its own. Please shorten the entries; nothing was written."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.

@@ -45,6 +45,19 @@ enum class Zusatztext {
     TastaturItalienisch,
     TastaturSpanisch,
     TastaturPort,         // the open-source port, which follows the desktop's layout
+    GrundLeerzeichen,     // a tab, another control character or a byte above 127
+    GrundUndruckbar,      // DEL
+    SichtbaresZeichen,    // %1 the character, %2 code
+    SchraegstrichStern,
+    Rueckstrich,
+    GrundSternkommentar,
+    GrundRueckstrich,
+    Fremdzeichenfrage,    // %1 box, %2 character, %3 reason, %4 spelling: write that instead?
+    FremdzeichenText,     // the reasons in Fremdzeichenfrage
+    FremdzeichenName,
+    LaengeTitel,          // title of the two messages below
+    Laenge,               // %1 box, %2 limit: the game carries no more characters
+    Zeilenlaenge,         // %1 file, %2 length, %3 limit: the game would cut the line
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

@@ -2,6 +2,7 @@
 
 #include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
+#include "spiel/konsolenzeichen.h"
 #include "scripts/scriptanhang.h"
 
 bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std::optional<Dateifehler>& fehler) {
@@ -10,8 +11,17 @@ bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std
     return false;
 }
 
+bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::string_view datei,
+                const std::vector<std::string>& zeilen) {
+    const auto laenge = zuLangeZeile(zeilen);
+    if (!laenge) return true;
+    melder.melde(zeilenlaengeMeldung(datei, *laenge, catalogdatei));
+    return false;
+}
+
 bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                      const std::vector<Bindpaar>& paare) {
+    if (!ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, Bindzeilen(paare))) return false;
     const std::string pfad = zustand.Spielpfad + std::string(kWolfconfig);
     return geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare)));
 }

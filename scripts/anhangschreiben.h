@@ -2,6 +2,7 @@
 // The step every script generation ends with: its bind lines appended to the
 // game's configuration in one go.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,13 @@
 // True when it succeeded.
 bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std::optional<Dateifehler>& fehler);
 
+// Shows the box naming the file when one of its lines is longer than the game
+// reads whole. True when the game reads each of them whole.
+bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::string_view datei,
+                const std::vector<std::string>& zeilen);
+
 // Appends the block of the pairs to wolfconfig_mp.cfg in the game directory.
-// True when it landed; otherwise the error box was shown and the file is as it was.
+// True when it landed; otherwise the error box was shown and the file is as it
+// was. A line that the game would not read whole is not written.
 bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                      const std::vector<Bindpaar>& paare);

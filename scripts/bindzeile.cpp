@@ -8,3 +8,9 @@ std::string Bindzeile(std::string_view taste, std::string_view befehl) {
     zeile += '"';
     return zeile;
 }
+
+std::vector<std::string> Bindzeilen(const std::vector<Bindpaar>& paare) {
+    std::vector<std::string> zeilen;
+    for (const Bindpaar& paar : paare) zeilen.push_back(Bindzeile(paar.taste, paar.befehl));
+    return zeilen;
+}

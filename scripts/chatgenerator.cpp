@@ -6,7 +6,7 @@
 #include "scripts/scriptmeldungen.h"
 
 bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                   const Eingabe& text, bool alle, const Eingabe& taste) {
+                   Eingabe& text, bool alle, const Eingabe& taste) {
     if (istLeer(text)) {
         melder.melde(chattextFehltWarnung());
         return false;
@@ -16,9 +16,8 @@ bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const 
         return false;
     }
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
-    if (!schreibbar(melder, zustand.Catalogdatei,
-                    {{&text, Feldart::Text, zustand.Catalog[kChatzeileLabel]},
-                     {&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
+    if (!textSchreibbar(melder, zustand.Catalogdatei, text, Feldart::Text, zustand.Catalog[kChatzeileLabel]) ||
+        !schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
         return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});

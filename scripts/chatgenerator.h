@@ -6,5 +6,7 @@
 #include "scripts/eingabe.h"
 
 // True when the bind line was written; the window then resets its key box.
+// Where the player took the spelling that the game carries instead of what
+// was typed, `text` holds that spelling afterwards, for the window's box.
 bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                   const Eingabe& text, bool alle, const Eingabe& taste);
+                   Eingabe& text, bool alle, const Eingabe& taste);

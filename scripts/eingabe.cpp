@@ -14,6 +14,32 @@ bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std:
             melder.melde(feldzeichenMeldung(feld.name, *fehler, catalogdatei));
             return false;
         }
+        if (const auto grenze = laengengrenze(feld.art); grenze && feld.text->bytes.size() > *grenze) {
+            melder.melde(laengenMeldung(feld.name, *grenze, catalogdatei));
+            return false;
+        }
     }
     return true;
+}
+
+bool textSchreibbar(Meldungsgeber& melder, std::string_view catalogdatei, Eingabe& text, Feldart art,
+                    const std::string& name) {
+    const auto fehler = Zeichenpruefung(text, art);
+    if (fehler && fehler->art == Zeichenart::Fremdzeichen) {
+        // A character that Windows-1252 lacks further on has no spelling to offer.
+        if (text.ungueltig) {
+            melder.melde(feldzeichenMeldung(name, {Zeichenart::Zeichensatz, *text.ungueltig}, catalogdatei));
+            return false;
+        }
+        Eingabe schreibweise = eingabe(spielschreibweise(text.bytes));
+        if (melder.melde(schreibweisenFrage(name, *fehler, art, schreibweise.bytes, catalogdatei)) != IDYES)
+            return false;
+        // The box could not take a spelling longer than its limit.
+        if (const auto grenze = laengengrenze(art); grenze && schreibweise.bytes.size() > *grenze) {
+            melder.melde(laengenMeldung(name, *grenze, catalogdatei));
+            return false;
+        }
+        text = std::move(schreibweise);
+    }
+    return schreibbar(melder, catalogdatei, {{&text, art, name}});
 }

@@ -27,6 +27,14 @@ struct Feld {
 };
 
 // Shows the box naming the first box, in order, whose text holds a character
-// that the game's console cannot hold where it goes, and that character. True
-// when every text can be written.
+// that the game's console cannot hold where it goes, and that character, or
+// whose text is longer than the game carries. True when every text can be
+// written.
 bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<Feld>& felder);
+
+// A chat line or a name (art Text or Name): as schreibbar, but where the first
+// character the game cannot carry lies above ASCII, the box offers the text in
+// the spelling that the game carries. Yes puts that spelling into `text` and
+// goes on with it; No leaves the text and refuses.
+bool textSchreibbar(Meldungsgeber& melder, std::string_view catalogdatei, Eingabe& text, Feldart art,
+                    const std::string& name);

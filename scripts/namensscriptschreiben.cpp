@@ -6,6 +6,7 @@
 #include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
+#include "spiel/spieldateien.h"
 #include "scripts/scriptmeldungen.h"
 
 namespace {
@@ -15,6 +16,16 @@ std::string zeilenbytes(const std::vector<std::string>& zeilen) {
     std::string bytes;
     for (const std::string& zeile : zeilen) zeileAnhaengen(bytes, zeile);
     return bytes;
+}
+
+// Every line of the set and of the bind lines, each named by its file, is read
+// whole by the game; else the box names the file and nothing is written.
+bool ganzLesbar(Meldungsgeber& melder, const Programmzustand& zustand, const Namensskript& skript,
+                const std::vector<Bindpaar>& paare) {
+    for (const Namensdatei& datei : skript.namensdateien)
+        if (!ganzLesbar(melder, zustand.Catalogdatei, datei.name, {datei.zeile})) return false;
+    return ganzLesbar(melder, zustand.Catalogdatei, kBindnam, skript.bindnam) &&
+           ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, Bindzeilen(paare));
 }
 
 std::optional<Dateifehler> schreibeSatz(const Programmzustand& zustand, const Namensskript& skript) {
@@ -28,26 +39,33 @@ std::optional<Dateifehler> schreibeSatz(const Programmzustand& zustand, const Na
 
 }  // namespace
 
+std::string Namensfeldname(int nummer, std::string_view catalogdatei) {
+    return einsetzen(zusatztext(Zusatztext::Namensfeld, catalogdatei), {std::to_string(nummer)});
+}
+
 bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
-                           const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
+                           std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
 
-    std::vector<Feld> felder;
     std::vector<std::string> namensbytes;
     for (int i = 0; i < anzahl; ++i) {
-        const std::string nummer = std::to_string(i + 1);
-        felder.push_back({&namen[static_cast<std::size_t>(i)], Feldart::Text,
-                          einsetzen(zusatztext(Zusatztext::Namensfeld, zustand.Catalogdatei), {nummer})});
-        namensbytes.push_back(namen[static_cast<std::size_t>(i)].bytes);
+        Eingabe& name = namen[static_cast<std::size_t>(i)];
+        if (!textSchreibbar(melder, zustand.Catalogdatei, name, Feldart::Name, Namensfeldname(i + 1, zustand.Catalogdatei)))
+            return false;
+        namensbytes.push_back(name.bytes);
     }
-    felder.push_back({&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]});
-    felder.push_back({&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]});
-    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei,
+                    {{&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]},
+                     {&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]}}))
+        return false;
+    const Namensskript skript = Namensdateien(namensbytes);
+    const std::vector<Bindpaar> paare = {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}};
+    if (!ganzLesbar(melder, zustand, skript, paare)) return false;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
 
-    if (auto fehler = schreibeSatz(zustand, Namensdateien(namensbytes))) {
+    if (auto fehler = schreibeSatz(zustand, skript)) {
         melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei, Zusatztext::NamensdateienAlt));
         return false;
     }
-    return Anhangschreiben(melder, zustand, true, {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}});
+    return Anhangschreiben(melder, zustand, true, paare);
 }

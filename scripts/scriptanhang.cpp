@@ -5,6 +5,6 @@
 std::string Scriptanhang(bool leerzeile, const std::vector<Bindpaar>& paare) {
     std::string block;
     if (leerzeile) zeileAnhaengen(block, "");
-    for (const Bindpaar& paar : paare) zeileAnhaengen(block, Bindzeile(paar.taste, paar.befehl));
+    for (const std::string& zeile : Bindzeilen(paare)) zeileAnhaengen(block, zeile);
     return block;
 }

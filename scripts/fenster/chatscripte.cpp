@@ -2,6 +2,7 @@
 
 #include "app/fenster/umgebung.h"
 #include "scripts/chatgenerator.h"
+#include "scripts/scriptmeldungen.h"
 
 Chatscripte::Chatscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, festesScriptfenster(2160, 330)) {
     setWindowTitle(QStringLiteral("Chatscripte generieren"));
@@ -14,6 +15,7 @@ Chatscripte::Chatscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, festes
         QStringLiteral("Hier ihr Nachricht eingeben, die sie an die anderen Spieler weitergeben wollen."));
     text->setCursor(Qt::IBeamCursor);
     platziere(text, 105, 420, 6630, 330);
+    begrenze(text, Feldart::Text, [this] { return umgebung_.zustand.Catalog[kChatzeileLabel]; });
     erzeugeTastenzeile({240, 855, 1215, 255}, {1560, 840, 1815, 285}, {3480, 855, 1455, 255});
     Frame1 = new QGroupBox(QStringLiteral("Nachricht geht an"), this);
     Frame1->setToolTip(QStringLiteral(
@@ -47,6 +49,9 @@ void Chatscripte::Sprache() {
 }
 
 void Chatscripte::ok_Click() {
-    if (Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, feldtext(text), alle->isChecked(), feldtext(Text1)))
-        leereTastenfeld(Text1);
+    Eingabe chatzeile = feldtext(text);
+    const bool geschrieben = Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, chatzeile,
+                                           alle->isChecked(), feldtext(Text1));
+    setzeFeldtext(text, chatzeile);
+    if (geschrieben) leereTastenfeld(Text1);
 }

@@ -12,6 +12,7 @@ Namensscript::Namensscript(Umgebung& umgebung) : Scriptfenster(umgebung, kVeraen
         namen_[i] = new QLineEdit(qtext(kNamenVorgabe[i]), this);
         namen_[i]->setCursor(Qt::IBeamCursor);
         platziere(namen_[i], 120, 120 + 480 * static_cast<int>(i), 3375, 285);
+        begrenze(namen_[i], Feldart::Name, [this, i] { return Namensfeldname(static_cast<int>(i) + 1, umgebung_.zustand.Catalogdatei); });
     }
     name1 = namen_[0];
     name2 = namen_[1];
@@ -89,7 +90,10 @@ void Namensscript::ok_Click() {
         umgebung_.plattform.melde(Namenswarnungsmeldung(*warnung, umgebung_.zustand));
         return;
     }
-    if (Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n, namen, wechselText, ausfuehrenText)) {
+    const bool geschrieben = Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n,
+                                                   namen, wechselText, ausfuehrenText);
+    for (std::size_t i = 0; i < namen.size(); ++i) setzeFeldtext(namen_[i], namen[i]);
+    if (geschrieben) {
         leereTastenfeld(wechsel);
         leereTastenfeld(ausfuehren);
     }

@@ -5,6 +5,7 @@
 #include "platform/plattform.h"
 #include "platform/qttext.h"
 #include "app/fenster/umgebung.h"
+#include "scripts/fenster/textgrenze.h"
 
 Scriptfenster::Scriptfenster(Umgebung& umgebung, const Fensterart& art)
     : Fenster(umgebung.plattform, art), umgebung_(umgebung) {}
@@ -59,6 +60,18 @@ QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* elt
     return knopf;
 }
 
+void Scriptfenster::begrenze(QLineEdit* feld, Feldart art, std::function<std::string()> name) {
+    const std::size_t grenze = laengengrenze(art).value_or(0);
+    new Textgrenze(feld, static_cast<int>(grenze), [this, grenze, name = std::move(name)] {
+        plattform().melde(laengenMeldung(name(), grenze, umgebung_.zustand.Catalogdatei));
+    });
+}
+
 Eingabe feldtext(const QLineEdit* feld) { return cp1252text(feld->text()); }
+
+void setzeFeldtext(QLineEdit* feld, const Eingabe& text) {
+    const Eingabe bisher = feldtext(feld);
+    if (bisher.bytes != text.bytes || bisher.ungueltig != text.ungueltig) feld->setText(qtext(text.bytes));
+}
 
 void leereTastenfeld(QLineEdit* tastenfeld) { tastenfeld->setText(qtext(kNichts)); }

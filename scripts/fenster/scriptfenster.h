@@ -3,7 +3,9 @@
 // and their key boxes with the key buttons that fill them.
 #include <QLineEdit>
 #include <QPushButton>
+#include <functional>
 #include <initializer_list>
+#include <string>
 
 #include "platform/fenster.h"
 #include "scripts/eingabe.h"
@@ -57,12 +59,20 @@ protected:
     // A key button: captures a key and puts its name into the box, replacing
     // whatever the box held; then the next control in the tab order has the focus.
     QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
+    // A chat line or name box takes no more characters than the game carries;
+    // a longer pasted text is refused with the box that names the limit and
+    // the box, by `name`, Windows-1252.
+    void begrenze(QLineEdit* feld, Feldart art, std::function<std::string()> name);
 
     Umgebung& umgebung_;
 };
 
 // A box's text as the game's files will hold it.
 Eingabe feldtext(const QLineEdit* feld);
+
+// A box after a generation, which may have put the spelling that the game
+// carries in place of its text; the box is set only when its text changed.
+void setzeFeldtext(QLineEdit* feld, const Eingabe& text);
 
 // A key box after a generation, and at load: no key set.
 void leereTastenfeld(QLineEdit* tastenfeld);

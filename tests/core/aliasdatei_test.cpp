@@ -190,7 +190,7 @@ TEST(Aliasdatei, NamenswechselWirktAbDemNaechstenSpielstart) {
     Scriptmelder hinweise;
     Spielordnervorbereitung(s.zustand, std::string(QUORVEL_QUELLE) + "/catalogs", hinweise);
     Scriptmelder ja{IDYES};
-    const std::array<Eingabe, 5> namen = {eingabe("Alpha"), eingabe("Bravo"), eingabe("^1Cha rlie"), eingabe("D"),
+    std::array<Eingabe, 5> namen = {eingabe("Alpha"), eingabe("Bravo"), eingabe("^1Cha rlie"), eingabe("D"),
                                           eingabe("E")};
     ASSERT_TRUE(Namensscriptschreiben(ja, kKeinSpiel, s.zustand, 3, namen, eingabe("F5"), eingabe("f6")));
 

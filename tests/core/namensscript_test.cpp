@@ -105,10 +105,11 @@ TEST(Namenspruefung, MeldungenAusDemCatalog) {
 }
 
 TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
+    Namen alphabet = kAlphabet;
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
     Scriptmelder melder{IDYES};
-    EXPECT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 3, kAlphabet, eingabe("F5"), eingabe("F6")));
+    EXPECT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 3, alphabet, eingabe("F5"), eingabe("F6")));
     EXPECT_EQ(melder.meldungen, M{kFesteFrage});
     EXPECT_EQ(lies(s.ordner.pfad("bindnam.cfg")),
               kZeile1 + "\r\n" + kZeile2 + "\r\n" + zuletzt(3, "Charlie") + "\r\n" + kLetzte + "\r\n");
@@ -120,10 +121,12 @@ TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
 }
 
 TEST(Namensscriptschreiben, WenigerNamenLassenDieHoeherenDateienStehen) {
+    Namen alphabet = kAlphabet;
     Scriptordner s;
     Scriptmelder melder{IDYES, IDYES};
-    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 5, kAlphabet, eingabe("F5"), eingabe("F6")));
-    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, namen({"X", "Y", "", "", ""}), eingabe("a"), eingabe("a")));
+    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 5, alphabet, eingabe("F5"), eingabe("F6")));
+    Namen xy = namen({"X", "Y", "", "", ""});
+    ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, xy, eingabe("a"), eingabe("a")));
     EXPECT_EQ(lies(s.ordner.pfad("bindnam.cfg")), "set name1 \"set nametg vstr name2; echo Namechange to ^3X^1 ?; set OK "
                                                   "exec bindnam1.cfg\"\r\n" +
                                                       zuletzt(2, "Y") + "\r\n" + kLetzte + "\r\n");
@@ -137,10 +140,11 @@ TEST(Namensscriptschreiben, WenigerNamenLassenDieHoeherenDateienStehen) {
 }
 
 TEST(Namensscriptschreiben, NeinSchreibtNichts) {
+    Namen alphabet = kAlphabet;
     Scriptordner s;
     s.zustand.Catalogdatei = "Englisch.txt";  // the question is German in both languages
     Scriptmelder melder{IDNO};
-    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, alphabet, eingabe("F5"), eingabe("F6")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFestAbgebrochen}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 }
@@ -169,6 +173,7 @@ TEST(Namensscriptschreiben, UnschreibbaresZeichenNurInGenutztenTexten) {
 // one of them as it was, and the box says that the previous names stay. The
 // bind lines come only after the set is in place.
 TEST(Namensscriptschreiben, NamensdateienGanzOderGarNicht) {
+    Namen alphabet = kAlphabet;
     struct Fall {
         std::string blockiert;
         bool ordner;  // a folder in its place, else the file is read-only
@@ -192,7 +197,7 @@ TEST(Namensscriptschreiben, NamensdateienGanzOderGarNicht) {
             std::filesystem::permissions(blockiert, std::filesystem::perms::owner_read);
         }
         Scriptmelder melder{IDYES};
-        EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, kAlphabet, eingabe("F5"), eingabe("F6")));
+        EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, alphabet, eingabe("F5"), eingabe("F6")));
         ASSERT_EQ(melder.meldungen.size(), 2u);
         const Meldung& box = melder.meldungen[1];
         EXPECT_EQ(box.titel, "Dateifehler");

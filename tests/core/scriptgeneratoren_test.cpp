@@ -140,7 +140,8 @@ TEST(Chatgenerator, ReihenfolgeDerPruefungen) {
         Scriptordner s;
         s.zustand.Catalogdatei = "Englisch.txt";  // the chat boxes are German in both languages
         Scriptmelder melder(fall.antworten);
-        EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe(fall.text), true, eingabe(fall.taste)));
+        Eingabe text = eingabe(fall.text);
+        EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, text, true, eingabe(fall.taste)));
         EXPECT_EQ(melder.meldungen, fall.meldungen) << fall.text << " / " << fall.taste;
         EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
     }
@@ -149,20 +150,23 @@ TEST(Chatgenerator, ReihenfolgeDerPruefungen) {
 TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
     Scriptordner s;
     Scriptmelder melder{IDYES, IDYES, IDYES};
-    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe("Hallo"), true, eingabe("k")));
-    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe("Hallo"), false, eingabe("k")));
-    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, eingabe(" gr\xFC\xDF ^1x"), true, eingabe("")));
+    Eingabe hallo = eingabe("Hallo");
+    Eingabe blanksUndFarbe = eingabe(" gruss ^1x");
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, true, eingabe("k")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, false, eingabe("k")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, blanksUndFarbe, true, eingabe("")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
     EXPECT_EQ(s.wolfconfig(),
               "bind \"k\" \"say Hallo\"\r\n"
               "bind \"k\" \"say_team Hallo\"\r\n"
-              "bind \"\" \"say  gr\xFC\xDF ^1x\"\r\n");
+              "bind \"\" \"say  gruss ^1x\"\r\n");
 }
 
 TEST(Chatgenerator, UnschreibbaresZeichenImTextIstKeinLeererText) {
     Scriptordner s;
     Scriptmelder melder{IDYES};
-    EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, unschreibbar(U'\x1F600'), true, eingabe("k")));
+    Eingabe emoji = unschreibbar(U'\x1F600');
+    EXPECT_FALSE(Chatgenerator(melder, kKeinSpiel, s.zustand, emoji, true, eingabe("k")));
     EXPECT_EQ(melder.meldungen,
               (M{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Zeichensatz, U'\x1F600'}, "Deutsch.txt")}));
     EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));

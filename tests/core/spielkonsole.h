@@ -1,13 +1,18 @@
 #pragma once
 // A small model of the game's console, enough to run the files the program
 // writes in a test.
-// Commands end at a line break or at a `;` outside double quotes; `//` outside
-// quotes starts a comment; double quotes group words into one argument.
+// Commands end at a line break or at a `;` outside double quotes, and a
+// command is cut after 1023 bytes, the rest running as a command of its own.
+// Outside quotes `//` comments out the rest of the line, and `/*` everything up
+// to the next `*/`, across line breaks and commands. Double quotes group words
+// into one argument; outside them every byte up to the blank and every byte
+// above 127 separates words (the game reads its bytes as signed characters).
 // set and seta store a variable, vstr runs the text of one, bind binds a key
 // (names compared without regard to case), exec runs one of the files given
-// to the model; every other command, and an exec of a file that is not there
-// (the game says it could not run it), is only recorded, with its words
-// joined by single blanks.
+// to the model; name records the name it sets, without the bytes above 127,
+// or the refusal of a name with a backslash; every other command, and an exec
+// of a file that is not there (the game says it could not run it), is only
+// recorded, with its words joined by single blanks.
 #include <map>
 #include <optional>
 #include <string>

@@ -106,7 +106,8 @@ std::vector<Schreiber> alleSchreiber() {
          {kFrage}},
         {"Chatgenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Chatgenerator(m, p, z, eingabe("Hallo"), true, eingabe("k"));
+             Eingabe text = eingabe("Hallo");
+             return Chatgenerator(m, p, z, text, true, eingabe("k"));
          },
          {kFesteFrage}},
         {"Radiogenerator", {IDYES},
@@ -116,7 +117,8 @@ std::vector<Schreiber> alleSchreiber() {
          {kFrage}},
         {"Namensscriptschreiben", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Namensscriptschreiben(m, p, z, 2, {eingabe("A"), eingabe("B"), {}, {}, {}}, eingabe("F5"),
+             std::array<Eingabe, 5> namen = {eingabe("A"), eingabe("B")};
+             return Namensscriptschreiben(m, p, z, 2, namen, eingabe("F5"),
                                           eingabe("F6"));
          },
          {kFesteFrage}},

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The installed program end to end on a real X server (Xvfb), driven with real
 # X input events (xdotool through XTest): a first run in German, a normal
-# start, a weapon script whose key is sent by its X keycode, a chat script with
-# umlauts, the name-change script with three names, the editor loading,
-# changing and saving the game's config, the window manager's frames of fixed
-# and sizable windows, a write refused by Return while the game runs, the
+# start, a weapon script whose key is sent by its X keycode, a chat script, a
+# chat line with umlauts written in the spelling the game carries, the
+# name-change script with three names, the editor loading, changing and
+# saving the game's config, the window manager's frames of fixed and sizable
+# windows, a write refused by Return while the game runs, the
 # settings window switching to English, a normal start in English, and the
 # game folder changed in the settings window. All under a window manager
 # (openbox). Every file is checked byte for byte.
@@ -161,17 +162,32 @@ bestaetige "Script erstellen?"
 printf '\r\nbind "=" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
-schritt "chat script with umlauts to all players on the key k"
+# One chat line: its text typed into the box, its key captured, OK pressed
+# and the question confirmed; with a file name, a screenshot of the window
+# just before OK.
+chatzeile() {
+    klick "$chat" 105 420 6630 330       # text
+    schreibe "$chat" "$1"
+    klick "$chat" 3480 855 1455 255      # tastenbelegung
+    fange "$2"
+    [ -z "${3:-}" ] || import -window "$chat" "$3"
+    klick "$chat" 240 1320 2115 420      # ok
+    bestaetige "Skript fertigstellen?"
+}
+
+schritt "chat script to all players on the key k"
 startknopf 4   # cmd_chat
 chat=$(fenster "Chatscripte generieren" UTILITY)
-klick "$chat" 105 420 6630 330       # text
-schreibe "$chat" "Grüße an Jäger und Köche, Öl und Übung"
-klick "$chat" 3480 855 1455 255      # tastenbelegung
-fange k
-import -window "$chat" "$fotos/chatscripte.png"
-klick "$chat" 240 1320 2115 420      # ok
-bestaetige "Skript fertigstellen?"
-printf 'bind "k" "say Gr\xfc\xdfe an J\xe4ger und K\xf6che, \xd6l und \xdcbung"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+chatzeile "Treffpunkt an der Bruecke, 2 Minuten - alle zusammen." k "$fotos/chatscripte.png"
+printf 'bind "k" "say Treffpunkt an der Bruecke, 2 Minuten - alle zusammen."\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+gleich wolfconfig_mp.cfg
+
+schritt "chat line with umlauts on the key l: the spelling the game carries, taken"
+# The game reads umlauts as blanks; the program offers their spelling, and
+# Yes (the default button) puts it into the box and writes it.
+chatzeile "Grüße an Jäger und Köche, Öl und Übung" l
+bestaetige "Zeichen nicht möglich"
+printf 'bind "l" "say Gruesse an Jaeger und Koeche, Oel und Uebung"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
 gleich wolfconfig_mp.cfg
 
 schritt "name-change script with three names"
@@ -221,7 +237,8 @@ bestaetige "Datei speichern?"
 {
     printf 'bind TAB "+scores"\r\nbind F1 "vote yes"\r\nbind F2 "vote no"\r\nseta r_gamma "1.3"\r\n\r\n'
     printf 'bind "=" "vstr primaertogk"\r\n'
-    printf 'bind "k" "say Gr\xfc\xdfe an J\xe4ger und K\xf6che, \xd6l und \xdcbung"\r\n'
+    printf 'bind "k" "say Treffpunkt an der Bruecke, 2 Minuten - alle zusammen."\r\n'
+    printf 'bind "l" "say Gruesse an Jaeger und Koeche, Oel und Uebung"\r\n'
     printf 'bind "F1" "vstr nametg"\r\nbind "F6" "vstr OK"\r\n'
     printf 'seta cl_maxpackets 100\r\n'
 } >"$erwartet/wolfconfig_mp.cfg"

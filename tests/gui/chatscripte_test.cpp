@@ -1,6 +1,9 @@
 // The chat window: its own order of checks and its fixed German boxes.
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/chatscripte.h"
 
@@ -76,14 +79,60 @@ TEST(Chatscripte, TeamDannAlleMitDerselbenNachricht) {
     EXPECT_EQ(u.meldungen(), (M{kFesteFrage, kFesteFrage}));
 }
 
-TEST(Chatscripte, UmlauteAlsWindows1252) {
+// The game reads umlauts in a chat line as blanks: the box offers its
+// spelling; No keeps the text and writes nothing, Yes puts the spelling into
+// the box and writes it. A key keeps its Windows-1252 byte.
+TEST(Chatscripte, UmlauteInDerSchreibweiseDesSpiels) {
     Scriptfensterumgebung u;
     Chatscripte& f = u.oeffne<Chatscripte>();
-    f.text->setText(QString::fromUtf8("Grüße 'alle' €"));
+    const QString getippt = QString::fromUtf8("Grüße 'alle' €");
+    f.text->setText(getippt);
     f.Text1->setText(QString::fromUtf8("ö"));
+    const Meldung angebot = schreibweisenFrage("L76", {Zeichenart::Fremdzeichen, 0xFC}, Feldart::Text,
+                                               "Gruesse 'alle' EUR", "Deutsch.txt");
+    u.plattform.antworte({IDYES, IDNO});
+    f.ok->click();
+    EXPECT_EQ(f.text->text(), getippt);
+    EXPECT_EQ(f.Text1->text(), QString::fromUtf8("ö"));
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+
+    u.plattform.antworte({IDYES, IDYES});
+    f.ok->click();
+    EXPECT_EQ(u.meldungen(), (M{kFesteFrage, angebot, kFesteFrage, angebot}));
+    EXPECT_EQ(f.text->text(), "Gruesse 'alle' EUR");
+    EXPECT_EQ(u.wolfconfig(), "bind \"\xF6\" \"say Gruesse 'alle' EUR\"\r\n");
+}
+
+// The game carries 149 characters of a chat line: typing stops there, a
+// pasted text that would go beyond is not taken and the box names the limit,
+// and a longer text set into the box is refused before anything is written.
+TEST(Chatscripte, HoechstensSovielWieDasSpielUebertraegt) {
+    Scriptfensterumgebung u;
+    Chatscripte& f = u.oeffne<Chatscripte>();
+    f.Text1->setText("k");
+    QTest::keyClicks(f.text, QString(160, 'a'));
+    EXPECT_EQ(f.text->text(), QString(149, 'a'));
+    EXPECT_TRUE(u.meldungen().empty());
+
+    f.text->setText(QString(140, 'a'));
+    QGuiApplication::clipboard()->setText(QString(20, 'b'));
+    QTest::keySequence(f.text, QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.text->text(), QString(140, 'a'));
+    EXPECT_EQ(u.meldungen(), M{laengenMeldung("L76", 149, "Deutsch.txt")});
+
+    QGuiApplication::clipboard()->setText(QString(9, 'b'));
+    QTest::keySequence(f.text, QKeySequence::Paste);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f.text->text(), QString(140, 'a') + QString(9, 'b'));
+    EXPECT_EQ(u.meldungen().size(), 1u);
+
+    f.text->setText(QString(150, 'a'));
     u.plattform.antworte({IDYES});
     f.ok->click();
-    EXPECT_EQ(u.wolfconfig(), "bind \"\xF6\" \"say Gr\xFC\xDF" "e 'alle' \x80\"\r\n");
+    EXPECT_EQ(u.meldungen(), (M{laengenMeldung("L76", 149, "Deutsch.txt"), kFesteFrage,
+                                laengenMeldung("L76", 149, "Deutsch.txt")}));
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
 }
 
 TEST(Chatscripte, EnterImTextfeldDruecktOk) {

@@ -112,6 +112,35 @@ TEST(Namensscript, JaSchreibtDieDateienUndLeertNurDieTasten) {
     EXPECT_TRUE(f.Option2->isChecked());
 }
 
+// The game drops umlauts from a name and refuses a backslash; a name takes at
+// most 35 characters. Yes to the offered spelling puts it into the box and
+// writes it.
+TEST(Namensscript, NamenWieDasSpielSieNimmt) {
+    Scriptfensterumgebung u;
+    Namensscript& f = u.oeffne<Namensscript>();
+    QTest::keyClicks(f.name1, QString(40, 'x'));
+    EXPECT_EQ(f.name1->text(), QStringLiteral("Name 1") + QString(29, 'x'));
+    fuelle(f, {"Jörg Müßig", "Back\\slash"});
+    f.wechsel->setText("F5");
+    f.ausfuehren->setText("F6");
+    u.plattform.antworte({IDYES, IDYES});
+    f.ok->click();
+    EXPECT_EQ(u.meldungen(),
+              (M{kFesteFrage,
+                 schreibweisenFrage("Name 1", {Zeichenart::Fremdzeichen, 0xF6}, Feldart::Name, "Joerg Muessig",
+                                    "Deutsch.txt"),
+                 feldzeichenMeldung("Name 2", {Zeichenart::Rueckstrich, '\\'}, "Deutsch.txt")}));
+    EXPECT_EQ(f.name1->text(), "Joerg Muessig");
+    EXPECT_EQ(f.wechsel->text(), "F5");
+    EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
+
+    f.name2->setText("Bravo");
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    EXPECT_EQ(lies(u.ordner.pfad("bindnam1.cfg")), "name \"Joerg Muessig\"\r\n");
+    EXPECT_EQ(f.wechsel->text(), "nichts");
+}
+
 TEST(Namensscript, NeinLaesstTastenUndDateien) {
     Scriptfensterumgebung u;
     u.zustand.Catalogdatei = "Englisch.txt";
