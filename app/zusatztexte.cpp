@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 27> kTexte = {{
+constexpr std::array<Paar, 33> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -68,6 +68,27 @@ constexpr std::array<Paar, 27> kTexte = {{
     {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
     {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
+    {"Die Datei %1 ist %2 Bytes gro\xDF. Der Editor \xF6" "ffnet Konfigurationsdateien bis %3 Bytes; diese Datei "
+     "wurde nicht geladen und wird nicht \xFC" "berschrieben.",
+     "The file %1 is %2 bytes large. The editor opens configuration files of up to %3 bytes; this file was "
+     "not loaded and will not be overwritten."},
+    {"Die Datei %1 konnte nicht gelesen werden. Der Editor speichert nicht \xFC" "ber eine Datei, die er nicht "
+     "gesehen hat; es wurde nichts geschrieben. Lade die Datei neu, sobald sie lesbar ist.",
+     "The file %1 could not be read. The editor does not save over a file it has not seen; nothing was "
+     "written. Load the file again once it can be read."},
+    {"Datei ge\xE4ndert", "File changed"},
+    {"Die Datei %1 wurde ge\xE4ndert, seit der Editor sie geladen hat (etwa vom Spiel oder von einem "
+     "Script-Fenster).\r\n\r\nJa: die Datei neu laden (die \xC4nderungen im Editor gehen verloren).\r\n"
+     "Nein: die Datei mit dem Text des Editors \xFC" "berschreiben.\r\nAbbrechen: nichts schreiben und den "
+     "Text behalten.",
+     "The file %1 was changed since the editor loaded it (for example by the game or a script "
+     "window).\r\n\r\nYes: load the file again (the changes in the editor are lost).\r\nNo: overwrite the "
+     "file with the editor's text.\r\nCancel: write nothing and keep the text."},
+    {"Spielordner wird gesucht ...", "Searching for the game ..."},
+    {"Die Datei %1 konnte nicht geschrieben werden.\r\n\r\nGrund: %2\r\n\r\nDie schon ge\xE4nderte Datei %3 "
+     "konnte nicht zur\xFC" "ckgesetzt werden: Sie enth\xE4lt den neuen Text. Ihr alter Text liegt in %4.",
+     "The file %1 could not be written.\r\n\r\nReason: %2\r\n\r\nThe file %3, already changed, could not be "
+     "put back: it holds the new text. Its old text lies in %4."},
 }};
 
 }  // namespace
@@ -93,6 +114,10 @@ std::string einsetzen(std::string_view muster, std::initializer_list<std::string
 }
 
 Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei, Zusatztext text) {
+    if (!fehler.nichtZurueck.empty())
+        return {einsetzen(zusatztext(Zusatztext::NichtZurueck, catalogdatei),
+                          {fehler.pfad, fehler.grund, fehler.nichtZurueck, fehler.altLiegt}),
+                zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
     return {einsetzen(zusatztext(text, catalogdatei), {fehler.pfad, fehler.grund}),
             zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
 }
