@@ -49,10 +49,13 @@ gleich() {
     fehler "$name differs"
 }
 
-# The program runs in the game directory, with a home folder of its own.
+# The program runs in the game directory, with a home folder of its own, and
+# sees the running programs of an empty process folder: a game running on
+# this machine does not change what the test sees.
 starte_programm() {
+    mkdir -p "$arbeit/proc"
     (cd "$spiel" && exec env -u QT_QPA_PLATFORM HOME="$arbeit/heim" \
-        "$programm/QuorvelRTCW" >>"$arbeit/programm.log" 2>&1) &
+        "$programm/QuorvelRTCW" --prozesse="$arbeit/proc" >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
 beende_programm() {
