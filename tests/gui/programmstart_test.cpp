@@ -386,7 +386,9 @@ TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
 
 TEST_F(Programmstart, UmlauteDesCatalogsErscheinenRichtig) {
     eingerichtet();
-    programm.datei("catalogs/Deutsch.txt", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nBeenden \xFC\xDF\x80\r\n");
+    std::string catalog = testcatalog("D");
+    catalog.replace(catalog.find("D8\r\n"), 2, "Beenden \xFC\xDF\x80");
+    programm.datei("catalogs/Deutsch.txt", catalog);
     Startfenster& start = starte();
     EXPECT_EQ(start.cmd_beenden->text(), QString::fromUtf8("Beenden üß€"));
 }
