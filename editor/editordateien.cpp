@@ -1,5 +1,6 @@
 #include "editor/editordateien.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "spiel/spieldateien.h"
@@ -33,13 +34,16 @@ struct Rohinhalt {
 Rohinhalt rohLesen(const Dateipfad& pfad) {
     Rohinhalt roh;
     Lesedatei datei(pfad);
+    const auto zuGross = [&roh, &datei](std::uintmax_t gelesen = 0) {
+        roh.zuGross = std::max(datei.groesse(), gelesen);
+        roh.bytes.clear();
+        roh.stand.art = Dateistand::Art::Unlesbar;
+        return std::move(roh);
+    };
+    // Too large when it opened, or grown beyond the limit since.
+    if (datei.groesse() > kEditorHoechstgroesse) return zuGross();
     for (std::string_view stueck = datei.puffer(); !stueck.empty(); stueck = datei.puffer()) {
-        if (stueck.size() > kEditorHoechstgroesse - roh.bytes.size()) {
-            roh.zuGross = datei.groesse();
-            roh.bytes.clear();
-            roh.stand.art = Dateistand::Art::Unlesbar;
-            return roh;
-        }
+        if (stueck.size() > kEditorHoechstgroesse - roh.bytes.size()) return zuGross(roh.bytes.size() + stueck.size());
         roh.bytes.append(stueck);
         datei.verbrauche(stueck.size());
     }
