@@ -73,9 +73,9 @@ constexpr std::array<Paar, 33> kTexte = {{
      "The file %1 is %2 bytes large. The editor opens configuration files of up to %3 bytes; this file was "
      "not loaded and will not be overwritten."},
     {"Die Datei %1 konnte nicht gelesen werden. Der Editor speichert nicht \xFC" "ber eine Datei, die er nicht "
-     "gesehen hat; es wurde nichts geschrieben. Lade die Datei neu, sobald sie lesbar ist.",
+     "gesehen hat; es wurde nichts geschrieben. Lade die Datei neu, sobald sie lesbar ist.\r\n\r\nGrund: %2",
      "The file %1 could not be read. The editor does not save over a file it has not seen; nothing was "
-     "written. Load the file again once it can be read."},
+     "written. Load the file again once it can be read.\r\n\r\nReason: %2"},
     {"Datei ge\xE4ndert", "File changed"},
     {"Die Datei %1 wurde ge\xE4ndert, seit der Editor sie geladen hat (etwa vom Spiel oder von einem "
      "Script-Fenster).\r\n\r\nJa: die Datei neu laden (die \xC4nderungen im Editor gehen verloren).\r\n"

@@ -37,7 +37,7 @@ enum class Zusatztext {
     GrundSemikolon,
     GrundKommentar,
     EditorZuGross,        // %1 file, %2 its size, %3 the limit, in bytes
-    EditorUngelesen,      // %1 file: it could not be read, so the editor does not save over it
+    EditorUngelesen,      // %1 file, %2 reason: it could not be read, so the editor does not save over it
     EditorGeaendertTitel, // title of the message below
     EditorGeaendert,      // %1 file: changed on the disk since it was loaded; reload, overwrite or cancel
     SpielordnerSuche,     // the directory window's drive list while the search for the game runs

@@ -102,13 +102,17 @@ Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& pro
 
     // What the editor did not see is never written over: a file it could not
     // read, and whatever reached the file since it was loaded.
-    const Dateistand jetzt = rohLesen(pfad).stand;
-    if (geladen.art == Dateistand::Art::Unlesbar || jetzt.art == Dateistand::Art::Unlesbar) {
-        melder.melde({einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache), {pfad}),
+    // A file gone since overwrites nothing.
+    const Rohinhalt jetzt = rohLesen(pfad);
+    if (geladen.art == Dateistand::Art::Unlesbar || jetzt.stand.art == Dateistand::Art::Unlesbar) {
+        const std::string grund = jetzt.fehler    ? jetzt.fehler->grund
+                                  : jetzt.zuGross ? std::to_string(*jetzt.zuGross) + " bytes"
+                                                  : std::string(kNichtGelesen);
+        melder.melde({einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache), {pfad, grund}),
                       zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Fehler, Knoepfe::OK});
         return Speicherergebnis::NichtGespeichert;
     }
-    if (jetzt != geladen) {
+    if (jetzt.stand != geladen && jetzt.stand.art != Dateistand::Art::Fehlt) {
         const int antwort = melder.melde({einsetzen(zusatztext(Zusatztext::EditorGeaendert, sprache), {pfad}),
                                           zusatztext(Zusatztext::EditorGeaendertTitel, sprache), Symbol::Frage,
                                           Knoepfe::JaNeinAbbrechen});

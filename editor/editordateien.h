@@ -41,6 +41,9 @@ struct Dateistand {
     bool operator==(const Dateistand&) const = default;
 };
 
+// The reason given for a file that could not be read when the editor loaded it.
+inline constexpr std::string_view kNichtGelesen = "The file could not be read when it was loaded";
+
 // The stand of bytes as the editor read or wrote them.
 Dateistand gelesenerStand(std::string_view bytes);
 
@@ -69,7 +72,7 @@ enum class Speicherergebnis {
 // the text and CR LF. Never writes over what the editor has not seen: a file
 // that was there but could not be read is not saved over, and a file changed
 // on the disk since `geladen` makes the player choose between loading it anew,
-// overwriting it and keeping things as they are. Text that Windows-1252 cannot
+// overwriting it and keeping things as they are; one removed since is created. Text that Windows-1252 cannot
 // hold and a failed write are reported; the file then stays as it was.
 // wolfconfig_mp.cfg is rewritten while the game runs only when the player
 // wants it all the same. After a save, `geladen` holds the stand written.

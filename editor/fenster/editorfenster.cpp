@@ -78,8 +78,8 @@ void Editorfenster::Editorladen(std::string_view dateiname, std::string_view tit
     else if (inhalt.fehler)
         umgebung_.plattform.melde(inhalt.stand.art == Dateistand::Art::Fehlt
                                       ? lesefehlerMeldung(*inhalt.fehler, sprache)
-                                      : Meldung{einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache), {pfad}) +
-                                                    "\r\n\r\n" + inhalt.fehler->grund,
+                                      : Meldung{einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache),
+                                                          {pfad, inhalt.fehler->grund}),
                                                 zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Warnung,
                                                 Knoepfe::OK});
 }

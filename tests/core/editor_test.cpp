@@ -89,7 +89,7 @@ TEST(Editorspeichern, AenderungSeitDemLadenWirdErfragt) {
         {"appended, reload", true, anhaengen, {IDYES, IDYES}, Speicherergebnis::NeuLaden, mitScript},
         {"appended, overwrite", true, anhaengen, {IDYES, IDNO}, Speicherergebnis::Gespeichert, mein},
         {"same size, cancel", true, gleichLang, {IDYES, IDCANCEL}, Speicherergebnis::NichtGespeichert, "bind b x\r\n"},
-        {"deleted, cancel", true, loeschen, {IDYES, IDCANCEL}, Speicherergebnis::NichtGespeichert, std::nullopt},
+        {"deleted", true, loeschen, {IDYES}, Speicherergebnis::Gespeichert, mein},  // nothing to overwrite
         {"created, cancel", false, anhaengen, {IDYES, IDCANCEL}, Speicherergebnis::NichtGespeichert,
          "bind k \"say Hallo Team\"\r\n"},
         {"still missing", false, nullptr, {IDYES}, Speicherergebnis::Gespeichert, mein},

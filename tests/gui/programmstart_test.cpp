@@ -79,10 +79,11 @@ TEST_F(Programmstart, PipeStattEinerDateiHaeltDenStartNichtAuf) {
     // config: the start reads none of them, says so and shows its window.
     eingerichtet();
     spiel.datei("autoexec.cfg", kExec + "\r\n");
-    std::filesystem::remove(programm.pfad("bindalias_rtcw.cfg"));
     for (const std::string& pipe : {programm.pfad("bindalias_rtcw.cfg"), spiel.pfad("bindalias_rtcw.cfg"),
-                                    spiel.pfad("wolfconfig_mp.cfg")})
+                                    spiel.pfad("wolfconfig_mp.cfg")}) {
+        std::filesystem::remove(pipe);
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
+    }
     Startfenster& start = starte();
     EXPECT_TRUE(start.isVisible());
     ASSERT_EQ(plattform.meldungen().size(), 2u);
