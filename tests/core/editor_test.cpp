@@ -69,7 +69,7 @@ TEST(Editortextlesen, UnlesbareDateiGibtLeerenTextUndGrund) {
 // the player choose, and Cancel leaves the file and the editor's text alone.
 TEST(Editorspeichern, AenderungSeitDemLadenWirdErfragt) {
     using Aenderung = std::function<void(const std::string&)>;
-    const Aenderung anhaengen = [](const std::string& pfad) { std::ofstream(nativerPfad(pfad), std::ios::app) << "bind k \"say Hallo Team\"\r\n"; };
+    const Aenderung anhaengen = [](const std::string& pfad) { std::ofstream(nativerPfad(pfad), std::ios::app | std::ios::binary) << "bind k \"say Hallo Team\"\r\n"; };
     const Aenderung gleichLang = [](const std::string& pfad) { std::ofstream(nativerPfad(pfad), std::ios::binary) << "bind b x\r\n"; };
     const Aenderung loeschen = [](const std::string& pfad) { std::filesystem::remove(nativerPfad(pfad)); };
     struct Fall {
