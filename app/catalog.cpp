@@ -20,12 +20,16 @@ std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, s
 bool catalogLesen(const Dateipfad& pfad, std::array<std::string, kCatalogZeilen>& catalog) {
     Lesedatei datei(pfad);
     if (!datei.offen()) return false;
+    // Read aside: a file that is no catalog leaves the texts as they were.
+    std::array<std::string, kCatalogZeilen> gelesen;
     std::size_t i = 0;
     while (!datei.amEnde()) {
-        if (i >= catalog.size()) return false;
+        if (i >= gelesen.size()) return false;
         auto zeile = datei.Zeilelesen(kLaengsteCatalogzeile);
         if (!zeile) return false;
-        catalog[i++] = std::move(*zeile);
+        gelesen[i++] = std::move(*zeile);
     }
-    return !datei.fehlerhaft();
+    if (datei.fehlerhaft() || i != gelesen.size()) return false;
+    catalog = std::move(gelesen);
+    return true;
 }

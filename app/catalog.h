@@ -31,7 +31,8 @@ std::filesystem::path catalogpfad(const std::filesystem::path& programmordner, s
 // No text of a catalog is longer; a longer line means the file is no catalog.
 inline constexpr std::size_t kLaengsteCatalogzeile = 64 * 1024;
 
-// Reads the catalog file line by line into indices 0 to k-1; the other indices
-// keep their texts. False when the file cannot be read, has a 92nd line or a
-// line longer than kLaengsteCatalogzeile.
+// Reads the catalog file, one text per line. False, with the texts left as
+// they were, when the file cannot be read, does not have its 91 lines (an
+// empty or cut-off file would leave buttons blank) or has a line longer than
+// kLaengsteCatalogzeile.
 bool catalogLesen(const Dateipfad& pfad, std::array<std::string, kCatalogZeilen>& catalog);

@@ -107,6 +107,27 @@ constexpr Eintrag kTexte[] = {
      "den Rest als eigenen Befehl aus. Bitte k\xFCrze die Eingaben; es wurde nichts geschrieben.",
      "A line for the file %1 would be %2 bytes long. The game reads only %3 bytes of a line and runs the rest as a "
      "command of its own. Please shorten the entries; nothing was written."},
+    {Zusatztext::EditorZuGross, "Die Datei %1 ist %2 Bytes gro\xDF. Der Editor \xF6" "ffnet Konfigurationsdateien bis %3 Bytes; diese Datei "
+     "wurde nicht geladen und wird nicht \xFC" "berschrieben.",
+     "The file %1 is %2 bytes large. The editor opens configuration files of up to %3 bytes; this file was "
+     "not loaded and will not be overwritten."},
+    {Zusatztext::EditorUngelesen, "Die Datei %1 konnte nicht gelesen werden. Der Editor speichert nicht \xFC" "ber eine Datei, die er nicht "
+     "gesehen hat; es wurde nichts geschrieben. Lade die Datei neu, sobald sie lesbar ist.\r\n\r\nGrund: %2",
+     "The file %1 could not be read. The editor does not save over a file it has not seen; nothing was "
+     "written. Load the file again once it can be read.\r\n\r\nReason: %2"},
+    {Zusatztext::EditorGeaendertTitel, "Datei ge\xE4ndert", "File changed"},
+    {Zusatztext::EditorGeaendert, "Die Datei %1 wurde ge\xE4ndert, seit der Editor sie geladen hat (etwa vom Spiel oder von einem "
+     "Script-Fenster).\r\n\r\nJa: die Datei neu laden (die \xC4nderungen im Editor gehen verloren).\r\n"
+     "Nein: die Datei mit dem Text des Editors \xFC" "berschreiben.\r\nAbbrechen: nichts schreiben und den "
+     "Text behalten.",
+     "The file %1 was changed since the editor loaded it (for example by the game or a script "
+     "window).\r\n\r\nYes: load the file again (the changes in the editor are lost).\r\nNo: overwrite the "
+     "file with the editor's text.\r\nCancel: write nothing and keep the text."},
+    {Zusatztext::SpielordnerSuche, "Spielordner wird gesucht ...", "Searching for the game ..."},
+    {Zusatztext::NichtZurueck, "Die Datei %1 konnte nicht geschrieben werden.\r\n\r\nGrund: %2\r\n\r\nDie schon ge\xE4nderte Datei %3 "
+     "konnte nicht zur\xFC" "ckgesetzt werden: Sie enth\xE4lt den neuen Text. Ihr alter Text liegt in %4.",
+     "The file %1 could not be written.\r\n\r\nReason: %2\r\n\r\nThe file %3, already changed, could not be "
+     "put back: it holds the new text. Its old text lies in %4."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -140,6 +161,10 @@ std::string einsetzen(std::string_view muster, std::initializer_list<std::string
 }
 
 Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei, Zusatztext text) {
+    if (!fehler.nichtZurueck.empty())
+        return {einsetzen(zusatztext(Zusatztext::NichtZurueck, catalogdatei),
+                          {fehler.pfad, fehler.grund, fehler.nichtZurueck, fehler.altLiegt}),
+                zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
     return {einsetzen(zusatztext(text, catalogdatei), {fehler.pfad, fehler.grund}),
             zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
 }

@@ -58,6 +58,12 @@ enum class Zusatztext {
     LaengeTitel,          // title of the two messages below
     Laenge,               // %1 box, %2 limit: the game carries no more characters
     Zeilenlaenge,         // %1 file, %2 length, %3 limit: the game would cut the line
+    EditorZuGross,        // %1 file, %2 its size, %3 the limit, in bytes
+    EditorUngelesen,      // %1 file, %2 reason: it could not be read, so the editor does not save over it
+    EditorGeaendertTitel, // title of the message below
+    EditorGeaendert,      // %1 file: changed on the disk since it was loaded; reload, overwrite or cancel
+    SpielordnerSuche,     // the directory window's drive list while the search for the game runs
+    NichtZurueck,         // %1 file, %2 reason, %3 file that kept its new text, %4 where its old text lies
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
@@ -66,7 +72,8 @@ std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);
 
 // The error box for a file that could not be written; `text` says what that
-// left as it was, with the file as %1 and the reason as %2.
+// left as it was, with the file as %1 and the reason as %2. When not all could
+// be put back, the box says which file changed and where its old text lies.
 Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei,
                              Zusatztext text = Zusatztext::Schreibfehler);
 // The error box for a file that could not be read.

@@ -1,5 +1,6 @@
 #include "editor/editordateien.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "spiel/konsolenzeichen.h"
@@ -8,35 +9,125 @@
 #include "app/zusatztexte.h"
 #include "editor/ladetext.h"
 
+namespace {
+
+// The lines as Zeilelesen reads them: each ends at CR or CR LF.
+std::vector<std::string> zeilenVon(std::string_view bytes) {
+    std::vector<std::string> zeilen;
+    while (!bytes.empty()) {
+        const std::size_t cr = bytes.find('\r');
+        zeilen.emplace_back(bytes.substr(0, cr));
+        if (cr == std::string_view::npos) break;
+        bytes.remove_prefix(cr + 1);
+        if (bytes.starts_with('\n')) bytes.remove_prefix(1);
+    }
+    return zeilen;
+}
+
+struct Rohinhalt {
+    std::string bytes;
+    Dateistand stand;
+    std::optional<Dateifehler> fehler;
+    std::optional<std::uintmax_t> zuGross;
+};
+
+// The file's bytes, up to the editor's limit, and what they look like.
+Rohinhalt rohLesen(const Dateipfad& pfad) {
+    Rohinhalt roh;
+    Lesedatei datei(pfad);
+    const auto zuGross = [&roh, &datei](std::uintmax_t gelesen = 0) {
+        roh.zuGross = std::max(datei.groesse(), gelesen);
+        roh.bytes.clear();
+        roh.stand.art = Dateistand::Art::Unlesbar;
+        return std::move(roh);
+    };
+    // Too large when it opened, or grown beyond the limit since.
+    if (datei.groesse() > kEditorHoechstgroesse) return zuGross();
+    for (std::string_view stueck = datei.puffer(); !stueck.empty(); stueck = datei.puffer()) {
+        if (stueck.size() > kEditorHoechstgroesse - roh.bytes.size()) return zuGross(roh.bytes.size() + stueck.size());
+        roh.bytes.append(stueck);
+        datei.verbrauche(stueck.size());
+    }
+    if ((roh.fehler = datei.fehler())) {
+        roh.bytes.clear();
+        roh.stand.art = datei.fehlt() ? Dateistand::Art::Fehlt : Dateistand::Art::Unlesbar;
+        return roh;
+    }
+    roh.stand = gelesenerStand(roh.bytes);
+    return roh;
+}
+
+}  // namespace
+
 std::optional<std::string_view> dateiZumTitel(std::string_view titel) {
     if (titel == kConfigTitel) return kWolfconfig;
     if (titel == kAutoexecTitel) return kAutoexec;
     return std::nullopt;
 }
 
-Editorinhalt Editortextlesen(std::string_view pfad) {
-    Lesedatei datei(pfad);
-    std::vector<std::string> zeilen;
-    while (!datei.amEnde()) zeilen.push_back(*datei.Zeilelesen());
-    if (auto fehler = datei.fehler()) return {{}, std::move(fehler)};
-    return {Ladetext(zeilen), std::nullopt};
+Dateistand gelesenerStand(std::string_view bytes) {
+    std::uint64_t summe = 0xcbf29ce484222325ull;  // 64-bit FNV-1a
+    for (const char c : bytes) summe = (summe ^ static_cast<unsigned char>(c)) * 0x100000001b3ull;
+    return {Dateistand::Art::Gelesen, bytes.size(), summe};
 }
 
-void Editorspeichern(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, std::string_view titel,
-                     const Cp1252Umwandlung& text) {
+Editorinhalt Editortextlesen(const Dateipfad& pfad) {
+    Rohinhalt roh = rohLesen(pfad);
+    if (roh.zuGross || roh.fehler) return {{}, std::move(roh.fehler), roh.stand, roh.zuGross};
+    return {Ladetext(zeilenVon(roh.bytes)), std::nullopt, roh.stand, std::nullopt};
+}
+
+Meldung zuGrossMeldung(std::string_view pfad, std::uintmax_t groesse, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::EditorZuGross, catalogdatei),
+                      {pfad, std::to_string(groesse), std::to_string(kEditorHoechstgroesse)}),
+            zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
+}
+
+Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& programme,
+                                 const Programmzustand& zustand, std::string_view titel,
+                                 const Cp1252Umwandlung& text, Dateistand& geladen) {
     const auto& catalog = zustand.Catalog;
+    const std::string& sprache = zustand.Catalogdatei;
     if (melder.melde({catalog[kSpeichernFrage], catalog[kSpeichernFrageTitel], Symbol::Frage, Knoepfe::JaNein}) !=
         IDYES) {
         melder.melde({catalog[kNichtGespeichert], catalog[kNichtGespeichertTitel], Symbol::Warnung, Knoepfe::OK});
-        return;
+        return Speicherergebnis::NichtGespeichert;
     }
     const auto datei = dateiZumTitel(titel);
-    if (!datei) return;
+    if (!datei) return Speicherergebnis::NichtGespeichert;
     if (const auto fehler = Zeichenpruefung(text, Feldart::Datei)) {
-        melder.melde(zeichenMeldung(fehler->zeichen, zustand.Catalogdatei));
-        return;
+        melder.melde(zeichenMeldung(fehler->zeichen, sprache));
+        return Speicherergebnis::NichtGespeichert;
     }
-    if (*datei == kWolfconfig && !trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return;
-    if (auto fehler = ersetzen(zustand.Spielpfad + std::string(*datei), Speichertext(text.bytes)))
-        melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
+    const std::string pfad = zustand.Spielpfad + std::string(*datei);
+
+    // What the editor did not see is never written over: a file it could not
+    // read, and whatever reached the file since it was loaded.
+    // A file gone since overwrites nothing.
+    const Rohinhalt jetzt = rohLesen(pfad);
+    if (geladen.art == Dateistand::Art::Unlesbar || jetzt.stand.art == Dateistand::Art::Unlesbar) {
+        const std::string grund = jetzt.fehler    ? jetzt.fehler->grund
+                                  : jetzt.zuGross ? std::to_string(*jetzt.zuGross) + " bytes"
+                                                  : std::string(kNichtGelesen);
+        melder.melde({einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache), {pfad, grund}),
+                      zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Fehler, Knoepfe::OK});
+        return Speicherergebnis::NichtGespeichert;
+    }
+    if (jetzt.stand != geladen && jetzt.stand.art != Dateistand::Art::Fehlt) {
+        const int antwort = melder.melde({einsetzen(zusatztext(Zusatztext::EditorGeaendert, sprache), {pfad}),
+                                          zusatztext(Zusatztext::EditorGeaendertTitel, sprache), Symbol::Frage,
+                                          Knoepfe::JaNeinAbbrechen});
+        if (antwort == IDYES) return Speicherergebnis::NeuLaden;
+        if (antwort != IDNO) return Speicherergebnis::NichtGespeichert;
+    }
+
+    if (*datei == kWolfconfig && !trotzSpielSchreiben(melder, programme, sprache))
+        return Speicherergebnis::NichtGespeichert;
+    const std::string bytes = Speichertext(text.bytes);
+    if (auto fehler = ersetzen(pfad, bytes)) {
+        melder.melde(schreibfehlerMeldung(*fehler, sprache));
+        return Speicherergebnis::NichtGespeichert;
+    }
+    geladen = gelesenerStand(bytes);
+    return Speicherergebnis::Gespeichert;
 }

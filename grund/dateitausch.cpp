@@ -14,6 +14,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+#ifdef __linux__
+#include <sys/xattr.h>
+#endif
 #endif
 
 namespace fs = std::filesystem;
@@ -70,6 +79,8 @@ Neuanlage anlegen(const fs::path& ziel, std::string_view bytes) {
     return {{}, EEXIST};
 }
 #else
+}  // namespace
+
 int schreibeAlles(int datei, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(datei, bytes.data(), bytes.size());
@@ -82,20 +93,124 @@ int schreibeAlles(int datei, std::string_view bytes) {
     return 0;
 }
 
-// Mode, owner and group of the old file. A group or owner that this user may
-// not give away stays the user's own; a mode that cannot be set is a failure,
-// since the file would lose its protection.
+namespace {
+
+// Opens a regular file without following a link and without waiting; -1 with
+// errno set otherwise.
+int oeffneRegulaer(const fs::path& datei, int art) {
+    const int nummer = ::open(datei.c_str(), art | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (nummer < 0) return -1;
+    struct stat angaben {};
+    if (::fstat(nummer, &angaben) != 0 || !S_ISREG(angaben.st_mode)) {
+        ::close(nummer);
+        errno = EINVAL;
+        return -1;
+    }
+    (void)::fcntl(nummer, F_SETFL, ::fcntl(nummer, F_GETFL) & ~O_NONBLOCK);
+    return nummer;
+}
+
+}  // namespace
+
+int liesGanz(const fs::path& datei, std::string& bytes) {
+    const int nummer = oeffneRegulaer(datei, O_RDONLY);
+    if (nummer < 0) return errno;
+    bytes.clear();
+    char puffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(nummer, puffer, sizeof puffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            const int fehler = n < 0 ? errno : 0;
+            ::close(nummer);
+            return fehler;
+        }
+        bytes.append(puffer, static_cast<std::size_t>(n));
+    }
+}
+
+int schreibeVorOrt(const fs::path& datei, std::string_view bytes) {
+    const int nummer = oeffneRegulaer(datei, O_WRONLY);
+    if (nummer < 0) return errno;
+    int fehler = ::ftruncate(nummer, 0) == 0 ? schreibeAlles(nummer, bytes) : errno;
+    if (::close(nummer) != 0 && !fehler) fehler = errno;
+    return fehler;
+}
+
+void eigentuemerDesOrdners(int datei, const fs::path& ziel) {
+    if (::geteuid() != 0) return;
+    struct stat ordner {};
+    if (::stat(ziel.parent_path().empty() ? "." : ziel.parent_path().c_str(), &ordner) == 0)
+        (void)::fchown(datei, ordner.st_uid, ordner.st_gid);
+}
+
+namespace {
+
+// The mode a new file gets: read-write for all, less the process's umask.
+// The umask is read where the system shows it, since setting it to read it
+// back would race with other threads creating files.
+mode_t neuerModus() {
+    mode_t maske = 022;
+    std::ifstream status("/proc/self/status");
+    for (std::string zeile; std::getline(status, zeile);)
+        if (zeile.starts_with("Umask:")) {
+            maske = static_cast<mode_t>(std::strtoul(zeile.c_str() + 6, nullptr, 8));
+            break;
+        }
+    return 0666 & ~maske;
+}
+
+#ifdef __linux__
+// Every extended attribute of the old file: its access control list
+// (system.posix_acl_access), the player's own attributes and the system's
+// labels. A label the system keeps itself (security., trusted.) that this user
+// may not set is left to the system; losing any other is a failure.
+int attributeUebernehmen(int datei, const fs::path& ziel) {
+    std::vector<char> namen(1024);
+    ssize_t laenge;
+    while ((laenge = ::llistxattr(ziel.c_str(), namen.data(), namen.size())) < 0 && errno == ERANGE)
+        namen.resize(namen.size() * 4);
+    if (laenge < 0) return errno == ENOTSUP ? 0 : errno;
+    std::vector<char> wert(4096);
+    for (const char* name = namen.data(); name < namen.data() + laenge; name += std::strlen(name) + 1) {
+        ssize_t groesse;
+        while ((groesse = ::lgetxattr(ziel.c_str(), name, wert.data(), wert.size())) < 0 && errno == ERANGE)
+            wert.resize(wert.size() * 4);
+        const bool systemeigen = std::string_view(name).starts_with("security.") ||
+                                 std::string_view(name).starts_with("trusted.");
+        if (groesse < 0 || ::fsetxattr(datei, name, wert.data(), static_cast<std::size_t>(groesse), 0) != 0) {
+            if (systemeigen && (errno == EPERM || errno == EACCES || errno == ENOTSUP)) continue;
+            return errno;
+        }
+    }
+    return 0;
+}
+#else
+// Other systems keep no attributes this program knows how to carry over.
+int attributeUebernehmen(int, const fs::path&) { return 0; }
+#endif
+
+// Mode, owner, group and extended attributes (the access control list among
+// them) of the old file. A group or owner that this user may not give away
+// stays the user's own; a mode or attribute that cannot be set is a failure,
+// since the file would lose its protection. A new file gets the default mode
+// and, created by root, its folder's owner.
 int rechteUebernehmen(int datei, const fs::path& ziel) {
     struct stat alt {};
-    if (::stat(ziel.c_str(), &alt) != 0) return 0;  // a new file: the default mode
+    if (::lstat(ziel.c_str(), &alt) != 0) {
+        eigentuemerDesOrdners(datei, ziel);
+        return ::fchmod(datei, neuerModus()) == 0 ? 0 : errno;
+    }
     if (::fchown(datei, alt.st_uid, alt.st_gid) != 0) (void)::fchown(datei, static_cast<uid_t>(-1), alt.st_gid);
-    return ::fchmod(datei, alt.st_mode & 07777) == 0 ? 0 : errno;
+    if (::fchmod(datei, alt.st_mode & 07777) != 0) return errno;
+    return attributeUebernehmen(datei, ziel);
 }
 
 Neuanlage anlegen(const fs::path& ziel, std::string_view bytes) {
     for (int versuch = 0; versuch < kVersuche; ++versuch) {
         Neuanlage neu{zufallsnameDaneben(ziel)};
-        const int datei = ::open(neu.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        // Readable by the owner alone until it has the old file's rights.
+        const int datei = ::open(neu.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (datei < 0 && errno == EEXIST) continue;
         if (datei < 0) return {{}, errno};
         neu.fehler = schreibeAlles(datei, bytes);

@@ -2,6 +2,7 @@
 // The system's steps of replacing a file: a new file created beside it, and
 // the moves that put it in the file's place and back. Failures are errno values.
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 // A name beside the file that nobody can guess: the file's name, a mark of
@@ -28,3 +29,20 @@ int tauschen(const std::filesystem::path& neu, const std::filesystem::path& ziel
 
 // Moves the file `von` to `nach`, replacing what stands there.
 int verschieben(const std::filesystem::path& von, const std::filesystem::path& nach);
+
+#ifndef _WIN32
+// Writes all bytes to the open file and makes sure they reached the disk; the
+// errno of the first failure, or 0.
+int schreibeAlles(int datei, std::string_view bytes);
+
+// A file with several names (hard links) is written in place, so that every
+// name sees the new text: these read its bytes and write new ones over them.
+// Only a regular file opens; a link is not followed. The errno, or 0.
+int liesGanz(const std::filesystem::path& datei, std::string& bytes);
+int schreibeVorOrt(const std::filesystem::path& datei, std::string_view bytes);
+
+// Run as root (through sudo, say) in a player's folder, a file the program
+// creates takes the owner and group of its folder, so that the player's own
+// later runs may still write it. Otherwise nothing changes.
+void eigentuemerDesOrdners(int datei, const std::filesystem::path& ziel);
+#endif

@@ -5,11 +5,12 @@
 #include <string>
 
 enum class Symbol { Keins = 0, Fehler = 16, Frage = 32, Warnung = 48, Information = 64 };
-enum class Knoepfe { OK = 0, JaNein = 4 };
+enum class Knoepfe { OK = 0, JaNeinAbbrechen = 3, JaNein = 4 };
 // Which button Enter presses: the first (OK or Yes) or the second (No).
 enum class Standardknopf { Erster = 0, Zweiter = 256 };
 
 inline constexpr int IDOK = 1;
+inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
 
@@ -21,7 +22,7 @@ struct Meldung {
     Standardknopf standard = Standardknopf::Erster;
 };
 
-// Whoever can show a message box and return the answer (IDOK, IDYES or IDNO).
+// Whoever can show a message box and return the answer (IDOK, IDYES, IDNO or IDCANCEL).
 class Meldungsgeber {
 public:
     virtual ~Meldungsgeber() = default;

@@ -7,12 +7,18 @@
 #include <system_error>
 
 #include "grund/dateischutz.h"
+#include "grund/dateitausch.h"
 #include "grund/ersetzung.h"
 #include "grund/zeilen.h"
 
 #ifdef _WIN32
+#include <fcntl.h>
 #include <io.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #else
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -22,58 +28,86 @@ namespace {
 
 constexpr std::size_t kPuffergroesse = 1 << 16;
 
-std::FILE* oeffne(const fs::path& pfad, const char* modus) {
 #ifdef _WIN32
+void schliesseNummer(int nummer) { ::_close(nummer); }
+std::FILE* alsDatei(int nummer, const char* modus) { return ::_fdopen(nummer, modus); }
+#else
+void schliesseNummer(int nummer) { ::close(nummer); }
+std::FILE* alsDatei(int nummer, const char* modus) { return ::fdopen(nummer, modus); }
+#endif
+
+#ifdef _WIN32
+std::FILE* oeffne(const fs::path& pfad, const char* modus) {
     std::wstring weit(modus, modus + std::strlen(modus));
     return _wfopen(pfad.c_str(), weit.c_str());
-#else
-    return std::fopen(pfad.c_str(), modus);
-#endif
 }
 
-// Writes all bytes and makes sure they reached the file; the errno of the
-// first failure, or 0.
-int schreibeGanz(std::FILE* datei, std::string_view bytes) {
-    errno = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), datei) != bytes.size())
-        return errno ? errno : EIO;
-    if (std::fflush(datei) != 0) return errno ? errno : EIO;
-#ifndef _WIN32
-    if (::fsync(fileno(datei)) != 0 && errno != EINVAL && errno != EROFS) return errno;
-#endif
-    return 0;
-}
-
-// Opens the file in the mode, writes all bytes and closes it; the errno of
-// the first failure, or 0.
+// Opens the file in the mode, writes all bytes, makes sure they reached the
+// file and closes it; the errno of the first failure, or 0.
 int schreibeDatei(const fs::path& pfad, const char* modus, std::string_view bytes) {
     std::FILE* datei = oeffne(pfad, modus);
     if (!datei) return errno ? errno : EIO;
-    int fehlernummer = schreibeGanz(datei, bytes);
+    errno = 0;
+    int fehlernummer = 0;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), datei) != bytes.size())
+        fehlernummer = errno ? errno : EIO;
+    if (!fehlernummer && std::fflush(datei) != 0) fehlernummer = errno ? errno : EIO;
     if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
     return fehlernummer;
 }
+#endif
 
 }  // namespace
 
 
 Lesedatei::Lesedatei(const Dateipfad& pfad) : pfad_(pfad.name()) {
+    // What kind of file this is is decided on the opened file, so nothing can
+    // be swapped in between; opening does not wait for a pipe's writer.
     const fs::path& nativ = pfad.nativ();
-    std::error_code fehler;
-    if (fs::is_directory(nativ, fehler)) {
-        fehlernummer_ = EISDIR;
+#ifdef _WIN32
+    const int nummer = ::_wopen(nativ.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+    if (nummer < 0) {
+        std::error_code ec;
+        fehlernummer_ = errno == EACCES && fs::is_directory(nativ, ec) ? EISDIR : errno;
         return;
     }
-    if (fs::exists(nativ, fehler) && !fs::is_regular_file(nativ, fehler)) {
-        keineDatei_ = true;
+    struct _stat64 angaben {};
+    const bool gelesen = ::_fstat64(nummer, &angaben) == 0;
+    const bool ordner = gelesen && (angaben.st_mode & _S_IFMT) == _S_IFDIR;
+    const bool regulaer = gelesen && (angaben.st_mode & _S_IFMT) == _S_IFREG;
+#else
+    const int nummer = ::open(nativ.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (nummer < 0) {
+        fehlernummer_ = errno;
         return;
     }
-    datei_ = oeffne(nativ, "rb");
+    struct stat angaben {};
+    const bool gelesen = ::fstat(nummer, &angaben) == 0;
+    const bool ordner = gelesen && S_ISDIR(angaben.st_mode);
+    const bool regulaer = gelesen && S_ISREG(angaben.st_mode);
+    if (regulaer) (void)::fcntl(nummer, F_SETFL, ::fcntl(nummer, F_GETFL) & ~O_NONBLOCK);
+#endif
+    if (!regulaer) {
+        if (!gelesen)
+            fehlernummer_ = errno;
+        else if (ordner)
+            fehlernummer_ = EISDIR;
+        else
+            keineDatei_ = true;
+        schliesseNummer(nummer);
+        return;
+    }
+    groesse_ = static_cast<std::uintmax_t>(angaben.st_size);
+    datei_ = alsDatei(nummer, "rb");
     if (datei_)
         speicher_.resize(kPuffergroesse);
-    else
+    else {
         fehlernummer_ = errno;
+        schliesseNummer(nummer);
+    }
 }
+
+bool Lesedatei::fehlt() const { return !datei_ && fehlernummer_ == ENOENT; }
 
 Lesedatei::~Lesedatei() {
     if (datei_) std::fclose(datei_);
@@ -215,6 +249,7 @@ std::optional<Dateifehler> Schreibdatei::schliessen() {
     return modus_ == Modus::Anhaengen ? anhaengen(pfad_, inhalt_) : ersetzen(pfad_, inhalt_);
 }
 
+#ifdef _WIN32
 std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes) {
     const fs::path& nativ = pfad.nativ();
     std::error_code ec;
@@ -222,29 +257,66 @@ std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view byt
     const bool regulaer = fs::is_regular_file(nativ, ec);
     const auto vorher = regulaer ? fs::file_size(nativ, ec) : 0;
     if (fs::is_directory(nativ, ec)) return dateifehler(pfad.name(), EISDIR);
-    if (const int schutz = schreibschutz(linkziel(nativ))) return dateifehler(pfad.name(), schutz);
+    if (gabEs && !regulaer) return Dateifehler{pfad.name(), std::string(kKeineDatei)};
+    const auto ziel = linkziel(nativ);
+    if (!ziel) return Dateifehler{pfad.name(), std::string(kFremderLink)};
+    if (const int schutz = schreibschutz(*ziel)) return dateifehler(pfad.name(), schutz);
 
-    const int fehlernummer = schreibeDatei(nativ, "ab", bytes);
+    const int fehlernummer = schreibeDatei(*ziel, "ab", bytes);
     if (!fehlernummer) return std::nullopt;
 
     // Take back what did land, so the file is exactly as before.
     if (!gabEs)
-        fs::remove(nativ, ec);
-    else if (regulaer)
-        fs::resize_file(nativ, vorher, ec);
+        fs::remove(*ziel, ec);
+    else
+        fs::resize_file(*ziel, vorher, ec);
     return dateifehler(pfad.name(), fehlernummer);
 }
+#else
+std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes) {
+    const auto ziel = linkziel(pfad.nativ());
+    if (!ziel) return Dateifehler{pfad.name(), std::string(kFremderLink)};
+    if (const int schutz = schreibschutz(*ziel)) return dateifehler(pfad.name(), schutz);
+
+    // The file is opened without following a link that appeared since and
+    // without waiting for a pipe's reader; what it is is decided on the
+    // opened file. A missing file is created, and only then removed again.
+    bool neu = false;
+    int datei = ::open(ziel->c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (datei < 0 && errno == ENOENT) {
+        datei = ::open(ziel->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        neu = datei >= 0;
+    }
+    if (datei < 0) {
+        // A pipe without a reader and a device without its driver.
+        if (errno == ENXIO || errno == ENODEV) return Dateifehler{pfad.name(), std::string(kKeineDatei)};
+        return dateifehler(pfad.name(), errno);
+    }
+    struct stat angaben {};
+    if (::fstat(datei, &angaben) != 0 || !S_ISREG(angaben.st_mode)) {
+        const int fehler = errno;
+        ::close(datei);
+        if (S_ISDIR(angaben.st_mode)) return dateifehler(pfad.name(), EISDIR);
+        return angaben.st_mode ? Dateifehler{pfad.name(), std::string(kKeineDatei)} : dateifehler(pfad.name(), fehler);
+    }
+    (void)::fcntl(datei, F_SETFL, ::fcntl(datei, F_GETFL) & ~O_NONBLOCK);
+    if (neu) eigentuemerDesOrdners(datei, *ziel);
+
+    int fehlernummer = schreibeAlles(datei, bytes);
+    if (fehlernummer) {
+        // Take back what did land, so the file is exactly as before.
+        if (neu)
+            ::unlink(ziel->c_str());
+        else
+            (void)::ftruncate(datei, angaben.st_size);
+    }
+    if (::close(datei) != 0 && !fehlernummer) fehlernummer = errno;
+    if (!fehlernummer) return std::nullopt;
+    return dateifehler(pfad.name(), fehlernummer);
+}
+#endif
 
 std::optional<Dateifehler> ersetzen(const Dateipfad& pfad, std::string_view bytes) {
-    const fs::path ziel = linkziel(pfad.nativ());
-    std::error_code ec;
-    const fs::file_status stand = fs::status(ziel, ec);
-    if (fs::exists(stand) && !fs::is_regular_file(stand) && !fs::is_directory(stand)) {
-        // A device or pipe cannot be swapped for a file; write it in place.
-        if (const int schutz = schreibschutz(ziel)) return dateifehler(pfad.name(), schutz);
-        if (const int fehlernummer = schreibeDatei(ziel, "wb", bytes)) return dateifehler(pfad.name(), fehlernummer);
-        return std::nullopt;
-    }
     Ersetzungssatz satz;
     if (auto fehler = satz.vorbereiten(pfad, bytes)) return fehler;
     return satz.einsetzen();

@@ -2,6 +2,7 @@
 // The text-file rules that every reader and writer of the program follows.
 // Reading: a line ends at CR or CR LF; a lone LF is an ordinary character.
 // Writing: every line ends in CR LF. One byte is one Windows-1252 character.
+#include <cstdint>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     bool fehlerhaft() const { return fehler_; }  // a read error ended the file early
     // Why the file could not be opened or was not read to its end; none while all is well.
     std::optional<Dateifehler> fehler() const;
+    bool fehlt() const;  // there is no such file
+    std::uintmax_t groesse() const { return groesse_; }  // as the opened file was when it opened
 
     // The next field or line; nothing at the end of the file, and nothing for
     // one longer than `hoechstens` bytes, which is read past without being held.
@@ -58,6 +61,7 @@ private:
     std::FILE* datei_ = nullptr;
     int fehlernummer_ = 0;
     bool keineDatei_ = false;  // something other than a regular file or a folder
+    std::uintmax_t groesse_ = 0;
     std::vector<char> speicher_;
     std::size_t pos_ = 0;
     std::size_t laenge_ = 0;

@@ -23,9 +23,14 @@ QMessageBox::Icon qtSymbol(Symbol symbol) {
 Meldungsbox::Meldungsbox(const Meldung& meldung, const std::string& programmtitel)
     : QMessageBox(qtSymbol(meldung.symbol), qtext(meldung.titel ? *meldung.titel : programmtitel),
                   qtext(meldung.text)),
-      janein_(meldung.knoepfe == Knoepfe::JaNein) {
+      janein_(meldung.knoepfe == Knoepfe::JaNein), abbrechen_(meldung.knoepfe == Knoepfe::JaNeinAbbrechen) {
     setTextFormat(Qt::PlainText);
-    if (janein_) {
+    if (abbrechen_) {
+        // Esc and the close box answer Cancel.
+        setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        setDefaultButton(QMessageBox::Cancel);
+        setEscapeButton(QMessageBox::Cancel);
+    } else if (janein_) {
         setStandardButtons(QMessageBox::Yes | QMessageBox::No);
         setDefaultButton(meldung.standard == Standardknopf::Zweiter ? QMessageBox::No : QMessageBox::Yes);
         setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
@@ -35,8 +40,10 @@ Meldungsbox::Meldungsbox(const Meldung& meldung, const std::string& programmtite
 }
 
 int Meldungsbox::antwort() const {
-    if (!janein_) return IDOK;
-    return clickedButton() == button(QMessageBox::Yes) ? IDYES : IDNO;
+    if (!janein_ && !abbrechen_) return IDOK;
+    if (clickedButton() == button(QMessageBox::Yes)) return IDYES;
+    if (clickedButton() == button(QMessageBox::No)) return IDNO;
+    return abbrechen_ ? IDCANCEL : IDNO;
 }
 
 void Meldungsbox::keyPressEvent(QKeyEvent* ereignis) {

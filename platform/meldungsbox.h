@@ -1,5 +1,5 @@
 #pragma once
-// A message box as Windows shows it: OK, or Yes and No in the language of the
+// A message box as Windows shows it: OK, Yes and No, or Yes, No and Cancel in the language of the
 // desktop's texts. A Yes/No box takes only an answer: Esc and its close box do
 // nothing, where Qt would answer No.
 #include <QMessageBox>
@@ -13,7 +13,7 @@ public:
     // programmtitel is the caption of a box without a title of its own.
     Meldungsbox(const Meldung& meldung, const std::string& programmtitel);
 
-    // IDOK, IDYES or IDNO after the box was answered.
+    // IDOK, IDYES, IDNO or IDCANCEL after the box was answered.
     int antwort() const;
 
 protected:
@@ -22,4 +22,5 @@ protected:
 
 private:
     bool janein_;
+    bool abbrechen_;  // Yes, No and Cancel
 };

@@ -1,14 +1,15 @@
 #include "spiel/spielordnersuche.h"
 
 #include <algorithm>
-#include <fstream>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 
 #include "grund/buchstaben.h"
+#include "grund/textdatei.h"
 #include "spiel/spieldateien.h"
 #include "spiel/steambibliotheken.h"
 
@@ -36,15 +37,22 @@ bool passt(std::string_view schritt, std::string_view ordnername) {
     return gleichOhneGross(schritt, ordnername.substr(0, schritt.size()));
 }
 
+// The limits of one search.
+struct Lauf {
+    std::stop_token halt;
+    std::chrono::steady_clock::time_point ende;
+    bool vorbei() const { return halt.stop_requested() || std::chrono::steady_clock::now() > ende; }
+};
+
 bool istOrdner(const fs::path& pfad) {
     std::error_code ec;
     return !pfad.empty() && fs::is_directory(pfad, ec);
 }
 
 // Every folder below `basis` along the steps.
-void folge(const fs::path& basis, const std::string_view* schritt, const std::string_view* ende,
+void folge(const Lauf& lauf, const fs::path& basis, const std::string_view* schritt, const std::string_view* ende,
            std::vector<fs::path>& treffer) {
-    if (!istOrdner(basis)) return;
+    if (lauf.vorbei() || !istOrdner(basis)) return;
     if (schritt == ende) {
         treffer.push_back(basis);
         return;
@@ -52,42 +60,38 @@ void folge(const fs::path& basis, const std::string_view* schritt, const std::st
     std::error_code ec;
     std::vector<fs::path> passende;
     for (fs::directory_iterator it(basis, fs::directory_options::skip_permission_denied, ec), fertig;
-         !ec && it != fertig; it.increment(ec))
+         !ec && it != fertig && !lauf.vorbei(); it.increment(ec))
         if (passt(*schritt, name(it->path()))) passende.push_back(it->path());
     std::sort(passende.begin(), passende.end());
-    for (const fs::path& pfad : passende) folge(pfad, schritt + 1, ende, treffer);
+    for (const fs::path& pfad : passende) folge(lauf, pfad, schritt + 1, ende, treffer);
 }
 
-void folge(const fs::path& basis, Schritte schritte, std::vector<fs::path>& treffer) {
-    folge(basis, schritte.begin(), schritte.end(), treffer);
-}
-
-std::vector<fs::path> unter(const fs::path& basis, Schritte schritte) {
-    std::vector<fs::path> treffer;
-    folge(basis, schritte, treffer);
-    return treffer;
-}
-
+// Steam's list, read as far as such a file goes; a pipe or device in its
+// place reads as nothing.
 std::string lies(const fs::path& pfad) {
-    std::error_code ec;
-    if (!fs::is_regular_file(pfad, ec)) return {};
-    std::ifstream datei(pfad, std::ios::binary);
-    std::string text(kVdfHoechstens, '\0');
-    datei.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<std::size_t>(datei.gcount()));
+    Lesedatei datei(pfad);
+    std::string text;
+    for (std::string_view stueck = datei.puffer(); !stueck.empty() && text.size() < kVdfHoechstens;
+         stueck = datei.puffer()) {
+        text.append(stueck.substr(0, kVdfHoechstens - text.size()));
+        datei.verbrauche(stueck.size());
+    }
     return text;
 }
 
-// A folder named in Steam's list, read under the given root when it is absolute.
-fs::path unterWurzel(const fs::path& wurzel, const std::string& utf8) {
+// A folder named in Steam's list, read under the given root. Steam writes
+// only absolute paths there; a relative one would depend on the folder the
+// program was started in, and is passed over.
+std::optional<fs::path> unterWurzel(const fs::path& wurzel, const std::string& utf8) {
     const fs::path pfad(std::u8string(utf8.begin(), utf8.end()));
-    if (wurzel.empty() || !pfad.has_root_directory()) return pfad;
+    if (!pfad.has_root_directory()) return std::nullopt;
+    if (wurzel.empty()) return pfad;
     return wurzel / pfad.relative_path();
 }
 
 class Suche {
 public:
-    explicit Suche(const Suchorte& orte) : orte_(orte) {}
+    Suche(const Suchorte& orte, const Lauf& lauf) : orte_(orte), lauf_(lauf) {}
 
     std::vector<fs::path> ergebnis() {
         if (!orte_.heim.empty()) linux();
@@ -102,6 +106,13 @@ public:
     }
 
 private:
+    // Every folder below `basis` along the steps.
+    std::vector<fs::path> unter(const fs::path& basis, Schritte schritte) const {
+        std::vector<fs::path> treffer;
+        folge(lauf_, basis, schritte.begin(), schritte.end(), treffer);
+        return treffer;
+    }
+
     void linux() {
         const fs::path& heim = orte_.heim;
         // The open-source port: its own folder, or the XDG data folder in builds that follow those rules.
@@ -134,7 +145,7 @@ private:
         for (const std::string_view liste : {"steamapps", "config"})
             for (const fs::path& ordner : unter(steam, {liste}))
                 for (const std::string& bibliotheksordner : Steambibliotheken(lies(ordner / "libraryfolders.vdf")))
-                    bibliothek(unterWurzel(orte_.wurzel, bibliotheksordner));
+                    if (const auto pfad = unterWurzel(orte_.wurzel, bibliotheksordner)) bibliothek(*pfad);
     }
 
     // One Steam library: the game (app 9010), and Proton's prefix for it.
@@ -176,6 +187,7 @@ private:
     }
 
     const Suchorte& orte_;
+    const Lauf& lauf_;
     std::vector<fs::path> gefunden_;
     std::set<fs::path> gesehen_;
     std::set<fs::path> bibliotheken_;
@@ -183,4 +195,7 @@ private:
 
 }  // namespace
 
-std::vector<fs::path> Spielordnersuche(const Suchorte& orte) { return Suche(orte).ergebnis(); }
+std::vector<fs::path> Spielordnersuche(const Suchorte& orte, const Suchgrenzen& grenzen) {
+    const Lauf lauf{grenzen.halt, std::chrono::steady_clock::now() + grenzen.hoechstens};
+    return Suche(orte, lauf).ergebnis();
+}

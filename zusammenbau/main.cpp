@@ -6,6 +6,27 @@
 #include "platform/qt_plattform.h"
 #include "app/fenster/umgebung.h"
 
+namespace {
+
+// The running programs the program looks at. On Linux a test may name a folder
+// laid out like /proc with --prozesse=FOLDER, so that no program outside the
+// test (a player's game, say) changes what the test sees. It only decides
+// whether the program warns that the game is running; whoever can start the
+// program with an option can also end the game.
+Programmliste programmliste() {
+#ifndef _WIN32
+    static const QString kOption = QStringLiteral("--prozesse=");
+    for (const QString& argument : QCoreApplication::arguments())
+        if (argument.startsWith(kOption)) {
+            const std::filesystem::path proc(argument.mid(kOption.size()).toStdU16String());
+            return [proc] { return laufendeProgramme(proc); };
+        }
+#endif
+    return [] { return laufendeProgramme(); };
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     anwendung.setQuitOnLastWindowClosed(false);
@@ -19,7 +40,7 @@ int main(int argc, char** argv) {
     Programmzustand zustand;
     QtPlattform plattform(werte);
     Fensterverwaltung fenster(plattform);
-    Umgebung umgebung{zustand, plattform, fenster, [] { return laufendeProgramme(); }, systemSuchorte()};
+    Umgebung umgebung{zustand, plattform, fenster, programmliste(), systemSuchorte()};
     registriereFenster(umgebung);
     anwendung.setWindowIcon(programmsymbol());
 

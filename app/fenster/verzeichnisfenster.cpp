@@ -72,14 +72,19 @@ Verzeichnisfenster::Verzeichnisfenster(Umgebung& umgebung)
     setTabOrder(File, OK);
     setTabOrder(OK, Abbruch);
 
-    // The game's main folders found on this machine head the drive list, and
-    // the lists open at the first of them; without one at the current directory.
-    QStringList gefunden;
-    for (const std::filesystem::path& ordner : Spielordnersuche(umgebung_.suchorte))
-        gefunden.append(QDir::toNativeSeparators(qpfad(ordner)));
-    Drive->addItems(gefunden);
+    // The lists open at the current directory; while the search for the
+    // game's folder runs, the drive list's first entry says so and the pointer
+    // shows that the program is busy, but every control can be used.
+    Drive->addItem(qtext(zusatztext(Zusatztext::SpielordnerSuche, umgebung_.zustand.Catalogdatei)));
     Drive->addItems(laufwerke());
-    Dir_Change(gefunden.isEmpty() ? QDir::currentPath() : gefunden.front());
+    zeigeOrdner(QDir::currentPath());
+    setCursor(Qt::BusyCursor);
+    suche_ = std::jthread([this, orte = umgebung_.suchorte](std::stop_token halt) {
+        std::vector<std::filesystem::path> ordner = Spielordnersuche(orte, {halt});
+        if (halt.stop_requested()) return;
+        QMetaObject::invokeMethod(this, [this, ordner = std::move(ordner)] { gefunden(ordner); },
+                                  Qt::QueuedConnection);
+    });
 
     connect(Drive, &QComboBox::currentIndexChanged, this, [this] { Drive_Change(); });
     connect(Dir, &QListWidget::itemActivated, this,
@@ -92,6 +97,29 @@ Verzeichnisfenster::Verzeichnisfenster(Umgebung& umgebung)
     Datei->setTitle(qtext(c[24]));
     setzeTitel(c[36]);
     Abbruch->setText(qtext(c[5]));
+}
+
+Verzeichnisfenster::~Verzeichnisfenster() {
+    suche_.request_stop();
+}
+
+void Verzeichnisfenster::gefunden(const std::vector<std::filesystem::path>& ordner) {
+    // The game's main folders found head the drive list, and the lists move
+    // to the first of them unless the player has chosen a folder meanwhile.
+    QStringList namen;
+    for (const std::filesystem::path& pfad : ordner) namen.append(QDir::toNativeSeparators(qpfad(pfad)));
+    {
+        const QSignalBlocker sperre(Drive);
+        Drive->removeItem(0);
+        Drive->insertItems(0, namen);
+    }
+    sucht_ = false;
+    unsetCursor();
+    if (!gewaehlt_ && !namen.isEmpty())
+        zeigeOrdner(namen.front());
+    else
+        zeigeLaufwerk(pfad_);
+    emit sucheFertig();
 }
 
 void Verzeichnisfenster::zeigeLaufwerk(const QString& verzeichnis) {
@@ -110,6 +138,11 @@ void Verzeichnisfenster::zeigeLaufwerk(const QString& verzeichnis) {
 void Verzeichnisfenster::Drive_Change() { Dir_Change(Drive->currentText()); }
 
 void Verzeichnisfenster::Dir_Change(const QString& verzeichnis) {
+    gewaehlt_ = true;
+    zeigeOrdner(verzeichnis);
+}
+
+void Verzeichnisfenster::zeigeOrdner(const QString& verzeichnis) {
     const QDir ordner(verzeichnis);
     if (!ordner.exists()) return;
     pfad_ = QDir::toNativeSeparators(ordner.absolutePath());
@@ -149,10 +182,11 @@ void Verzeichnisfenster::OK_Click() {
     // A folder of the game without autoexec.cfg: the player may have one made.
     const bool anlegen = !spielpfad && Spielordnerohneautoexec(ordner.bytes);
     if (!spielpfad && !anlegen) return;
-    if (ordner.ungueltig) {
+    // A character the settings file cannot keep: one Windows-1252 lacks, or a control character.
+    if (const auto zeichen = ordner.ungueltig ? ordner.ungueltig : steuerzeichenImPfad(ordner.bytes)) {
         const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
         umgebung_.plattform.melde({einsetzen(zusatztext(Zusatztext::PfadZeichen, catalogdatei),
-                                             {zeichenname(*ordner.ungueltig)}),
+                                             {zeichenname(*zeichen)}),
                                    zusatztext(Zusatztext::ZeichenTitel, catalogdatei), Symbol::Warnung,
                                    Knoepfe::OK});
         return;

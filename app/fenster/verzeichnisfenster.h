@@ -1,11 +1,17 @@
 #pragma once
 // The first run's directory window: drive, folder and file list, chained, for
-// picking the game's autoexec.cfg. It opens at the game folder found on the
-// machine, and offers to create autoexec.cfg in a game folder without one.
+// picking the game's autoexec.cfg. It opens at the current folder and searches
+// the machine for the game's folder meanwhile, off the window's thread: the
+// folders found head the drive list, and the lists move to the first of them
+// unless the player has chosen a folder by then. It offers to create
+// autoexec.cfg in a game folder without one.
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
 #include <QPushButton>
+#include <filesystem>
+#include <thread>
+#include <vector>
 
 #include "platform/fenster.h"
 
@@ -15,6 +21,7 @@ class Verzeichnisfenster : public Fenster {
     Q_OBJECT
 public:
     explicit Verzeichnisfenster(Umgebung& umgebung);
+    ~Verzeichnisfenster() override;  // a search still running is stopped
 
     QGroupBox* Datei;
     QComboBox* Drive;
@@ -24,15 +31,24 @@ public:
     QPushButton* Abbruch;
 
     QString pfad() const { return pfad_; }  // the folder that Dir shows and File lists
+    bool sucht() const { return sucht_; }   // the search for the game's folder still runs
 
     void Drive_Change();
     void Dir_Change(const QString& verzeichnis);
     void OK_Click();
     void Abbruch_Click();
 
+signals:
+    void sucheFertig();
+
 private:
     void zeigeLaufwerk(const QString& verzeichnis);
+    void zeigeOrdner(const QString& verzeichnis);
+    void gefunden(const std::vector<std::filesystem::path>& ordner);
 
     Umgebung& umgebung_;
     QString pfad_;
+    bool gewaehlt_ = false;  // the player chose a folder: the search's result does not move the lists
+    bool sucht_ = true;
+    std::jthread suche_;
 };

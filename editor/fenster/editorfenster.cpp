@@ -66,14 +66,29 @@ void Editorfenster::Sprache() {
 void Editorfenster::Editorladen(std::string_view dateiname, std::string_view titel) {
     ausgabe->clear();
     setzeTitel(titel);
-    const Editorinhalt inhalt = Editortextlesen(umgebung_.zustand.Spielpfad + std::string(dateiname));
+    const std::string pfad = umgebung_.zustand.Spielpfad + std::string(dateiname);
+    const Editorinhalt inhalt = Editortextlesen(pfad);
+    geladen_ = inhalt.stand;
     ausgabe->setPlainText(qtext(inhalt.text));
-    if (inhalt.fehler)
-        umgebung_.plattform.melde(lesefehlerMeldung(*inhalt.fehler, umgebung_.zustand.Catalogdatei));
+    const std::string& sprache = umgebung_.zustand.Catalogdatei;
+    if (inhalt.zuGross)
+        umgebung_.plattform.melde(zuGrossMeldung(pfad, *inhalt.zuGross, sprache));
+    else if (inhalt.fehler)
+        umgebung_.plattform.melde(inhalt.stand.art == Dateistand::Art::Fehlt
+                                      ? lesefehlerMeldung(*inhalt.fehler, sprache)
+                                      : Meldung{einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache),
+                                                          {pfad, inhalt.fehler->grund}),
+                                                zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Warnung,
+                                                Knoepfe::OK});
 }
 
 void Editorfenster::Editorspeichern() {
-    ::Editorspeichern(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, titel(), boxtext());
+    const std::string titel = this->titel();
+    if (::Editorspeichern(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, titel, boxtext(), geladen_) ==
+        Speicherergebnis::NeuLaden) {
+        const auto datei = dateiZumTitel(titel);
+        Editorladen(*datei, titel);
+    }
 }
 
 void Editorfenster::mnu_taste_Click() {

@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <string_view>
 
+#include "editor/editordateien.h"
 #include "grund/cp1252.h"
 #include "platform/fenster.h"
 
@@ -18,7 +19,8 @@ public:
 
     void Sprache();
     // Empties the box and sets the caption, then reads the file of the game
-    // directory into the box; a file that cannot be read is reported.
+    // directory into the box; a file that cannot be read or is too large for
+    // the editor is reported.
     void Editorladen(std::string_view dateiname, std::string_view titel);
     void Editorspeichern();
 
@@ -45,4 +47,5 @@ private:
     Cp1252Umwandlung boxtext() const;
 
     Umgebung& umgebung_;
+    Dateistand geladen_;  // what the editor saw of the open file
 };

@@ -1,4 +1,4 @@
-// Loading a catalog: line n is text n, a 92nd line is an error, short catalogs keep older texts.
+// Loading a catalog: line n is text n; fewer or more than 91 lines are an error.
 #include <gtest/gtest.h>
 
 #include "app/catalog.h"
@@ -22,15 +22,17 @@ TEST(Catalog, EinundneunzigZeilenLadenEineMehrNicht) {
     EXPECT_FALSE(catalogLesen(ordner.datei("zuviel.txt", zeilen(91, "A") + "\r\n"), catalog));
 }
 
-TEST(Catalog, KuerzererCatalogLaesstRestStehen) {
+// A catalog without its 91 lines (empty, cut off) is no catalog: it is
+// refused as a missing one is, and the texts stay as they were.
+TEST(Catalog, KuerzererCatalogWirdAbgewiesen) {
     TempOrdner ordner;
     std::array<std::string, kCatalogZeilen> catalog;
     ASSERT_TRUE(catalogLesen(ordner.datei("a.txt", zeilen(91, "A")), catalog));
-    ASSERT_TRUE(catalogLesen(ordner.datei("b.txt", zeilen(60, "B")), catalog));
-    EXPECT_EQ(catalog[59], "B59");
-    EXPECT_EQ(catalog[60], "A60");
-    ASSERT_TRUE(catalogLesen(ordner.datei("leer.txt", ""), catalog));
-    EXPECT_EQ(catalog[0], "B0");
+    for (const int anzahl : {0, 1, 60, 90}) {
+        EXPECT_FALSE(catalogLesen(ordner.datei("b.txt", zeilen(anzahl, "B")), catalog)) << anzahl;
+        EXPECT_EQ(catalog[0], "A0") << anzahl;
+        EXPECT_EQ(catalog[90], "A90") << anzahl;
+    }
 }
 
 TEST(Catalog, FehlendeDateiScheitert) {

@@ -5,7 +5,13 @@
 #include "editor/editordateien.h"
 #include "editor/groessenschritt.h"
 #include "editor/ladetext.h"
+#include "scripthilfe.h"
 #include "testdateien.h"
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -56,6 +62,129 @@ TEST(Editortextlesen, UnlesbareDateiGibtLeerenTextUndGrund) {
         EXPECT_EQ(inhalt.fehler->pfad, pfad);
         EXPECT_FALSE(inhalt.fehler->grund.empty());
     }
+}
+
+// The editor saves over nothing it has not seen: whatever reached the file
+// since it was loaded (a script window's bind, the game's own writes) makes
+// the player choose, and Cancel leaves the file and the editor's text alone.
+TEST(Editorspeichern, AenderungSeitDemLadenWirdErfragt) {
+    using Aenderung = std::function<void(const std::string&)>;
+    const Aenderung anhaengen = [](const std::string& pfad) { std::ofstream(nativerPfad(pfad), std::ios::app | std::ios::binary) << "bind k \"say Hallo Team\"\r\n"; };
+    const Aenderung gleichLang = [](const std::string& pfad) { std::ofstream(nativerPfad(pfad), std::ios::binary) << "bind b x\r\n"; };
+    const Aenderung loeschen = [](const std::string& pfad) { std::filesystem::remove(nativerPfad(pfad)); };
+    struct Fall {
+        const char* name;
+        bool vorhanden;         // the file was there when the editor loaded it
+        Aenderung aenderung;    // what happened to it before the save
+        std::vector<int> antworten;  // the save question first
+        Speicherergebnis ergebnis;
+        std::optional<std::string> danach;  // the file afterwards; none: gone
+    };
+    const std::string alt = "bind a x\r\n";
+    const std::string mein = "mein Text\r\n";
+    const std::string mitScript = alt + "bind k \"say Hallo Team\"\r\n";
+    const Fall faelle[] = {
+        {"unchanged", true, nullptr, {IDYES}, Speicherergebnis::Gespeichert, mein},
+        {"appended, cancel", true, anhaengen, {IDYES, IDCANCEL}, Speicherergebnis::NichtGespeichert, mitScript},
+        {"appended, reload", true, anhaengen, {IDYES, IDYES}, Speicherergebnis::NeuLaden, mitScript},
+        {"appended, overwrite", true, anhaengen, {IDYES, IDNO}, Speicherergebnis::Gespeichert, mein},
+        {"same size, cancel", true, gleichLang, {IDYES, IDCANCEL}, Speicherergebnis::NichtGespeichert, "bind b x\r\n"},
+        {"deleted", true, loeschen, {IDYES}, Speicherergebnis::Gespeichert, mein},  // nothing to overwrite
+        {"created, cancel", false, anhaengen, {IDYES, IDCANCEL}, Speicherergebnis::NichtGespeichert,
+         "bind k \"say Hallo Team\"\r\n"},
+        {"still missing", false, nullptr, {IDYES}, Speicherergebnis::Gespeichert, mein},
+    };
+    for (const Fall& fall : faelle) {
+        Scriptordner s;
+        const std::string pfad = s.ordner.pfad("autoexec.cfg");
+        if (fall.vorhanden) s.ordner.datei("autoexec.cfg", alt);
+        Dateistand geladen = Editortextlesen(pfad).stand;
+        if (fall.aenderung) fall.aenderung(pfad);
+        Scriptmelder melder(fall.antworten);
+        EXPECT_EQ(Editorspeichern(melder, kKeinSpiel, s.zustand, kAutoexecTitel, {"mein Text", std::nullopt}, geladen),
+                  fall.ergebnis)
+            << fall.name;
+        EXPECT_EQ(melder.meldungen.size(), fall.antworten.size()) << fall.name;
+        if (fall.antworten.size() > 1) {
+            EXPECT_EQ(melder.meldungen.back().knoepfe, Knoepfe::JaNeinAbbrechen) << fall.name;
+            EXPECT_NE(melder.meldungen.back().text.find(pfad), std::string::npos) << fall.name;
+        }
+        EXPECT_EQ(gibtEs(pfad), fall.danach.has_value()) << fall.name;
+        if (fall.danach) {
+            EXPECT_EQ(lies(pfad), *fall.danach) << fall.name;
+        }
+
+        // What the editor wrote is what it has seen: the next save asks nothing more.
+        if (fall.ergebnis == Speicherergebnis::Gespeichert) {
+            Scriptmelder wieder{IDYES};
+            EXPECT_EQ(Editorspeichern(wieder, kKeinSpiel, s.zustand, kAutoexecTitel, {"noch mal", std::nullopt}, geladen),
+                      Speicherergebnis::Gespeichert)
+                << fall.name;
+            EXPECT_EQ(wieder.meldungen.size(), 1u) << fall.name;
+        }
+    }
+}
+
+// A file that was there but could not be read is never saved over: not one
+// that this user may not read, not a pipe in its place, not one too large for
+// the editor (whose box names its size and the limit).
+TEST(Editorspeichern, UngeleseneDateiWirdNichtUeberschrieben) {
+    struct Fall {
+        const char* name;
+        std::function<void(const std::string&)> anlegen;
+        bool nurNutzer;  // root reads it all the same
+    };
+    const std::string gross(static_cast<std::size_t>(kEditorHoechstgroesse) + 1, 'x');
+    const Fall faelle[] = {
+        {"too large", [&gross](const std::string& pfad) { std::ofstream(nativerPfad(pfad), std::ios::binary) << gross; },
+         false},
+#ifndef _WIN32
+        {"pipe", [](const std::string& pfad) { ASSERT_EQ(::mkfifo(pfad.c_str(), 0644), 0); }, false},
+        {"unreadable",
+         [](const std::string& pfad) {
+             std::ofstream(pfad, std::ios::binary) << "bind a x\r\n";
+             std::filesystem::permissions(pfad, std::filesystem::perms::owner_write);
+         },
+         true},
+#endif
+    };
+    for (const Fall& fall : faelle) {
+#ifndef _WIN32
+        if (fall.nurNutzer && ::geteuid() == 0) continue;
+#endif
+        Scriptordner s;
+        const std::string pfad = s.ordner.pfad("autoexec.cfg");
+        fall.anlegen(pfad);
+        const Editorinhalt inhalt = Editortextlesen(pfad);
+        EXPECT_EQ(inhalt.text, "") << fall.name;
+        EXPECT_EQ(inhalt.stand.art, Dateistand::Art::Unlesbar) << fall.name;
+        Dateistand geladen = inhalt.stand;
+        Scriptmelder melder{IDYES};
+        EXPECT_EQ(Editorspeichern(melder, kKeinSpiel, s.zustand, kAutoexecTitel, {"", std::nullopt}, geladen),
+                  Speicherergebnis::NichtGespeichert)
+            << fall.name;
+        ASSERT_EQ(melder.meldungen.size(), 2u) << fall.name;
+        EXPECT_NE(melder.meldungen[1].text.find(pfad), std::string::npos) << fall.name;
+        std::error_code ec;
+        std::filesystem::permissions(nativerPfad(pfad), std::filesystem::perms::owner_all, ec);
+        const bool pipe = fall.name == std::string_view("pipe");
+        EXPECT_EQ(std::filesystem::symlink_status(nativerPfad(pfad)).type(),
+                  pipe ? std::filesystem::file_type::fifo : std::filesystem::file_type::regular)
+            << fall.name;
+        if (!pipe) {
+            EXPECT_NE(lies(pfad), "\r\n") << fall.name;
+        }
+    }
+    const std::string grenze(static_cast<std::size_t>(kEditorHoechstgroesse), 'x');
+    TempOrdner ordner;
+    const Editorinhalt passt = Editortextlesen(ordner.datei("f.cfg", grenze));
+    EXPECT_FALSE(passt.fehler);
+    EXPECT_EQ(passt.text.size(), grenze.size());
+    const Editorinhalt zuGross = Editortextlesen(ordner.datei("g.cfg", gross));
+    EXPECT_EQ(zuGross.zuGross, gross.size());
+    const Meldung box = zuGrossMeldung("g.cfg", gross.size(), "Englisch.txt");
+    EXPECT_NE(box.text.find(std::to_string(gross.size())), std::string::npos);
+    EXPECT_NE(box.text.find(std::to_string(kEditorHoechstgroesse)), std::string::npos);
 }
 
 TEST(Editortitel, NenntDieDatei) {

@@ -13,9 +13,16 @@
 #include "grund/textdatei.h"
 #include "testdateien.h"
 
+#include "app/zusatztexte.h"
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
+#ifdef __linux__
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #endif
 
 namespace {
@@ -272,6 +279,72 @@ TEST_F(Satz, GeschuetzteDateiInDerMitteHaeltAlleAuf) {
     }
     wieVorher();
     EXPECT_EQ(namen(ordner), (std::set<std::string>{"a.cfg", "b.cfg"}));
+}
+
+}  // namespace
+
+namespace {
+
+// A file with a second name (a hard link): both names see the new text, and
+// it stays one file with its mode.
+TEST(Ersetzen, HartVerlinkteDateiBehaeltAlleNamen) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows replaces the file as a whole; its hard links keep the old text";
+#else
+    TempOrdner ordner;
+    const std::string pfad = ordner.datei("wolfconfig_mp.cfg", "alt");
+    fs::create_hard_link(pfad, ordner.pfad("zweiter.cfg"));
+    fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write);
+    for (const std::string& bytes : {std::string("neu und l\xE4nger"), std::string("k")}) {
+        ASSERT_FALSE(ersetzen(pfad, bytes));
+        EXPECT_EQ(lies(pfad), bytes);
+        EXPECT_EQ(lies(ordner.pfad("zweiter.cfg")), bytes);
+    }
+    EXPECT_EQ(fs::hard_link_count(pfad), 2u);
+    EXPECT_EQ(rechte(pfad), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(namen(ordner), (std::set<std::string>{"wolfconfig_mp.cfg", "zweiter.cfg"}));
+#endif
+}
+
+// When putting the first file back fails too (here: the disk is full for
+// its old text, which is longer), the failure says which file kept its new
+// text and where its old text lies, and the box never claims nothing changed.
+TEST_F(Satz, MisslungenesZuruecksetzenNenntDieDatei) {
+#ifndef __linux__
+    GTEST_SKIP() << "only Linux limits the size of a process's files";
+#else
+    const std::string alt(4096, 'a');
+    ordner.datei("a.cfg", alt);
+    fs::create_hard_link(ordner.pfad("a.cfg"), ordner.pfad("a2.cfg"));
+    const pid_t kind = fork();
+    if (kind == 0) {
+        Ersetzungssatz satz;
+        if (satz.vorbereiten(ordner.pfad("a.cfg"), "neu a") || satz.vorbereiten(ordner.pfad("b.cfg"), "neu b")) _exit(2);
+        for (const auto& eintrag : fs::directory_iterator(ordner.wurzel()))
+            if (eintrag.path().filename().string().rfind("b.cfg.", 0) == 0) fs::remove(eintrag.path());
+        signal(SIGXFSZ, SIG_IGN);
+        const rlimit grenze{100, 100};
+        if (setrlimit(RLIMIT_FSIZE, &grenze) != 0) _exit(3);
+        const auto fehler = satz.einsetzen();
+        if (!fehler || fehler->pfad != ordner.pfad("b.cfg") || fehler->nichtZurueck != ordner.pfad("a.cfg")) _exit(4);
+        if (lies(fehler->altLiegt) != alt) _exit(5);
+        const Meldung box = schreibfehlerMeldung(*fehler, "Englisch.txt", Zusatztext::NamensdateienAlt);
+        if (box.text.find(fehler->altLiegt) == std::string::npos || box.text.find("none of") != std::string::npos)
+            _exit(6);
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(kind, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(lies(ordner.pfad("a.cfg")), "neu a");
+    EXPECT_EQ(lies(ordner.pfad("a2.cfg")), "neu a");
+    EXPECT_EQ(lies(ordner.pfad("b.cfg")), "alt b");
+    std::size_t kopien = 0;
+    for (const auto& eintrag : fs::directory_iterator(ordner.wurzel()))
+        if (eintrag.path().filename().string().rfind("a.cfg.", 0) == 0 && lies(eintrag.path()) == alt) ++kopien;
+    EXPECT_EQ(kopien, 1u) << "the old text is kept beside the file";
+#endif
 }
 
 }  // namespace

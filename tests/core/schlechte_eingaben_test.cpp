@@ -134,10 +134,9 @@ const Leser kLeser[] = {
      }},
 };
 
-// What each reader makes of each input: the catalog of 0 bytes is a catalog of
-// empty lines, the 200 MB of game lines end in the exec line and a bind of k.
+// What each reader makes of each input: the 200 MB of game lines end in the
+// exec line and a bind of k; no input is a catalog of 91 lines.
 int erwartet(const std::string& leser, const std::string& eingabe) {
-    if (leser == "catalog" && eingabe == "0 bytes") return 1;
     if ((leser == "autoexec.cfg" || leser == "wolfconfig_mp.cfg") && eingabe == "200 MB of game lines") return 1;
     return 0;
 }

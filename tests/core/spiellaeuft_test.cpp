@@ -124,7 +124,8 @@ std::vector<Schreiber> alleSchreiber() {
          {kFesteFrage}},
         {"Editorspeichern", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             Editorspeichern(m, p, z, kConfigTitel, {"bind k \"vstr gren\"", std::nullopt});
+             Dateistand geladen = Editortextlesen(z.Spielpfad + "wolfconfig_mp.cfg").stand;
+             Editorspeichern(m, p, z, kConfigTitel, {"bind k \"vstr gren\"", std::nullopt}, geladen);
              return gibtEs(z.Spielpfad + "wolfconfig_mp.cfg");
          },
          {{"L44", "L45", Symbol::Frage, Knoepfe::JaNein}}},
@@ -159,7 +160,8 @@ TEST(TrotzSpielSchreiben, JaSchreibtWieOhneSpiel) {
 TEST(TrotzSpielSchreiben, AutoexecSpeichernFragtNicht) {
     Scriptordner s;
     Scriptmelder melder{IDYES};
-    Editorspeichern(melder, kSpielLaeuft, s.zustand, kAutoexecTitel, {"exec x.cfg", std::nullopt});
+    Dateistand geladen;
+    Editorspeichern(melder, kSpielLaeuft, s.zustand, kAutoexecTitel, {"exec x.cfg", std::nullopt}, geladen);
     EXPECT_EQ(melder.meldungen, (M{{"L44", "L45", Symbol::Frage, Knoepfe::JaNein}}));
     EXPECT_EQ(lies(s.ordner.pfad("autoexec.cfg")), "exec x.cfg\r\n");
 }

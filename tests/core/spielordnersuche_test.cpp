@@ -4,6 +4,9 @@
 // prefix; the Windows places are folders of a temporary directory.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <stop_token>
+
 #include "spiel/spielordnersuche.h"
 #include "spiel/steambibliotheken.h"
 #include "core/testdateien.h"
@@ -74,6 +77,33 @@ TEST(Spielordnersuche, JederOrdnerKommtEinmalAuchUeberVerknuepfungen) {
     orte.wurzel = "/";
     EXPECT_EQ(echt(Spielordnersuche(orte)),
               (std::vector{fs::canonical(steam / "steamapps" / "common" / "Return To Castle Wolfenstein" / "main")}));
+}
+
+// Steam writes absolute library paths; a relative one would be read from the
+// folder the program happens to run in, so it is passed over.
+TEST(Spielordnersuche, RelativeBibliothekWirdUebergangen) {
+    TempOrdner heim;
+    const fs::path steam = heim.wurzel() / ".local" / "share" / "Steam";
+    fs::create_directories(steam / "steamapps");
+    fs::create_directories(heim.wurzel() / "lib" / "steamapps" / "common" / "Return To Castle Wolfenstein" / "Main");
+    std::ofstream(steam / "steamapps" / "libraryfolders.vdf") << "\"libraryfolders\" { \"0\" { \"path\" \"lib\" } }";
+    const fs::path vorher = fs::current_path();
+    fs::current_path(heim.wurzel());
+    Suchorte orte = linuxOrte(heim.wurzel());
+    orte.wurzel.clear();
+    const std::vector<fs::path> gefunden = Spielordnersuche(orte);
+    fs::current_path(vorher);
+    EXPECT_TRUE(gefunden.empty());
+}
+
+// The search stops when it is told to or its time is up, with what it found
+// by then; a window waiting for it is never held up by a machine full of folders.
+TEST(Spielordnersuche, HaeltAnUndHatEineFrist) {
+    std::stop_source halt;
+    halt.request_stop();
+    EXPECT_TRUE(Spielordnersuche(linuxOrte(), {halt.get_token()}).empty());
+    EXPECT_TRUE(Spielordnersuche(linuxOrte(), {{}, std::chrono::seconds(0)}).empty());
+    EXPECT_EQ(Spielordnersuche(linuxOrte(), {{}, std::chrono::seconds(60)}).size(), 4u);
 }
 
 TEST(Spielordnersuche, WindowsDokumenteRegistrierungSteamUndProgrammordner) {

@@ -98,7 +98,8 @@ TEST(Windowsdateien, ProgrammUndSpielordnerMitLaufwerkUndNamenInWindows1252) {
     Scriptmelder melder{IDYES};
     Spielordnervorbereitung(spiel.zustand, programmNativ, melder);
     EXPECT_TRUE(Anhangschreiben(melder, spiel.zustand, true, {{"k", "vstr gren"}}));
-    Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt});
+    Dateistand geladen = Editortextlesen(spiel.zustand.Spielpfad + "autoexec.cfg").stand;
+    Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"bind F2 \"say ok\"", std::nullopt}, geladen);
     EXPECT_EQ(melder.meldungen.size(), 3u);  // exec line missing, alias copy new, save question
 
     EXPECT_EQ(namen(wurzel.wurzel()), (std::vector<std::wstring>{L"Quorvel \u20AC", L"Wolfenstein \u00C4\u0153\u00FF"}));
@@ -138,7 +139,8 @@ const Schreibfall kSchreibfaelle[] = {
     {"editor save", "autoexec.cfg",
      [](Scriptordner& spiel) {
          Scriptmelder melder{IDYES};
-         Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt});
+         Dateistand geladen = Editortextlesen(spiel.zustand.Spielpfad + "autoexec.cfg").stand;
+         Editorspeichern(melder, kKeinSpiel, spiel.zustand, kAutoexecTitel, {"neu", std::nullopt}, geladen);
          return fehlerbox(melder);
      }},
     {"settings", "quorvel_rtcw.cfg",

@@ -53,10 +53,13 @@ gleich() {
     fehler "$name differs"
 }
 
-# The program runs in the game directory, with a home folder of its own.
+# The program runs in the game directory, with a home folder of its own, and
+# sees the running programs of an empty process folder: a game running on
+# this machine does not change what the test sees.
 starte_programm() {
+    mkdir -p "$arbeit/proc"
     (cd "$spiel" && exec env -u QT_QPA_PLATFORM HOME="$arbeit/heim" \
-        "$programm/QuorvelRTCW" >>"$arbeit/programm.log" 2>&1) &
+        "$programm/QuorvelRTCW" --prozesse="$arbeit/proc" >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
 beende_programm() {
@@ -259,16 +262,12 @@ xdotool windowactivate --sync "$editor"
 import -window root "$fotos/fenstermanager.png"
 
 schritt "game running: Return at its question writes nothing"
-# A harmless program under the name of the port's game client stands in for
-# the running game. After the capture the focus is on OK, so Return goes on
-# to the question; Return there means Yes, at the game's question No.
-mkdir -p "$arbeit/spielprogramm"
-cp "$(command -v sleep)" "$arbeit/spielprogramm/iowolfmp.x86_64"
-"$arbeit/spielprogramm/iowolfmp.x86_64" 600 &
-spielpid=$!
-hilfsprozesse+=("$spielpid")
-spiel_laeuft() { [ "$(cat "/proc/$spielpid/comm" 2>/dev/null)" = iowolfmp.x86_64 ]; }
-warte "the stand-in game to run" spiel_laeuft
+# The port's game client appears in the program's own process folder (the
+# one --prozesse names): the game runs as far as the program can see. After
+# the capture the focus is on OK, so Return goes on to the question; Return
+# there means Yes, at the game's question No.
+mkdir -p "$arbeit/proc/4242"
+printf 'iowolfmp.x86_64\n' >"$arbeit/proc/4242/comm"
 klick "$waffen" 1680 2040 1215 255   # tastenbelegung
 fange j
 tasten "$waffen" Return              # OK has the focus now
@@ -276,7 +275,7 @@ bestaetige "Script erstellen?"
 bestaetige "Spiel läuft"             # its default button is No
 # Once the game has ended the same OK writes the line: exactly once, so the
 # answer above wrote nothing.
-beende "$spielpid"
+rm -r "$arbeit/proc/4242"
 tasten "$waffen" Return
 bestaetige "Script erstellen?"
 printf '\r\nbind "j" "vstr primaertogk"\r\n' >>"$erwartet/wolfconfig_mp.cfg"

@@ -180,6 +180,38 @@ TEST_F(EditorTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
     EXPECT_EQ(autoexec(), fixture("editor_autoexec_crlf.cfg"));
 }
 
+TEST_F(EditorTest, ScriptZeileNebenDemEditorGehtNichtVerloren) {
+    // The editor and a script window side by side: the script's bind reaches
+    // the file while the editor holds it, and saving never wipes it unasked.
+    Editorfenster& e = oeffne();
+    e.config->trigger();
+    const std::string zeile = "bind \"k\" \"say Hallo Team\"\r\n";
+    ASSERT_FALSE(anhaengen(p.spiel.pfad("wolfconfig_mp.cfg"), zeile));
+    const std::string mitScript = wolfconfig();
+    e.ausgabe->appendPlainText("bind j jump");
+
+    p.plattform.antworte({IDYES, IDCANCEL});
+    e.speichern->trigger();
+    ASSERT_EQ(p.plattform.meldungen().size(), 2u);
+    EXPECT_EQ(p.plattform.meldungen()[1].knoepfe, Knoepfe::JaNeinAbbrechen);
+    EXPECT_EQ(wolfconfig(), mitScript);
+    EXPECT_TRUE(e.ausgabe->toPlainText().endsWith("bind j jump"));
+
+    // Yes loads the file as it now is.
+    p.plattform.vergiss();
+    p.plattform.antworte({IDYES, IDYES});
+    e.speichern->trigger();
+    EXPECT_EQ(e.titel(), "Minieditor - wolfconfig_mp.cfg");
+    EXPECT_TRUE(e.ausgabe->toPlainText().contains("bind \"k\" \"say Hallo Team\""));
+    EXPECT_FALSE(e.ausgabe->toPlainText().contains("bind j jump"));
+
+    // Now the editor has seen it: the save keeps the script's line.
+    p.plattform.vergiss();
+    speichere(e, IDYES);
+    EXPECT_EQ(p.plattform.meldungen(), M{kSpeichernFrage});
+    EXPECT_NE(wolfconfig().find(zeile), std::string::npos);
+}
+
 TEST_F(EditorTest, ZeichenOhneWindows1252WirdAbgewiesen) {
     Editorfenster& e = oeffne();
     e.ausgabe->setPlainText(QString::fromUtf8("bind k \"say gg \u263A\""));

@@ -63,6 +63,23 @@ TEST(Meldungsbox, EnterDruecktDenStandardknopf) {
     }
 }
 
+TEST(Meldungsbox, JaNeinAbbrechenMitEscIstAbbrechen) {
+    const Meldung frage{"Ge\xE4ndert.", "Titel", Symbol::Frage, Knoepfe::JaNeinAbbrechen};
+    for (const auto& [knopf, antwort] : {std::pair{QMessageBox::Yes, IDYES}, std::pair{QMessageBox::No, IDNO},
+                                        std::pair{QMessageBox::Cancel, IDCANCEL}}) {
+        Meldungsbox box(frage, "QuorvelRTCW");
+        box.show();
+        box.button(knopf)->click();
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.antwort(), antwort);
+    }
+    Meldungsbox box(frage, "QuorvelRTCW");
+    box.show();
+    QTest::keyClick(box.defaultButton(), Qt::Key_Escape);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.antwort(), IDCANCEL);
+}
+
 TEST(Meldungsbox, OkSchliesstAuchMitEsc) {
     Meldungsbox box({"Fertig.", "Titel", Symbol::Information, Knoepfe::OK}, "QuorvelRTCW");
     EXPECT_EQ(box.windowTitle(), "Titel");

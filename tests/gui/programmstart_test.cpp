@@ -2,8 +2,14 @@
 // settings that cannot be written, and the start window's own handlers.
 #include <gtest/gtest.h>
 
+#include <QTest>
+
 #include <QStorageInfo>
 #include <fstream>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "app/fenster/einstellungen_fenster.h"
 #include "app/fenster/splashscreen.h"
@@ -63,6 +69,28 @@ TEST_F(Programmstart, ErsterStartAufDeutsch) {
     EXPECT_EQ(start.cmd_soldat->text(), "D16");
     EXPECT_TRUE(start.isVisible());
     EXPECT_EQ(plattform.offeneAktionen(), 0u);
+}
+
+TEST_F(Programmstart, PipeStattEinerDateiHaeltDenStartNichtAuf) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no named pipes in its folders";
+#else
+    // A pipe in place of the alias source, the alias copy and the game's
+    // config: the start reads none of them, says so and shows its window.
+    eingerichtet();
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    for (const std::string& pipe : {programm.pfad("bindalias_rtcw.cfg"), spiel.pfad("bindalias_rtcw.cfg"),
+                                    spiel.pfad("wolfconfig_mp.cfg")}) {
+        std::filesystem::remove(pipe);
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
+    }
+    Startfenster& start = starte();
+    EXPECT_TRUE(start.isVisible());
+    ASSERT_EQ(plattform.meldungen().size(), 2u);
+    EXPECT_EQ(plattform.meldungen()[0].text, "D49");
+    EXPECT_NE(plattform.meldungen()[1].text.find("bindalias_rtcw.cfg"), std::string::npos);
+    EXPECT_TRUE(std::filesystem::is_fifo(spiel.pfad("bindalias_rtcw.cfg")));
+#endif
 }
 
 TEST_F(Programmstart, DerNaechsteStartFragtNichtsUndSchreibtNichts) {
@@ -167,6 +195,9 @@ TEST_F(Programmstart, VerzeichnisfensterOeffnetBeimGefundenenSpielordner) {
     const QString steam = QString::fromStdString(
         (rechner / "mnt/spiele/SteamLibrary/steamapps/common/Return To Castle Wolfenstein/Main").string());
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
+    // The search runs off the window's thread; the window is there at once.
+    EXPECT_EQ(verzeichnis.pfad(), QDir::toNativeSeparators(QDir::currentPath()));
+    ASSERT_TRUE(QTest::qWaitFor([&verzeichnis] { return !verzeichnis.sucht(); }, 10000)) << "the search did not end";
     EXPECT_EQ(verzeichnis.pfad(), wolf);
     EXPECT_EQ(verzeichnis.Drive->currentText(), wolf);
     ASSERT_GE(verzeichnis.Drive->count(), 5);
@@ -179,6 +210,17 @@ TEST_F(Programmstart, VerzeichnisfensterOeffnetBeimGefundenenSpielordner) {
     // Any other folder shows its drive.
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     EXPECT_EQ(verzeichnis.Drive->currentText(), QStorageInfo(verzeichnis.pfad()).rootPath());
+}
+
+TEST_F(Programmstart, SucheBewegtNichtWasDerSpielerGewaehltHat) {
+    const std::filesystem::path rechner = std::filesystem::path(QUORVEL_FIXTURES) / "spielsuche";
+    umgebung.suchorte.heim = rechner / "home" / "spieler";
+    umgebung.suchorte.wurzel = rechner;
+    auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
+    verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
+    ASSERT_TRUE(QTest::qWaitFor([&verzeichnis] { return !verzeichnis.sucht(); }, 10000)) << "the search did not end";
+    EXPECT_EQ(verzeichnis.pfad().toStdString(), spiel.wurzel().string());
+    EXPECT_GE(verzeichnis.Drive->findText(QString::fromStdString((umgebung.suchorte.heim / ".wolf" / "main").string())), 0);
 }
 
 TEST_F(Programmstart, FehlendeAutoexecWirdAngelegtUndDerErsteStartGehtWeiter) {
@@ -220,6 +262,23 @@ TEST_F(Programmstart, NeinZurAutoexecLaesstDasVerzeichnisfensterOffen) {
     plattform.vergiss();
     verzeichnis.OK_Click();
     EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
+}
+
+TEST_F(Programmstart, OrdnerMitSteuerzeichenWirdAbgewiesen) {
+    // The settings file could not give back a path with a line break: every
+    // start would be a first run again.
+    const std::filesystem::path ordner = spiel.wurzel() / "Wolf\nmain";
+    std::filesystem::create_directories(ordner);
+    std::ofstream(ordner / "autoexec.cfg") << "";
+    auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
+    zustand.Spielpfad = "nichts";
+    verzeichnis.Dir_Change(QString::fromStdString(ordner.string()));
+    verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
+    verzeichnis.OK_Click();
+    ASSERT_EQ(plattform.meldungen().size(), 1u);
+    EXPECT_NE(plattform.meldungen()[0].text.find("U+000A"), std::string::npos) << plattform.meldungen()[0].text;
+    EXPECT_EQ(zustand.Spielpfad, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 }
 
@@ -340,7 +399,9 @@ TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
 
 TEST_F(Programmstart, UmlauteDesCatalogsErscheinenRichtig) {
     eingerichtet();
-    programm.datei("catalogs/Deutsch.txt", "\r\n\r\n\r\n\r\n\r\n\r\n\r\n\r\nBeenden \xFC\xDF\x80\r\n");
+    std::string catalog = testcatalog("D");
+    catalog.replace(catalog.find("D8\r\n"), 2, "Beenden \xFC\xDF\x80");
+    programm.datei("catalogs/Deutsch.txt", catalog);
     Startfenster& start = starte();
     EXPECT_EQ(start.cmd_beenden->text(), QString::fromUtf8("Beenden üß€"));
 }

@@ -61,18 +61,11 @@ TEST_P(SchlechteDateien, CatalogEndetMitDemCatalogfehler) {
     Programmumgebung p;
     p.eingerichtet();
     lege(p.programm, "catalogs/Deutsch.txt");
-    if (std::string(GetParam().name) == "0 bytes") {
-        // A catalog of no lines is one whose texts are all empty.
-        Startfenster& start = starte(p);
-        EXPECT_TRUE(start.isVisible());
-        EXPECT_EQ(start.cmd_soldat->text(), "");
-        EXPECT_TRUE(p.plattform.meldungen().empty());
-    } else {
-        EXPECT_THROW(starte(p), ProgrammEnde);
-        EXPECT_EQ(p.plattform.meldungen(),
-                  (std::vector<Meldung>{{std::string(kCatalogFehlerText), std::string(kCatalogFehlerTitel),
-                                         Symbol::Fehler, Knoepfe::OK}}));
-    }
+    // A catalog of no lines too: its buttons would all be blank.
+    EXPECT_THROW(starte(p), ProgrammEnde);
+    EXPECT_EQ(p.plattform.meldungen(),
+              (std::vector<Meldung>{{std::string(kCatalogFehlerText), std::string(kCatalogFehlerTitel),
+                                     Symbol::Fehler, Knoepfe::OK}}));
     zurueck(p.programm, "catalogs/Deutsch.txt");
 }
 
