@@ -70,7 +70,7 @@ void Einstellungsfenster::cmd_ok_Click() {
     wahlUebernehmen(gewaehlt(), zustand);
     Catalogeinlesen(umgebung_);
     if (auto* start = qobject_cast<Startfenster*>(umgebung_.fenster.geladen(Fenstername::start))) start->Sprache();
-    if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().ordner, zustand.Spielpfad,
+    if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().einstellungsordner, zustand.Spielpfad,
                                              zahlDruckform(zustand.Tastatur), zustand.Catalogdatei))
         umgebung_.plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
     plattform().entlade(*this);

@@ -17,8 +17,8 @@ void Ersteinrichtung(Umgebung& umgebung) {
         plattform.beenden();
     }
     zustand.Tastatur = Tastaturvorgabe(plattform.tastaturlayout());
-    if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad,
+    if (auto fehler = Einstellungenschreiben(plattform.werte().einstellungsordner, zustand.Spielpfad,
                                              std::to_string(zustand.Tastatur), zustand.Catalogdatei))
         plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
-    Spielordnervorbereitung(zustand, plattform.werte().ordner, plattform);
+    Spielordnervorbereitung(zustand, plattform.werte().datenordner, plattform);
 }

@@ -268,7 +268,8 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     const std::string alias = std::string(kAliasversion) + "\r\nset aus_dem_ordner \"1\"\r\n";
     std::ofstream(ordner / "bindalias_rtcw.cfg", std::ios::binary) << alias;
     fs::remove(programm.pfad("catalogs/Deutsch.txt"));  // only the folder of the program counts
-    plattform.werte().ordner = ordner;
+    plattform.werte().datenordner = ordner;
+    plattform.werte().einstellungsordner = ordner;
 
     spiel.datei("autoexec.cfg", kExec + "\r\n");
     waehleSprache(&Sprachfenster::opt_deutsch);
