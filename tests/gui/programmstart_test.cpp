@@ -84,6 +84,37 @@ TEST_F(Programmstart, DerNaechsteStartFragtNichtsUndSchreibtNichts) {
     EXPECT_EQ(std::filesystem::last_write_time(spiel.pfad("bindalias_rtcw.cfg")), zeitVorher);
 }
 
+// Installed for every user, the data lies apart from the settings, which go to
+// the player's configuration folder: the first run makes it, the next start
+// reads it, the settings window writes it; the data folder gets nothing.
+TEST_F(Programmstart, EinstellungenImOrdnerDesSpielers) {
+    TempOrdner heim;
+    const auto ordner = heim.wurzel() / ".config" / "quorvelrtcw";
+    plattform.werte().einstellungsordner = ordner;
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    starte();
+    EXPECT_EQ(lies(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_FALSE(gibtEs(programm.pfad("quorvel_rtcw.cfg")));
+
+    delete fenster.geladen(Fenstername::start);
+    plattform.vergiss();
+    zustand = Programmzustand();
+    Startfenster& start = starte();
+    EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW V0.4.0");
+
+    plattform.beiModal([](Fenster& f) {
+        auto& einstellungen = dynamic_cast<Einstellungsfenster&>(f);
+        QTest::mouseClick(einstellungen.opt_spr_englisch, Qt::LeftButton);
+        QTest::mouseClick(einstellungen.cmd_ok, Qt::LeftButton);
+    });
+    start.mnu_einstellungen->trigger();
+    EXPECT_EQ(lies(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n 0 \r\nEnglisch.txt\r\n");
+    EXPECT_FALSE(gibtEs(programm.pfad("quorvel_rtcw.cfg")));
+}
+
 TEST_F(Programmstart, SchliessfeldDesSprachfenstersWaehltEnglisch) {
     spiel.datei("autoexec.cfg", kExec + "\r\n");
     plattform.beiModal([](Fenster& f) { f.close(); });
