@@ -53,7 +53,7 @@ deb=${pakete[0]}
 
 schritt "lintian"
 # Errors fail; the rest is shown.
-lintian --fail-on error --allow-root "$deb" || fehler "lintian found an error"
+lintian --fail-on error "$deb" || fehler "lintian found an error"
 
 schritt "the package's fields"
 abhaengig=$(dpkg-deb -f "$deb" Depends)
@@ -130,6 +130,6 @@ diff "$arbeit/usr_vorher" "$arbeit/usr_nachher" || fehler "the program changed s
 schritt "removing the package with dpkg"
 dpkg --root="$wurzel" --log="$arbeit/dpkg.log" --purge quorvelrtcw >"$arbeit/dpkg.out" 2>&1 ||
     { cat "$arbeit/dpkg.out"; fehler "dpkg could not remove the package"; }
-rest=$(find "$usr" -not -type d 2>/dev/null)
+rest=$(find "$usr" -not -type d 2>/dev/null || true)
 [ -z "$rest" ] || fehler "the removal left files behind: $rest"
 echo "package built, checked, installed, run as user $nutzer and removed"
