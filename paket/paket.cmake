@@ -54,6 +54,10 @@ install(FILES ${paket}/QuorvelRTCW.6.gz DESTINATION share/man/man6 COMPONENT pak
 install(FILES ${paket}/changelog.gz ${paket}/copyright DESTINATION share/doc/quorvelrtcw
   COMPONENT paket EXCLUDE_FROM_ALL)
 
+# cpack installs from the build as it is, as cmake --install does, instead of
+# building every target (the tests among them) first.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvelrtcw)
 set(CPACK_PACKAGE_VENDOR "The QuorvelRTCW developers")
