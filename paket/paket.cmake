@@ -64,14 +64,14 @@ set(CPACK_PACKAGE_VENDOR "The QuorvelRTCW developers")
 set(CPACK_PACKAGE_CONTACT ${QUORVEL_BETREUER})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "key-binding scripts for Return to Castle Wolfenstein")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "key-binding scripts for Return to Castle Wolfenstein
- QuorvelRTCW writes key-binding scripts for the multiplayer game Return to
+  "QuorvelRTCW writes key-binding scripts for the multiplayer game Return to
  Castle Wolfenstein: pick a kind of script (soldier and weapon type, weapon
  switching, name change, radio messages, chat lines, volume, respawn point or
  crouch toggle), press the key that is to trigger it, and the program appends
  the matching bind lines to the game's configuration. A mini editor shows and
  saves the game's files. Its texts come in German or English.")
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# A tool for a game, not a game itself.
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -60,7 +60,7 @@ abhaengig=$(dpkg-deb -f "$deb" Depends)
 for bibliothek in libc6 libqt6widgets6 libqt6gui6 libqt6core6 libx11-6; do
     grep -Eq "(^|, )$bibliothek( |,|$)" <<<"$abhaengig" || fehler "Depends lacks $bibliothek: $abhaengig"
 done
-[ "$(dpkg-deb -f "$deb" Section)" = games ] || fehler "the package is not in the section games"
+[ "$(dpkg-deb -f "$deb" Section)" = utils ] || fehler "the package is not in the section utils"
 
 schritt "installing the package into a scratch root with dpkg"
 # The scratch root holds no other package: the dependencies are the system's.
