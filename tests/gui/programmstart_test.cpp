@@ -107,7 +107,8 @@ TEST_F(Programmstart, EinstellungenImOrdnerDesSpielers) {
 
     plattform.beiModal([](Fenster& f) {
         auto& einstellungen = dynamic_cast<Einstellungsfenster&>(f);
-        QTest::mouseClick(einstellungen.opt_spr_englisch, Qt::LeftButton);
+        QRadioButton* englisch = einstellungen.opt_spr_englisch;
+        QTest::mouseClick(englisch, Qt::LeftButton, {}, QPoint(6, englisch->height() / 2));
         QTest::mouseClick(einstellungen.cmd_ok, Qt::LeftButton);
     });
     start.mnu_einstellungen->trigger();
