@@ -1,6 +1,7 @@
 #include "app/einstellungen.h"
 
 #include <charconv>
+#include <system_error>
 
 #include "grund/pfad.h"
 
@@ -31,10 +32,20 @@ std::string spielpfadAusZeile(std::string zeile) {
     return zeile;
 }
 
+// The player's configuration folder may not be there yet. It is made for this
+// user alone, as the XDG rules ask; a portable folder is there already.
+std::optional<Dateifehler> ordnerAnlegen(const std::filesystem::path& ordner) {
+    std::error_code ec;
+    if (std::filesystem::create_directories(ordner, ec))
+        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
+    if (ec) return Dateifehler{Dateipfad(ordner).name(), ec.message()};
+    return std::nullopt;
+}
+
 }  // namespace
 
-bool Einstellungenlesen(const std::filesystem::path& programmordner, Programmzustand& zustand) {
-    Lesedatei datei(programmdatei(programmordner, kEinstellungsdatei));
+bool Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand) {
+    Lesedatei datei(programmdatei(einstellungsordner, kEinstellungsdatei));
     if (!datei.offen()) return false;
 
     auto zeile1 = datei.Zeilelesen(kLaengsteEinstellung);
@@ -53,9 +64,11 @@ bool Einstellungenlesen(const std::filesystem::path& programmordner, Programmzus
     return true;
 }
 
-std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& programmordner, std::string_view zeile1,
-                                                  std::string_view zeile2, std::string_view zeile3) {
-    Schreibdatei datei(programmdatei(programmordner, kEinstellungsdatei), Schreibdatei::Modus::Schreiben);
+std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& einstellungsordner,
+                                                  std::string_view zeile1, std::string_view zeile2,
+                                                  std::string_view zeile3) {
+    if (auto fehler = ordnerAnlegen(einstellungsordner)) return fehler;
+    Schreibdatei datei(programmdatei(einstellungsordner, kEinstellungsdatei), Schreibdatei::Modus::Schreiben);
     datei.Zeileschreiben(zeile1);
     datei.Zeileschreiben(zeile2);
     datei.Zeileschreiben(zeile3);

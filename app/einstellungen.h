@@ -1,6 +1,7 @@
 #pragma once
-// The settings file quorvel_rtcw.cfg beside the program: game directory,
-// in-game layout and catalog file name, one per line.
+// The settings file quorvel_rtcw.cfg: game directory, in-game layout and
+// catalog file name, one per line. Its folder (app/programmorte) is beside the
+// program or in the player's configuration folder.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -17,10 +18,12 @@ inline constexpr std::size_t kLaengsteEinstellung = 32 * 1024;
 
 // Reads the settings into the state; each value is stored as soon as it is read.
 // False when the file is missing or unusable. Shows nothing.
-bool Einstellungenlesen(const std::filesystem::path& programmordner, Programmzustand& zustand);
+bool Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand);
 
-std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& programmordner, std::string_view zeile1,
-                                                  std::string_view zeile2, std::string_view zeile3);
+// Makes the folder first when it is missing.
+std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& einstellungsordner,
+                                                  std::string_view zeile1, std::string_view zeile2,
+                                                  std::string_view zeile3);
 
 // A number as the platform's numeric print writes it: a blank in place of the
 // sign (or the minus), the digits, one blank after them.

@@ -12,7 +12,8 @@
 class Fenster;
 
 struct Programmwerte {
-    std::filesystem::path ordner;         // folder of the executable, as the system names it
+    std::filesystem::path datenordner;         // the catalogs and the alias source, as the system names it
+    std::filesystem::path einstellungsordner;  // the folder of the settings file
     std::string titel = "QuorvelRTCW";
     int major = 0;
     int minor = 4;

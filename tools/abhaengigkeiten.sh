@@ -9,6 +9,7 @@ pakete=(build-essential cmake qt6-base-dev libgtest-dev googletest xvfb xdotool 
         openbox                         # the end-to-end test's window manager
         qt6-translations-l10n           # Qt's own texts, such as the Yes and No of message boxes, in German
         g++-mingw-w64-x86-64-posix wine64 locales   # the core built for Windows, its tests under Wine
+        dpkg-dev lintian appstream      # the Debian package: its dependencies, its checks
 )
 fehlend=()
 for paket in "${pakete[@]}"; do

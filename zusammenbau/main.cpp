@@ -1,6 +1,7 @@
 #include <QApplication>
 
 #include "zusammenbau/fensterliste.h"
+#include "app/programmorte.h"
 #include "app/fenster/logo.h"
 #include "app/fenster/startfenster.h"
 #include "platform/qt_plattform.h"
@@ -32,7 +33,10 @@ int main(int argc, char** argv) {
     anwendung.setQuitOnLastWindowClosed(false);
 
     Programmwerte werte;
-    werte.ordner = std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred();
+    const auto orte = systemProgrammorte(
+        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
+    werte.datenordner = orte.daten;
+    werte.einstellungsordner = orte.einstellungen;
     werte.major = QUORVEL_VERSION_MAJOR;
     werte.minor = QUORVEL_VERSION_MINOR;
     werte.revision = QUORVEL_VERSION_PATCH;

@@ -4,7 +4,7 @@
 #include "app/fenster/umgebung.h"
 
 void Catalogeinlesen(Umgebung& umgebung) {
-    const auto pfad = catalogpfad(umgebung.plattform.werte().ordner, umgebung.zustand.Catalogdatei);
+    const auto pfad = catalogpfad(umgebung.plattform.werte().datenordner, umgebung.zustand.Catalogdatei);
     if (catalogLesen(pfad, umgebung.zustand.Catalog)) {
         umgebung.plattform.setzeSprache(catalogsprache(umgebung.zustand.Catalogdatei));
         return;

@@ -113,7 +113,7 @@ void Einstellungsfenster::cmd_spielordner_Click() {
     spielpfad_ = *neu;
     Programmzustand vorbereitet = umgebung_.zustand;
     vorbereitet.Spielpfad = spielpfad_;
-    Spielordnervorbereitung(vorbereitet, umgebung_.plattform.werte().ordner, umgebung_.plattform);
+    Spielordnervorbereitung(vorbereitet, umgebung_.plattform.werte().datenordner, umgebung_.plattform);
     // The game in the new folder may name its keys after another layout.
     vorbereitet.Tastatur = Spieltastatur(umgebung_, spielpfad_);
     zeigeSpielart(wahlAusZustand(vorbereitet).tastatur);
@@ -145,7 +145,7 @@ void Einstellungsfenster::cmd_ok_Click() {
     zustand.Spielpfad = spielpfad_;
     Catalogeinlesen(umgebung_);
     if (auto* start = umgebung_.fenster.geladen<Startfenster>()) start->Sprache();
-    if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().ordner, zustand.Spielpfad,
+    if (auto fehler = Einstellungenschreiben(umgebung_.plattform.werte().einstellungsordner, zustand.Spielpfad,
                                              zahlDruckform(zustand.Tastatur), zustand.Catalogdatei))
         umgebung_.plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
     plattform().entlade(*this);

@@ -18,8 +18,8 @@ void Ersteinrichtung(Umgebung& umgebung) {
     }
     zustand.Spielpfad = *spielpfad;
     zustand.Tastatur = Spieltastatur(umgebung, zustand.Spielpfad);
-    if (auto fehler = Einstellungenschreiben(plattform.werte().ordner, zustand.Spielpfad,
+    if (auto fehler = Einstellungenschreiben(plattform.werte().einstellungsordner, zustand.Spielpfad,
                                              std::to_string(zustand.Tastatur), zustand.Catalogdatei))
         plattform.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei));
-    Spielordnervorbereitung(zustand, plattform.werte().ordner, plattform);
+    Spielordnervorbereitung(zustand, plattform.werte().datenordner, plattform);
 }

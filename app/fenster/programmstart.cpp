@@ -18,10 +18,10 @@ std::string titelMitVersion(const Programmwerte& werte) {
 void Startfenster::Programmstart() {
     Umgebung& umgebung = umgebung_;
     const Programmwerte& werte = umgebung.plattform.werte();
-    if (Einstellungenlesen(werte.ordner, umgebung.zustand)) {
+    if (Einstellungenlesen(werte.einstellungsordner, umgebung.zustand)) {
         Catalogeinlesen(umgebung);
         Sprache();
-        Spielordnervorbereitung(umgebung.zustand, werte.ordner, umgebung.plattform);
+        Spielordnervorbereitung(umgebung.zustand, werte.datenordner, umgebung.plattform);
         setzeTitel(titelMitVersion(werte));
         return;
     }

@@ -26,6 +26,7 @@ erwartet=$arbeit/erwartet
 mkdir -p "$spiel" "$erwartet" "$arbeit/laufzeit" "$arbeit/heim"
 chmod 700 "$arbeit/laufzeit"
 . "$(dirname "$0")/xsitzung.sh"
+. "$(dirname "$0")/programmschritte.sh"
 
 # One key capture: the capture window opens, takes the key and closes. With
 # "bound" the key is bound in the game's config already: the window asks
@@ -62,16 +63,6 @@ starte_programm() {
         "$programm/QuorvelRTCW" --prozesse="$arbeit/proc" >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
-beende_programm() {
-    klick "$start" 120 3960 1815 375 "$menue"   # cmd_beenden
-    bestaetige QuorvelRTCW
-    warte "the program to end" eval "! laeuft $programmpid"
-    local rc=0
-    wait "$programmpid" || rc=$?
-    programmpid=""
-    [ $rc -eq 0 ] || fehler "the program ended with exit code $rc"
-}
-
 # A normal start: every question and message of the start comes before the
 # start window shows, so the start window is the only window, and nothing in
 # the folders given was written.
@@ -84,13 +75,6 @@ normaler_start() {
     [ -z "$(find "$@" -newer "$arbeit/vor_dem_start")" ] || fehler "the normal start wrote a file"
 }
 
-# The start window's buttons lie below its menu bar, in one column; the menu
-# bar's height is what the window has above its client area.
-startfenster() {
-    start=$(fenster "$1" NORMAL)
-    menue=$(($(hoehe "$start") - 4470 / 15))
-}
-startknopf() { klick "$start" 120 $((120 + 480 * $1)) 1815 375 "$menue"; }
 
 # Opens the start window's menu mnu_Datei; its list is $liste, as wide as its
 # widest caption needs. The window manager brings the start window to the
@@ -126,18 +110,7 @@ schritt "first run in German"
 # The lists of the directory window open at the program's current directory,
 # the game directory.
 starte_programm
-sprache=$(fenster Please... NORMAL)
-klick "$sprache" 360 480 1455 255    # opt_deutsch in Frame1
-klick "$sprache" 120 1320 2055 375   # cmd_ok
-weg "$sprache"
-bestaetige "Spielverzeichnis wählen"
-verzeichnis=$(fenster "Wolfenstein/main-Verzeichnis suchen" UTILITY)
-klick "$verzeichnis" 3000 480 2535 240  # the first entry of File: autoexec.cfg
-tasten "$verzeichnis" Return            # OK is the default button
-weg "$verzeichnis"
-bestaetige QuorvelRTCW   # the exec line is missing: it is added
-bestaetige QuorvelRTCW   # the alias file is missing: it is installed
-startfenster QuorvelRTCW
+erster_start
 
 printf '%s/\r\n0\r\nDeutsch.txt\r\n' "$spiel" >"$erwartet/quorvel_rtcw.cfg"
 gleich quorvel_rtcw.cfg "$programm"

@@ -112,6 +112,38 @@ TEST_F(Programmstart, DerNaechsteStartFragtNichtsUndSchreibtNichts) {
     EXPECT_EQ(std::filesystem::last_write_time(spiel.pfad("bindalias_rtcw.cfg")), zeitVorher);
 }
 
+// Installed for every user, the data lies apart from the settings, which go to
+// the player's configuration folder: the first run makes it, the next start
+// reads it, the settings window writes it; the data folder gets nothing.
+TEST_F(Programmstart, EinstellungenImOrdnerDesSpielers) {
+    TempOrdner heim;
+    const auto ordner = heim.wurzel() / ".config" / "quorvelrtcw";
+    plattform.werte().einstellungsordner = ordner;
+    spiel.datei("autoexec.cfg", kExec + "\r\n");
+    waehleSprache(&Sprachfenster::opt_deutsch);
+    waehleDatei("autoexec.cfg");
+    starte();
+    EXPECT_EQ(lies(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+    EXPECT_FALSE(gibtEs(programm.pfad("quorvel_rtcw.cfg")));
+
+    delete fenster.geladen<Startfenster>();
+    plattform.vergiss();
+    zustand = Programmzustand();
+    Startfenster& start = starte();
+    EXPECT_TRUE(plattform.meldungen().empty());
+    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW V0.4.0");
+
+    plattform.beiModal([](Fenster& f) {
+        auto& einstellungen = dynamic_cast<Einstellungsfenster&>(f);
+        QRadioButton* englisch = einstellungen.opt_spr_englisch;
+        QTest::mouseClick(englisch, Qt::LeftButton, {}, QPoint(6, englisch->height() / 2));
+        QTest::mouseClick(einstellungen.cmd_ok, Qt::LeftButton);
+    });
+    start.mnu_einstellungen->trigger();
+    EXPECT_EQ(lies(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n 0 \r\nEnglisch.txt\r\n");
+    EXPECT_FALSE(gibtEs(programm.pfad("quorvel_rtcw.cfg")));
+}
+
 TEST_F(Programmstart, SchliessfeldDesSprachfenstersWaehltEnglisch) {
     spiel.datei("autoexec.cfg", kExec + "\r\n");
     plattform.beiModal([](Fenster& f) { f.close(); });
@@ -339,7 +371,8 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     const std::string alias = std::string(kAliasversion) + "\r\nset aus_dem_ordner \"1\"\r\n";
     std::ofstream(ordner / "bindalias_rtcw.cfg", std::ios::binary) << alias;
     fs::remove(programm.pfad("catalogs/Deutsch.txt"));  // only the folder of the program counts
-    plattform.werte().ordner = ordner;
+    plattform.werte().datenordner = ordner;
+    plattform.werte().einstellungsordner = ordner;
 
     spiel.datei("autoexec.cfg", kExec + "\r\n");
     waehleSprache(&Sprachfenster::opt_deutsch);

@@ -27,7 +27,8 @@ struct Programmumgebung {
         programm.datei("catalogs/Deutsch.txt", testcatalog("D"));
         programm.datei("catalogs/Englisch.txt", testcatalog("E"));
         programm.datei("bindalias_rtcw.cfg", kTestalias);
-        plattform.werte().ordner = programm.wurzel();
+        plattform.werte().datenordner = programm.wurzel();
+        plattform.werte().einstellungsordner = programm.wurzel();
         registriereFenster(umgebung);
     }
 
