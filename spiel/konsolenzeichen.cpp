@@ -122,7 +122,8 @@ Meldung schreibweisenFrage(std::string_view feld, const Zeichenfehler& fehler, F
 
 std::optional<std::size_t> laengengrenze(Feldart art) {
     switch (art) {
-        case Feldart::Taste: return std::nullopt;
+        case Feldart::Taste:
+        case Feldart::Datei: return std::nullopt;  // a key name, or a whole file the player wrote
         case Feldart::Text: return kLaengsteChatzeile;
         case Feldart::Name: return kLaengsterName;
     }
