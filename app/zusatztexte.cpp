@@ -13,7 +13,7 @@ struct Paar {
 };
 
 // In the order of Zusatztext.
-constexpr std::array<Paar, 27> kTexte = {{
+constexpr std::array<Paar, 49> kTexte = {{
     {"Dateifehler", "File error"},
     {"Die Datei %1 konnte nicht geschrieben werden. Sie bleibt, wie sie war.\r\n\r\nGrund: %2",
      "The file %1 could not be written. It was left as it was.\r\n\r\nReason: %2"},
@@ -68,6 +68,32 @@ constexpr std::array<Paar, 27> kTexte = {{
     {"Die Konsole des Spiels beginnt dort einen neuen Befehl.", "The game's console starts a new command there."},
     {"Die Konsole des Spiels \xFC" "bergeht von dort an den Rest des Befehls als Kommentar.",
      "The game's console skips the rest of the command from there as a comment."},
+    {"Tastenbelegung", "Key bindings"},
+    {"frei", "free"},
+    {"vom Spiel belegt", "bound by the game"},
+    {"von QuorvelRTCW belegt", "bound by QuorvelRTCW"},
+    {"mehrfach belegt", "bound more than once"},
+    {"im Spiel ohne Namen", "no name in the game"},
+    {"Taste", "Key"},
+    {"Befehl", "Command"},
+    {"Geschrieben von", "Written by"},
+    {"Spiel", "game"},
+    {"QuorvelRTCW", "QuorvelRTCW"},
+    {"Entfernen", "Remove"},
+    {"Schlie\xDF" "en", "Close"},
+    {"Diese Zeilen von %2 binden die Taste %1:\r\n\r\n%3\r\n\r\nSollen sie aus der Datei entfernt werden?",
+     "These lines of %2 bind the key %1:\r\n\r\n%3\r\n\r\nRemove them from the file?"},
+    {"Die Datei %1 wurde inzwischen ge\xE4ndert. Es wurde nichts entfernt; bitte sieh dir die Taste noch "
+     "einmal an.",
+     "The file %1 was changed meanwhile. Nothing was removed; please look at the key again."},
+    {"%1: frei", "%1: free"},
+    {"%1 f\xFChrt aus: %2", "%1 runs: %2"},
+    {"%1 ist %2-mal belegt; das Spiel f\xFChrt die letzte Zeile aus: %3",
+     "%1 is bound %2 times; the game runs the last line: %3"},
+    {"Lese %1 \x85", "Reading %1 \x85"},
+    {"\x85 und %1 weitere Zeilen", "\x85 and %1 more lines"},
+    {"Geschrieben: %1", "Written: %1"},
+    {"Keine Taste gew\xE4hlt", "No key chosen"},
 }};
 
 }  // namespace

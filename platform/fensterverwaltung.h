@@ -25,6 +25,7 @@ enum class Fenstername {
     radioscripte,
     namensscript,
     editor,
+    belegung,
 };
 
 class Fensterverwaltung {

@@ -10,8 +10,12 @@ bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std
     return false;
 }
 
-bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
-                     const std::vector<Bindpaar>& paare) {
+Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
+                            const std::vector<Bindpaar>& paare) {
     const std::string pfad = zustand.Spielpfad + std::string(kWolfconfig);
-    return geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare)));
+    if (!geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare))))
+        return std::nullopt;
+    std::vector<std::string> zeilen;
+    for (const Bindpaar& paar : paare) zeilen.push_back(Bindzeile(paar.taste, paar.befehl));
+    return zeilen;
 }

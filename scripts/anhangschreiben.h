@@ -2,6 +2,7 @@
 // The step every script generation ends with: its bind lines appended to the
 // game's configuration in one go.
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,7 +16,12 @@
 // True when it succeeded.
 bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std::optional<Dateifehler>& fehler);
 
+// What a generation wrote: its bind lines in order, without line ends. None
+// when nothing was written.
+using Geschrieben = std::optional<std::vector<std::string>>;
+
 // Appends the block of the pairs to wolfconfig_mp.cfg in the game directory.
-// True when it landed; otherwise the error box was shown and the file is as it was.
-bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
+// Its bind lines when it landed; otherwise the error box was shown and the file
+// is as it was.
+Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                      const std::vector<Bindpaar>& paare);

@@ -3,8 +3,9 @@
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
+#include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 
-// True when the bind line was written; the window then resets its key box.
-bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+// The bind line when it was written; the window then resets its key box.
+Geschrieben Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
                    const Eingabe& text, bool alle, const Eingabe& taste);

@@ -5,6 +5,7 @@
 #include "app/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
+#include "scripts/scriptbefehle.h"
 #include "scripts/scriptmeldungen.h"
 
 namespace {
@@ -27,9 +28,9 @@ std::optional<Dateifehler> schreibeSatz(const Programmzustand& zustand, const Na
 
 }  // namespace
 
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
+Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
                            const std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
-    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
+    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return std::nullopt;
 
     std::vector<Feld> felder;
     std::vector<std::string> namensbytes;
@@ -41,12 +42,12 @@ bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme
     }
     felder.push_back({&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]});
     felder.push_back({&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]});
-    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
-    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return std::nullopt;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
 
     if (auto fehler = schreibeSatz(zustand, Namensdateien(namensbytes))) {
         melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei, Zusatztext::NamensdateienAlt));
-        return false;
+        return std::nullopt;
     }
-    return Anhangschreiben(melder, zustand, true, {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}});
+    return Anhangschreiben(melder, zustand, true, {{wechsel.bytes, kBefehlNamenswechsel}, {ausfuehren.bytes, kBefehlNamenAusfuehren}});
 }

@@ -6,14 +6,15 @@
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
+#include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 
 // anzahl: 2 to 5, the names are taken from the first boxes. The name files
 // and bindnam.cfg are one set: all of them are written and put in place
 // together, or, on a failure, none is changed and the box says that the
 // previous names stay in force. Then the bind lines are appended to
-// wolfconfig_mp.cfg. True when all were written. While the game runs, nothing
+// wolfconfig_mp.cfg. The bind lines when all were written. While the game runs, nothing
 // is written unless the player wants it all the same.
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
                            int anzahl, const std::array<Eingabe, 5>& namen, const Eingabe& wechsel,
                            const Eingabe& ausfuehren);

@@ -5,6 +5,7 @@
 #include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
+#include "belegung/fenster/belegungsfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "app/fenster/umgebung.h"
 #include "scripts/fenster/anderescripte.h"
@@ -30,4 +31,5 @@ void registriereFenster(Umgebung& umgebung) {
     fenster.registriere(Fenstername::chatscripte, [&umgebung] { return new Chatscripte(umgebung); });
     fenster.registriere(Fenstername::radioscripte, [&umgebung] { return new Radioscripte(umgebung); });
     fenster.registriere(Fenstername::namensscript, [&umgebung] { return new Namensscript(umgebung); });
+    fenster.registriere(Fenstername::belegung, [&umgebung] { return new Belegungsfenster(umgebung); });
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/fenster/umgebung.h"
+#include "app/zusatztexte.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
     : Fenster(umgebung.plattform, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -15,6 +16,8 @@ Startfenster::Startfenster(Umgebung& umgebung)
     mnu_Datei = menueleiste->addMenu(QStringLiteral("Datei"));
     mnu_einstellungen = mnu_Datei->addAction(QStringLiteral("Einstellungen"));
     mnu_ueber = mnu_Datei->addAction(QString::fromUtf8("Über"));
+    mnu_belegung = new QAction(QStringLiteral("Tastenbelegung"), this);
+    mnu_Datei->insertAction(mnu_einstellungen, mnu_belegung);
 
     QWidget* flaeche = clientflaecheUnter(menueleiste, 2055, 4470);
 
@@ -52,6 +55,8 @@ Startfenster::Startfenster(Umgebung& umgebung)
     }
     connect(cmd_beenden, &QPushButton::clicked, this, &Startfenster::cmd_beenden_Click);
     connect(mnu_einstellungen, &QAction::triggered, this, &Startfenster::mnu_einstellungen_Click);
+    connect(mnu_belegung, &QAction::triggered, this,
+            [this] { umgebung_.fenster.zeigeNichtmodal(Fenstername::belegung); });
     connect(mnu_ueber, &QAction::triggered, this,
             [this] { umgebung_.fenster.zeigeNichtmodal(Fenstername::splashscreen); });
 
@@ -63,6 +68,7 @@ void Startfenster::Sprache() {
     mnu_Datei->setTitle(qtext(c[13]));
     mnu_einstellungen->setText(qtext(c[14]));
     mnu_ueber->setText(qtext(c[15]));
+    mnu_belegung->setText(qtext(zusatztext(Zusatztext::BelegungTitel, umgebung_.zustand.Catalogdatei)));
     cmd_soldat->setText(qtext(c[16]));
     cmd_soldat->setToolTip(qtext(c[17]));
     cmd_waffen->setText(qtext(c[18]));
@@ -91,7 +97,7 @@ void Startfenster::mnu_einstellungen_Click() {
     for (Fenstername name : {Fenstername::character, Fenstername::editor, Fenstername::taste_eng,
                              Fenstername::taste_ger, Fenstername::verzeichnis, Fenstername::waffenscripte,
                              Fenstername::vol, Fenstername::namensscript, Fenstername::chatscripte,
-                             Fenstername::radioscripte, Fenstername::anderescripte})
+                             Fenstername::radioscripte, Fenstername::anderescripte, Fenstername::belegung})
         umgebung_.fenster.entlade(name);
     umgebung_.fenster.zeigeModal(Fenstername::Einstellungen);
 }

@@ -49,6 +49,9 @@ void Chatscripte::Sprache() {
 }
 
 void Chatscripte::ok_Click() {
-    if (Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, feldtext(text), alle->isChecked(), feldtext(Text1)))
+    if (const auto zeilen = Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, feldtext(text),
+                                          alle->isChecked(), feldtext(Text1))) {
         leereTastenfeld(Text1);
+        zeigeGeschrieben(*zeilen);
+    }
 }

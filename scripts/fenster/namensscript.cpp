@@ -89,8 +89,10 @@ void Namensscript::ok_Click() {
         umgebung_.plattform.melde(Namenswarnungsmeldung(*warnung, umgebung_.zustand));
         return;
     }
-    if (Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n, namen, wechselText, ausfuehrenText)) {
+    if (const auto zeilen = Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n,
+                                                  namen, wechselText, ausfuehrenText)) {
         leereTastenfeld(wechsel);
         leereTastenfeld(ausfuehren);
+        zeigeGeschrieben(*zeilen);
     }
 }
