@@ -17,7 +17,7 @@ Startfenster::Startfenster(Umgebung& umgebung)
     mnu_einstellungen = mnu_Datei->addAction(QStringLiteral("Einstellungen"));
     mnu_ueber = mnu_Datei->addAction(QString::fromUtf8("Über"));
     mnu_belegung = new QAction(QStringLiteral("Tastenbelegung"), this);
-    mnu_Datei->insertAction(mnu_einstellungen, mnu_belegung);
+    mnu_Datei->insertAction(mnu_ueber, mnu_belegung);
 
     QWidget* flaeche = clientflaecheUnter(menueleiste, 2055, 4470);
 

@@ -121,6 +121,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     connect(&waechter_, &QFileSystemWatcher::directoryChanged, &verzoegerung_, qOverload<>(&QTimer::start));
 
     Sprache();
+    layout()->activate();
     resize(sizeHint());
     beobachte();
     neuLaden();

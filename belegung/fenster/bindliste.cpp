@@ -1,7 +1,6 @@
 #include "belegung/fenster/bindliste.h"
 
 #include "app/zusatztexte.h"
-#include "belegung/fenster/tastaturflaeche.h"
 #include "platform/qttext.h"
 
 namespace {
@@ -40,8 +39,6 @@ QVariant Bindliste::data(const QModelIndex& index, int rolle) const {
         }
     }
     if (rolle == Qt::ToolTipRole && index.column() == Befehl) return qtext(std::string_view(e.befehl).substr(0, 4096));
-    if (rolle == Qt::DecorationRole && index.column() == Herkunft)
-        return Tastaturflaeche::farbe(e.eigen ? Tastenzustand::Programm : Tastenzustand::Spiel);
     return {};
 }
 

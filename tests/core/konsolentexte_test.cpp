@@ -20,7 +20,7 @@
 
 namespace {
 
-using Erzeugung = std::function<bool(Meldungsgeber&, const Programmzustand&, const Eingabe&)>;
+using Erzeugung = std::function<Geschrieben(Meldungsgeber&, const Programmzustand&, const Eingabe&)>;
 
 // One box of one generation; every other input is good.
 struct Box {

@@ -100,23 +100,24 @@ std::vector<Schreiber> alleSchreiber() {
     return {
         {"Scriptgenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Scriptgenerator(m, p, z, {true, true, {31}}, {eingabe("k")}, {"vstr gren"});
+             return Scriptgenerator(m, p, z, {true, true, {31}}, {eingabe("k")}, {"vstr gren"}).has_value();
          },
          {kFrage}},
         {"Chatgenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Chatgenerator(m, p, z, eingabe("Hallo"), true, eingabe("k"));
+             return Chatgenerator(m, p, z, eingabe("Hallo"), true, eingabe("k")).has_value();
          },
          {kFesteFrage}},
         {"Radiogenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Radiogenerator(m, p, z, eingabe("k"), 1);
+             return Radiogenerator(m, p, z, eingabe("k"), 1).has_value();
          },
          {kFrage}},
         {"Namensscriptschreiben", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
              return Namensscriptschreiben(m, p, z, 2, {eingabe("A"), eingabe("B"), {}, {}, {}}, eingabe("F5"),
-                                          eingabe("F6"));
+                                          eingabe("F6"))
+                 .has_value();
          },
          {kFesteFrage}},
         {"Editorspeichern", {IDYES},

@@ -79,7 +79,7 @@ TEST(Beschriftungen, PassenInIhreControlsInBeidenSprachen) {
                                    Fenstername::Einstellungen, Fenstername::splashscreen,  Fenstername::waffenscripte,
                                    Fenstername::anderescripte, Fenstername::character,     Fenstername::vol,
                                    Fenstername::chatscripte,   Fenstername::radioscripte,  Fenstername::namensscript,
-                                   Fenstername::editor};
+                                   Fenstername::editor,        Fenstername::belegung};
     for (const std::string_view catalog : {kCatalogDeutsch, kCatalogEnglisch}) {
         SCOPED_TRACE(std::string(catalog));
         Programmumgebung p;

@@ -32,7 +32,7 @@ struct Programmumgebung {
     }
 
     ~Programmumgebung() {
-        for (int name = 0; name <= static_cast<int>(Fenstername::editor); ++name)
+        for (int name = 0; name <= static_cast<int>(Fenstername::belegung); ++name)
             delete fenster.geladen(static_cast<Fenstername>(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
