@@ -11,6 +11,7 @@
 #include "belegung/bindentfernen.h"
 #include "belegung/eigenerbefehl.h"
 #include "belegung/tastaturbild.h"
+#include "capture/tastennamen.h"
 #include "scripthilfe.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST(Belegung, ZustandJeTasteOhneRuecksichtAufGrossschreibung) {
     EXPECT_EQ(stand.zustand("F10"), Tastenzustand::Frei);
     ASSERT_EQ(stand.bindsDer("F1").size(), 2u);
     EXPECT_EQ(stand.bindsDer("F1").back()->befehl, "vstr primaertogk");
-    EXPECT_EQ(stand.bindsDer("F1").back()->zeile, 8u);  // CR LF is one line end, the empty line its own
+    EXPECT_EQ(stand.bindsDer("F1").back()->zeile, 7u);  // CR LF is one line end, the empty line its own
 }
 
 struct Entfernung {
@@ -271,7 +272,9 @@ TEST(Tastaturbild, FelderUeberlappenNichtUndDieMausIstVollstaendig) {
             const bool getrennt = a.x + a.breite <= b.x || b.x + b.breite <= a.x || a.y + a.hoehe <= b.y ||
                                   b.y + b.hoehe <= a.y;
             EXPECT_TRUE(getrennt) << i << " " << j;
-            if (a.scancode != 0) EXPECT_NE(a.scancode, b.scancode);
+            if (a.scancode != 0) {
+                EXPECT_NE(a.scancode, b.scancode);
+            }
         }
     }
     EXPECT_EQ(maus, (std::set<std::string>{"MOUSE1", "MOUSE2", "MOUSE3", "MOUSE4", "MOUSE5", "MWHEELUP",

@@ -9,6 +9,7 @@
 #include "belegung/fenster/belegungsfenster.h"
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
+#include "capture/tastennamen.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/waffenscripte.h"
 
@@ -58,7 +59,7 @@ TEST(Belegungsfenster, DasBildZeigtJedenZustand) {
     EXPECT_EQ(f.liste->model()->rowCount(), 5);
     EXPECT_EQ(f.titel(), zusatztext(Zusatztext::BelegungTitel, "Deutsch.txt"));
     // Drawn, the picture fills its size with the keys.
-    EXPECT_FALSE(bild.grab().isNull());
+    EXPECT_FALSE(f.bild->grab().isNull());
 }
 
 TEST(Belegungsfenster, DieNamenFolgenDerTabelleDesSpiels) {
