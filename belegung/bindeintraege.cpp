@@ -17,22 +17,22 @@ bool gleichOhneFall(std::string_view a, std::string_view b) {
     return true;
 }
 
-// The words of one command, up to a comment outside quotes.
-std::vector<std::string_view> woerter(std::string_view befehl) {
-    std::vector<std::string_view> woerter;
+// The words of one command, up to a comment outside quotes, into `woerter`.
+void woerterLesen(std::string_view befehl, std::vector<std::string_view>& woerter) {
+    woerter.clear();
     std::size_t i = 0;
     const auto kommentar = [&] { return befehl.substr(i, 2) == "//" || befehl.substr(i, 2) == "/*"; };
     while (true) {
         while (i < befehl.size() && leer(befehl[i])) ++i;
-        if (i >= befehl.size()) return woerter;
+        if (i >= befehl.size()) return;
         if (befehl.substr(i, 2) == "/*") {
             // A block comment runs to its end; on this line, as far as it goes.
             const std::size_t ende = befehl.find("*/", i + 2);
-            if (ende == std::string_view::npos) return woerter;
+            if (ende == std::string_view::npos) return;
             i = ende + 2;
             continue;
         }
-        if (kommentar()) return woerter;
+        if (kommentar()) return;
         if (befehl[i] == '"') {
             const std::size_t ende = std::min(befehl.find('"', i + 1), befehl.size());
             woerter.push_back(befehl.substr(i + 1, ende - i - 1));
@@ -47,13 +47,13 @@ std::vector<std::string_view> woerter(std::string_view befehl) {
 
 // The binds of one line, without its line end.
 void bindsDerZeile(std::string_view zeile, std::uint64_t anfang, std::uint64_t ende, std::uint64_t nummer,
-                   std::vector<Bindeintrag>& eintraege) {
+                   std::vector<std::string_view>& w, std::vector<Bindeintrag>& eintraege) {
     bool inAnfuehrung = false;
     std::size_t befehlsanfang = 0;
     for (std::size_t i = 0; i <= zeile.size(); ++i) {
         if (i < zeile.size() && zeile[i] == '"') inAnfuehrung = !inAnfuehrung;
         if (i < zeile.size() && (zeile[i] != ';' || inAnfuehrung)) continue;
-        const std::vector<std::string_view> w = woerter(zeile.substr(befehlsanfang, i - befehlsanfang));
+        woerterLesen(zeile.substr(befehlsanfang, i - befehlsanfang), w);
         befehlsanfang = i + 1;
         if (w.size() < 3 || !gleichOhneFall(w[0], "bind")) continue;
         Bindeintrag eintrag{anfang, ende, nummer, std::string(w[1]), std::string(w[2]), false};
@@ -77,6 +77,7 @@ std::string tastenschluessel(std::string_view name) {
 
 std::vector<Bindeintrag> Bindeintraege(std::string_view bytes, const std::atomic<bool>* abbrechen) {
     std::vector<Bindeintrag> eintraege;
+    std::vector<std::string_view> woerter;
     std::uint64_t nummer = 0;
     std::size_t anfang = 0;
     while (anfang < bytes.size()) {
@@ -88,7 +89,7 @@ std::vector<Bindeintrag> Bindeintraege(std::string_view bytes, const std::atomic
         if (naechste < bytes.size()) naechste += bytes.compare(naechste, 2, "\r\n") == 0 ? 2 : 1;
         const std::string_view zeile = bytes.substr(anfang, zeilenende - anfang);
         // A line shorter than the word bind binds nothing.
-        if (zeile.size() >= 4) bindsDerZeile(zeile, anfang, naechste, nummer, eintraege);
+        if (zeile.size() >= 4) bindsDerZeile(zeile, anfang, naechste, nummer, woerter, eintraege);
         anfang = naechste;
     }
     return eintraege;

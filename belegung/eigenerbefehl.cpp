@@ -33,9 +33,8 @@ const std::set<std::string, std::less<>>& festeBefehle() {
 bool eigenerBefehl(std::string_view befehl) {
     if (festeBefehle().count(befehl) != 0) return true;
     // A chat line: the chat script's prefix and a text of at least one character.
-    for (const bool alle : {true, false}) {
-        const std::string vorsatz = Chatbefehl("", alle);
+    static const std::string vorsaetze[] = {Chatbefehl("", true), Chatbefehl("", false)};
+    for (const std::string& vorsatz : vorsaetze)
         if (befehl.size() > vorsatz.size() && befehl.substr(0, vorsatz.size()) == vorsatz) return true;
-    }
     return false;
 }

@@ -3,8 +3,10 @@
 // and 64 MB (10^6 bytes), written as the game writes them (LF line ends, bind
 // and seta lines) with the program's own CR LF blocks among them, into a
 // temporary folder and read once before measuring, so every run reads from
-// the page cache. Each figure is the best wall time of several runs.
+// the page cache. Each figure is the best of several runs, in wall time and in
+// processor time (the latter holds on a machine that others keep busy).
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -40,7 +42,7 @@ std::string datei(std::size_t groesse) {
 int main() {
     const fs::path ordner = fs::temp_directory_path() / "quorvel_belegung_bench";
     fs::create_directories(ordner);
-    std::printf("%-8s %10s %12s %12s\n", "size", "binds", "best ms", "MB/s");
+    std::printf("%-8s %10s %12s %12s %12s\n", "size", "binds", "best ms", "best cpu ms", "MB/s");
     for (const std::size_t mb : {1, 16, 64}) {
         const fs::path pfad = ordner / "wolfconfig_mp.cfg";
         {
@@ -49,16 +51,19 @@ int main() {
             aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
         }
         std::size_t binds = Belegunglesen(Dateipfad(pfad)).eintraege.size();
-        double bestes = 1e99;
+        double bestes = 1e99, bestesCpu = 1e99;
         for (int lauf = 0; lauf < kLaeufe; ++lauf) {
             const auto anfang = Uhr::now();
+            const std::clock_t cpu = std::clock();
             const Belegungsstand stand = Belegunglesen(Dateipfad(pfad));
+            const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
             const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count();
             binds = stand.eintraege.size();
             if (ms < bestes) bestes = ms;
+            if (cpuMs < bestesCpu) bestesCpu = cpuMs;
         }
-        std::printf("%-8s %10zu %12.1f %12.0f\n", (std::to_string(mb) + " MB").c_str(), binds, bestes,
-                    static_cast<double>(mb) / (bestes / 1000));
+        std::printf("%-8s %10zu %12.1f %12.1f %12.0f\n", (std::to_string(mb) + " MB").c_str(), binds, bestes,
+                    bestesCpu, static_cast<double>(mb) / (bestes / 1000));
     }
     fs::remove_all(ordner);
 }
