@@ -27,10 +27,12 @@ chmod 700 "$arbeit/laufzeit"
 
 # One key capture: the capture window opens, takes the key and closes. With
 # "bound" the key is bound in the game's config already: the window asks
-# whether to keep it as it closes, and the player keeps it.
+# whether to keep it as it closes, and the player keeps it. The window's
+# title is the catalog's: $fangtitel.
+fangtitel=Tasteneingabe
 fange() {
     local id
-    id=$(fenster Tasteneingabe DIALOG)
+    id=$(fenster "$fangtitel" DIALOG)
     tasten "$id" "$1"
     [ "${2:-}" != bound ] || bestaetige QuorvelRTCW
     weg "$id"
@@ -262,6 +264,7 @@ gruen_bis() { read -r _ y < <(unterstes_gruen) && [ "$y" -le "$1" ]; }
 warte "the program's keys marked" gruen_unter 0
 read -r _ k_unten < <(unterstes_gruen)
 
+fangtitel="Key input"
 startknopf 6   # cmd_andere
 andere=$(fenster "Other scripts" UTILITY)
 klick "$andere" 1680 1200 1215 255   # tastenbelegung
