@@ -254,6 +254,7 @@ belegung=$(fenster "Key bindings" NORMAL)
 # picture. The lowest green pixel row is the bottom edge of the lowest such
 # key: k, until the script binds c, one row further down.
 unterstes_gruen() {
+    xdotool windowraise "$belegung"
     import -window "$belegung" "$arbeit/belegung.png" 2>/dev/null || return 1
     convert "$arbeit/belegung.png" txt:- | grep -i '#8FD68A' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/' >"$arbeit/gruen"
     awk '{ if ($2 > y) { y = $2; n = 0; s = 0 } if ($2 == y) { n++; s += $1 } } END { if (n) print int(s / n), y }' \
