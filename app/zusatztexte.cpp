@@ -128,6 +128,32 @@ constexpr Eintrag kTexte[] = {
      "konnte nicht zur\xFC" "ckgesetzt werden: Sie enth\xE4lt den neuen Text. Ihr alter Text liegt in %4.",
      "The file %1 could not be written.\r\n\r\nReason: %2\r\n\r\nThe file %3, already changed, could not be "
      "put back: it holds the new text. Its old text lies in %4."},
+    {Zusatztext::BelegungTitel, "Tastenbelegung", "Key bindings"},
+    {Zusatztext::BelegungFrei, "frei", "free"},
+    {Zusatztext::BelegungSpiel, "vom Spiel belegt", "bound by the game"},
+    {Zusatztext::BelegungProgramm, "von QuorvelRTCW belegt", "bound by QuorvelRTCW"},
+    {Zusatztext::BelegungMehrfach, "mehrfach belegt", "bound more than once"},
+    {Zusatztext::BelegungOhneName, "im Spiel ohne Namen", "no name in the game"},
+    {Zusatztext::BelegungSpalteTaste, "Taste", "Key"},
+    {Zusatztext::BelegungSpalteBefehl, "Befehl", "Command"},
+    {Zusatztext::BelegungSpalteHerkunft, "Geschrieben von", "Written by"},
+    {Zusatztext::BelegungVonSpiel, "Spiel", "game"},
+    {Zusatztext::BelegungVonProgramm, "QuorvelRTCW", "QuorvelRTCW"},
+    {Zusatztext::BelegungEntfernen, "Entfernen", "Remove"},
+    {Zusatztext::BelegungSchliessen, "Schlie\xDF" "en", "Close"},
+    {Zusatztext::BelegungEntfernenFrage, "Diese Zeilen von %2 binden die Taste %1:\r\n\r\n%3\r\n\r\nSollen sie aus der Datei entfernt werden?",
+     "These lines of %2 bind the key %1:\r\n\r\n%3\r\n\r\nRemove them from the file?"},
+    {Zusatztext::BelegungGeaendert, "Die Datei %1 wurde inzwischen ge\xE4ndert. Es wurde nichts entfernt; bitte sieh dir die Taste noch "
+     "einmal an.",
+     "The file %1 was changed meanwhile. Nothing was removed; please look at the key again."},
+    {Zusatztext::BelegungTasteFrei, "%1: frei", "%1: free"},
+    {Zusatztext::BelegungTasteFuehrtAus, "%1 f\xFChrt aus: %2", "%1 runs: %2"},
+    {Zusatztext::BelegungTasteMehrfach, "%1 ist %2-mal belegt; das Spiel f\xFChrt die letzte Zeile aus: %3",
+     "%1 is bound %2 times; the game runs the last line: %3"},
+    {Zusatztext::BelegungLaedt, "Lese %1 \x85", "Reading %1 \x85"},
+    {Zusatztext::BelegungWeitereZeilen, "\x85 und %1 weitere Zeilen", "\x85 and %1 more lines"},
+    {Zusatztext::Geschrieben, "Geschrieben: %1", "Written: %1"},
+    {Zusatztext::BelegungKeineTaste, "Keine Taste gew\xE4hlt", "No key chosen"},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.

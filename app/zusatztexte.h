@@ -64,6 +64,28 @@ enum class Zusatztext {
     EditorGeaendert,      // %1 file: changed on the disk since it was loaded; reload, overwrite or cancel
     SpielordnerSuche,     // the directory window's drive list while the search for the game runs
     NichtZurueck,         // %1 file, %2 reason, %3 file that kept its new text, %4 where its old text lies
+    BelegungTitel,        // the key-bindings window and its entry in the start window's menu
+    BelegungFrei,         // the picture's legend: no line binds the key
+    BelegungSpiel,        // one line binds it, not with a command of the program
+    BelegungProgramm,     // one line binds it with a command of the program
+    BelegungMehrfach,     // several lines bind it
+    BelegungOhneName,     // the game has no name for the key
+    BelegungSpalteTaste,  // the columns of the list of binds
+    BelegungSpalteBefehl,
+    BelegungSpalteHerkunft,
+    BelegungVonSpiel,     // the origin column's two values
+    BelegungVonProgramm,
+    BelegungEntfernen,    // the remove button
+    BelegungSchliessen,   // the close button
+    BelegungEntfernenFrage,  // %1 key, %2 file, %3 lines: remove these lines?
+    BelegungGeaendert,    // %1 file: it changed meanwhile, nothing was removed
+    BelegungTasteFrei,    // %1 key: nothing binds it
+    BelegungTasteFuehrtAus,  // %1 key, %2 command: what pressing it runs
+    BelegungTasteMehrfach,   // %1 key, %2 count, %3 command: the game runs the last line
+    BelegungLaedt,        // %1 file: it is being read
+    BelegungWeitereZeilen,   // %1 count: lines that the question does not show
+    Geschrieben,          // %1 lines: what the last script appended
+    BelegungKeineTaste,   // nothing chosen yet
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

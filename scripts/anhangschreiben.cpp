@@ -19,9 +19,13 @@ bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::strin
     return false;
 }
 
-bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
-                     const std::vector<Bindpaar>& paare) {
-    if (!ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, Bindzeilen(paare))) return false;
+Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
+                            const std::vector<Bindpaar>& paare) {
+    if (!ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, Bindzeilen(paare))) return std::nullopt;
     const std::string pfad = zustand.Spielpfad + std::string(kWolfconfig);
-    return geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare)));
+    if (!geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare))))
+        return std::nullopt;
+    std::vector<std::string> zeilen;
+    for (const Bindpaar& paar : paare) zeilen.push_back(Bindzeile(paar.taste, paar.befehl));
+    return zeilen;
 }

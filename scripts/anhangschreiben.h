@@ -21,8 +21,12 @@ bool geschrieben(Meldungsgeber& melder, std::string_view catalogdatei, const std
 bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::string_view datei,
                 const std::vector<std::string>& zeilen);
 
+// What a generation wrote: its bind lines in order, without line ends. None
+// when nothing was written.
+using Geschrieben = std::optional<std::vector<std::string>>;
+
 // Appends the block of the pairs to wolfconfig_mp.cfg in the game directory.
-// True when it landed; otherwise the error box was shown and the file is as it
-// was. A line that the game would not read whole is not written.
-bool Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
+// Its bind lines when it landed; otherwise the error box was shown and the file
+// is as it was. A line that the game would not read whole is not written.
+Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                      const std::vector<Bindpaar>& paare);

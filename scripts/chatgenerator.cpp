@@ -5,20 +5,20 @@
 #include "scripts/chatbefehl.h"
 #include "scripts/scriptmeldungen.h"
 
-bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                   Eingabe& text, bool alle, const Eingabe& taste) {
+Geschrieben Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                          Eingabe& text, bool alle, const Eingabe& taste) {
     if (istLeer(text)) {
         melder.melde(chattextFehltWarnung());
-        return false;
+        return std::nullopt;
     }
     if (istNichts(taste)) {
         melder.melde(chattasteFehltWarnung());
-        return false;
+        return std::nullopt;
     }
-    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
+    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return std::nullopt;
     if (!textSchreibbar(melder, zustand.Catalogdatei, text, Feldart::Text, zustand.Catalog[kChatzeileLabel]) ||
         !schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
-        return false;
-    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
+        return std::nullopt;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});
 }

@@ -3,10 +3,11 @@
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
+#include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 
-// True when the bind line was written; the window then resets its key box.
+// The bind line when it was written; the window then resets its key box.
 // Where the player took the spelling that the game carries instead of what
 // was typed, `text` holds that spelling afterwards, for the window's box.
-bool Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                   Eingabe& text, bool alle, const Eingabe& taste);
+Geschrieben Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                          Eingabe& text, bool alle, const Eingabe& taste);

@@ -7,6 +7,7 @@
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
 #include "spiel/spieldateien.h"
+#include "scripts/scriptbefehle.h"
 #include "scripts/scriptmeldungen.h"
 
 namespace {
@@ -43,29 +44,30 @@ std::string Namensfeldname(int nummer, std::string_view catalogdatei) {
     return einsetzen(zusatztext(Zusatztext::Namensfeld, catalogdatei), {std::to_string(nummer)});
 }
 
-bool Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, int anzahl,
-                           std::array<Eingabe, 5>& namen, const Eingabe& wechsel, const Eingabe& ausfuehren) {
-    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return false;
+Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme,
+                                  const Programmzustand& zustand, int anzahl, std::array<Eingabe, 5>& namen,
+                                  const Eingabe& wechsel, const Eingabe& ausfuehren) {
+    if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return std::nullopt;
 
     std::vector<std::string> namensbytes;
     for (int i = 0; i < anzahl; ++i) {
         Eingabe& name = namen[static_cast<std::size_t>(i)];
         if (!textSchreibbar(melder, zustand.Catalogdatei, name, Feldart::Name, Namensfeldname(i + 1, zustand.Catalogdatei)))
-            return false;
+            return std::nullopt;
         namensbytes.push_back(name.bytes);
     }
     if (!schreibbar(melder, zustand.Catalogdatei,
                     {{&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]},
                      {&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]}}))
-        return false;
+        return std::nullopt;
     const Namensskript skript = Namensdateien(namensbytes);
-    const std::vector<Bindpaar> paare = {{wechsel.bytes, "vstr nametg"}, {ausfuehren.bytes, "vstr OK"}};
-    if (!ganzLesbar(melder, zustand, skript, paare)) return false;
-    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
+    const std::vector<Bindpaar> paare = {{wechsel.bytes, kBefehlNamenswechsel}, {ausfuehren.bytes, kBefehlNamenAusfuehren}};
+    if (!ganzLesbar(melder, zustand, skript, paare)) return std::nullopt;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
 
     if (auto fehler = schreibeSatz(zustand, skript)) {
         melder.melde(schreibfehlerMeldung(*fehler, zustand.Catalogdatei, Zusatztext::NamensdateienAlt));
-        return false;
+        return std::nullopt;
     }
     return Anhangschreiben(melder, zustand, true, paare);
 }

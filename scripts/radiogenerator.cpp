@@ -5,20 +5,20 @@
 #include "scripts/radiobefehl.h"
 #include "scripts/scriptmeldungen.h"
 
-bool Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+Geschrieben Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
                     const Eingabe& taste, int position) {
     if (istNichts(taste)) {
         melder.melde(tasteFehltWarnung(zustand, false));
-        return false;
+        return std::nullopt;
     }
     if (position < 0 || position >= static_cast<int>(kRadioeintraege.size())) {
         melder.melde(radioeintragFehltFehler(zustand));
-        return false;
+        return std::nullopt;
     }
-    if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
+    if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return std::nullopt;
     if (!schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
-        return false;
-    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
+        return std::nullopt;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     const auto eintrag = kRadioeintraege[static_cast<std::size_t>(position)];
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Radiobefehl(position, eintrag)}});
 }

@@ -3,9 +3,10 @@
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
+#include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 
-// position: the selected entry of the list, -1 when none is. True when the
-// bind line was written; the window then resets its key box.
-bool Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+// position: the selected entry of the list, -1 when none is. The bind line
+// when it was written; the window then resets its key box.
+Geschrieben Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
                     const Eingabe& taste, int position);

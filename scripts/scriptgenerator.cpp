@@ -6,12 +6,12 @@
 #include "scripts/anhangschreiben.h"
 #include "scripts/scriptmeldungen.h"
 
-bool Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
+Geschrieben Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
                      const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle) {
-    if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return false;
+    if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return std::nullopt;
     if (std::any_of(tasten.begin(), tasten.end(), istNichts)) {
         melder.melde(tasteFehltWarnung(zustand, art.titelWennTasteFehlt));
-        return false;
+        return std::nullopt;
     }
     std::vector<Feld> felder;
     std::vector<Bindpaar> paare;
@@ -19,7 +19,7 @@ bool Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, cons
         felder.push_back({&tasten[i], Feldart::Taste, zustand.Catalog[art.tastenlabel.at(i)]});
         paare.push_back({tasten[i].bytes, befehle[i]});
     }
-    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
-    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return false;
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return std::nullopt;
+    if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     return Anhangschreiben(melder, zustand, art.leerzeile, paare);
 }

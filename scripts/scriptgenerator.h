@@ -7,6 +7,7 @@
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
+#include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 
 // What tells the four windows apart.
@@ -16,8 +17,8 @@ struct Scriptart {
     std::vector<std::size_t> tastenlabel;  // catalog line of each key box's label, in their order
 };
 
-// The key boxes in order and their commands in the same order. True when the
+// The key boxes in order and their commands in the same order. The bind lines when the
 // block was written; the window then resets its key boxes. While the game runs,
 // the block is written only when the player wants it all the same.
-bool Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
+Geschrieben Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
                      const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle);

@@ -6,6 +6,7 @@
 #include "app/fenster/startfenster.h"
 #include "app/fenster/umgebung.h"
 #include "app/fenster/verzeichnisfenster.h"
+#include "belegung/fenster/belegungsfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"
@@ -20,14 +21,15 @@ namespace {
 enum Einstellungsmenue : bool { bleibt = false, schliesst = true };
 
 template <class F>
-Fenstereintrag fenster(Einstellungsmenue menue, QPushButton* Startfenster::* knopf = nullptr) {
-    return {typeid(F), [](Umgebung& umgebung) -> Fenster* { return new F(umgebung); }, menue, knopf};
+Fenstereintrag fenster(Einstellungsmenue menue, QPushButton* Startfenster::* knopf = nullptr,
+                       QAction* Startfenster::* menueeintrag = nullptr) {
+    return {typeid(F), [](Umgebung& umgebung) -> Fenster* { return new F(umgebung); }, menue, knopf, menueeintrag};
 }
 
 }  // namespace
 
 // One line per window: the window, whether the settings menu closes it, and
-// the start window's button that opens it.
+// the start window's button or menu entry that opens it.
 std::span<const Fenstereintrag> fensterliste() {
     static const Fenstereintrag liste[] = {
         fenster<Startfenster>(bleibt),
@@ -43,6 +45,7 @@ std::span<const Fenstereintrag> fensterliste() {
         fenster<Vol>(schliesst, &Startfenster::cmd_volscript),
         fenster<Anderescripte>(schliesst, &Startfenster::cmd_andere),
         fenster<Editorfenster>(schliesst, &Startfenster::cmd_editor),
+        fenster<Belegungsfenster>(schliesst, nullptr, &Startfenster::mnu_belegung),
     };
     return liste;
 }

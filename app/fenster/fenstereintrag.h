@@ -5,6 +5,7 @@
 #include <typeindex>
 
 class Fenster;
+class QAction;
 class QPushButton;
 class Startfenster;
 struct Umgebung;
@@ -16,4 +17,6 @@ struct Fenstereintrag {
     bool vorEinstellungenSchliessen;
     // The start window's button that opens it; none for a window opened otherwise.
     QPushButton* Startfenster::* knopf;
+    // The entry of the start window's menu that opens it; none for a window opened otherwise.
+    QAction* Startfenster::* menueeintrag;
 };

@@ -5,6 +5,7 @@
 #include "app/fenster/fenstereintrag.h"
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/umgebung.h"
+#include "app/zusatztexte.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
     : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
@@ -15,6 +16,8 @@ Startfenster::Startfenster(Umgebung& umgebung)
     mnu_Datei = menueleiste->addMenu(QStringLiteral("Datei"));
     mnu_einstellungen = mnu_Datei->addAction(QStringLiteral("Einstellungen"));
     mnu_ueber = mnu_Datei->addAction(QString::fromUtf8("Über"));
+    mnu_belegung = new QAction(QStringLiteral("Tastenbelegung"), this);
+    mnu_Datei->insertAction(mnu_ueber, mnu_belegung);
 
     QWidget* flaeche = clientflaecheUnter(menueleiste, 2055, 4470);
 
@@ -45,11 +48,12 @@ Startfenster::Startfenster(Umgebung& umgebung)
         platziere(k.knopf, 120, oben, 1815, 375);
         oben += 480;
     }
-    // Which button opens which window is the window list's.
-    for (const Fenstereintrag& eintrag : umgebung_.fensterliste)
-        if (eintrag.knopf)
-            connect(this->*eintrag.knopf, &QPushButton::clicked, this,
-                    [this, typ = eintrag.typ] { umgebung_.fenster.zeigeNichtmodal(typ); });
+    // Which button or menu entry opens which window is the window list's.
+    for (const Fenstereintrag& eintrag : umgebung_.fensterliste) {
+        const auto zeige = [this, typ = eintrag.typ] { umgebung_.fenster.zeigeNichtmodal(typ); };
+        if (eintrag.knopf) connect(this->*eintrag.knopf, &QPushButton::clicked, this, zeige);
+        if (eintrag.menueeintrag) connect(this->*eintrag.menueeintrag, &QAction::triggered, this, zeige);
+    }
     connect(cmd_beenden, &QPushButton::clicked, this, &Startfenster::cmd_beenden_Click);
     connect(mnu_einstellungen, &QAction::triggered, this, &Startfenster::mnu_einstellungen_Click);
     connect(mnu_ueber, &QAction::triggered, this,
@@ -63,6 +67,7 @@ void Startfenster::Sprache() {
     mnu_Datei->setTitle(qtext(c[13]));
     mnu_einstellungen->setText(qtext(c[14]));
     mnu_ueber->setText(qtext(c[15]));
+    mnu_belegung->setText(qtext(zusatztext(Zusatztext::BelegungTitel, umgebung_.zustand.Catalogdatei)));
     cmd_soldat->setText(qtext(c[16]));
     cmd_soldat->setToolTip(qtext(c[17]));
     cmd_waffen->setText(qtext(c[18]));

@@ -27,6 +27,7 @@ public:
     QMenu* mnu_Datei;
     QAction* mnu_einstellungen;
     QAction* mnu_ueber;
+    QAction* mnu_belegung;
 
     void cmd_beenden_Click();
     void mnu_einstellungen_Click();  // beside the settings window (einstellungen_fenster.cpp)

@@ -1,5 +1,7 @@
 #include "scripts/fenster/character.h"
 
+#include "scripts/scriptbefehle.h"
+
 namespace {
 
 const Zweitastenart kCharacter{
@@ -17,8 +19,8 @@ const Zweitastenart kCharacter{
     .zeileRahmen = 33,
     .zeileLabel1 = 34,
     .zeileLabel2 = 35,
-    .befehl1 = "vstr charactog",
-    .befehl2 = "vstr weap",
+    .befehl1 = kBefehlKlasse,
+    .befehl2 = kBefehlWaffe,
 };
 
 }  // namespace

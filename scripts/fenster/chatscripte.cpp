@@ -50,8 +50,11 @@ void Chatscripte::Sprache() {
 
 void Chatscripte::ok_Click() {
     Eingabe chatzeile = feldtext(text);
-    const bool geschrieben = Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, chatzeile,
-                                           alle->isChecked(), feldtext(Text1));
+    const auto zeilen = Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, chatzeile,
+                                      alle->isChecked(), feldtext(Text1));
     setzeFeldtext(text, chatzeile);
-    if (geschrieben) leereTastenfeld(Text1);
+    if (zeilen) {
+        leereTastenfeld(Text1);
+        zeigeGeschrieben(*zeilen);
+    }
 }

@@ -90,11 +90,12 @@ void Namensscript::ok_Click() {
         umgebung_.plattform.melde(Namenswarnungsmeldung(*warnung, umgebung_.zustand));
         return;
     }
-    const bool geschrieben = Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n,
-                                                   namen, wechselText, ausfuehrenText);
+    const auto zeilen = Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n,
+                                              namen, wechselText, ausfuehrenText);
     for (std::size_t i = 0; i < namen.size(); ++i) setzeFeldtext(namen_[i], namen[i]);
-    if (geschrieben) {
+    if (zeilen) {
         leereTastenfeld(wechsel);
         leereTastenfeld(ausfuehren);
+        zeigeGeschrieben(*zeilen);
     }
 }

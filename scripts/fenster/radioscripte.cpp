@@ -35,6 +35,9 @@ void Radioscripte::Sprache() {
 }
 
 void Radioscripte::ok_Click() {
-    if (Radiogenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, feldtext(Text1), Auswahl->currentIndex()))
+    if (const auto zeilen = Radiogenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand,
+                                           feldtext(Text1), Auswahl->currentIndex())) {
         leereTastenfeld(Text1);
+        zeigeGeschrieben(*zeilen);
+    }
 }

@@ -1,6 +1,7 @@
 #include "scripts/fenster/scriptfenster.h"
 
 #include "app/programmzustand.h"
+#include "app/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "platform/plattform.h"
 #include "platform/qttext.h"
@@ -27,7 +28,29 @@ void Scriptfenster::erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, 
         setzeAbbruchknopf(abbruch);
     }
     connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    erzeugeGeschriebenzeile();
     connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+}
+
+void Scriptfenster::erzeugeGeschriebenzeile() {
+    const int oben = height();
+    const int zeile = fontMetrics().height() + px(60);
+    lbl_geschrieben = new QLabel(this);
+    lbl_geschrieben->setGeometry(px(120), oben, width() - px(240), zeile);
+    lbl_geschrieben->setTextFormat(Qt::PlainText);
+    const bool fest = minimumSize() == maximumSize();
+    if (fest)
+        setFixedSize(width(), oben + zeile + px(60));
+    else
+        resize(width(), oben + zeile + px(60));
+}
+
+void Scriptfenster::zeigeGeschrieben(const std::vector<std::string>& zeilen) {
+    std::string liste;
+    for (const std::string& zeile : zeilen) liste += (liste.empty() ? "" : "   ") + zeile;
+    const QString text = qtext(einsetzen(zusatztext(Zusatztext::Geschrieben, umgebung_.zustand.Catalogdatei), {liste}));
+    lbl_geschrieben->setToolTip(text);
+    lbl_geschrieben->setText(lbl_geschrieben->fontMetrics().elidedText(text, Qt::ElideRight, lbl_geschrieben->width()));
 }
 
 void Scriptfenster::beschrifteKnoepfe() {

@@ -1,11 +1,13 @@
 #pragma once
 // What the script windows share: their frames, their OK and cancel buttons,
 // and their key boxes with the key buttons that fill them.
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "platform/fenster.h"
 #include "scripts/eingabe.h"
@@ -38,6 +40,9 @@ class Scriptfenster : public Fenster {
 public:
     QPushButton* ok = nullptr;
     QPushButton* abbruch = nullptr;
+    // Under the buttons: the bind lines that the last generation appended,
+    // until the next one.
+    QLabel* lbl_geschrieben = nullptr;
 
     virtual void ok_Click() = 0;
 
@@ -52,6 +57,10 @@ protected:
     // presses them.
     void erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, const Platz& abbruchPlatz,
                         const QString& abbruchText, const QString& abbruchTipp, bool standardknoepfe = true);
+    // Names the lines just appended in the line under the buttons.
+    void zeigeGeschrieben(const std::vector<std::string>& zeilen);
+    // The line under the buttons: the window grows by it.
+    void erzeugeGeschriebenzeile();
     // The catalog's tooltip of OK and caption and tooltip of the cancel button.
     void beschrifteKnoepfe();
     // A key box, showing "nichts".

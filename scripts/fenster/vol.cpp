@@ -1,5 +1,7 @@
 #include "scripts/fenster/vol.h"
 
+#include "scripts/scriptbefehle.h"
+
 namespace {
 
 const Zweitastenart kVol{
@@ -17,8 +19,8 @@ const Zweitastenart kVol{
     .zeileRahmen = 61,
     .zeileLabel1 = 62,
     .zeileLabel2 = 63,
-    .befehl1 = "vstr volup",
-    .befehl2 = "vstr voldown",
+    .befehl1 = kBefehlLauter,
+    .befehl2 = kBefehlLeiser,
 };
 
 }  // namespace

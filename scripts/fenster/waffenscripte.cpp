@@ -58,7 +58,9 @@ void Waffenscripte::ok_Click() {
                           : opt_equip->isChecked() ? Waffenart::Equipment
                                                    : Waffenart::Granate;
     const Scriptart scriptart{.leerzeile = true, .titelWennTasteFehlt = true, .tastenlabel = {kTastenbelegungLabel}};
-    if (Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart, {feldtext(Text1)},
-                        {Waffenbefehl(art, chk_kurz->isChecked())}))
+    if (const auto zeilen = Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart,
+                                            {feldtext(Text1)}, {Waffenbefehl(art, chk_kurz->isChecked())})) {
         leereTastenfeld(Text1);
+        zeigeGeschrieben(*zeilen);
+    }
 }

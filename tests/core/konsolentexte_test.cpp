@@ -20,7 +20,7 @@
 
 namespace {
 
-using Erzeugung = std::function<bool(Meldungsgeber&, const Programmzustand&, const Eingabe&)>;
+using Erzeugung = std::function<Geschrieben(Meldungsgeber&, const Programmzustand&, const Eingabe&)>;
 
 // One box of one generation; every other input is good.
 struct Box {
@@ -163,7 +163,7 @@ TEST(Konsolentexte, UmlauteWerdenMitDerSchreibweiseDesSpielsAngeboten) {
                 Scriptordner s;
                 s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
                 Scriptmelder melder{IDYES, antwort};
-                const bool geschrieben = box.erzeuge(melder, s.zustand, eingabe(fall.text));
+                const bool geschrieben = box.erzeuge(melder, s.zustand, eingabe(fall.text)).has_value();
                 ASSERT_GE(melder.meldungen.size(), 2u);
                 EXPECT_EQ(melder.meldungen[1], schreibweisenFrage(box.name, {Zeichenart::Fremdzeichen, fall.zeichen},
                                                                   box.art, fall.schreibweise, "Deutsch.txt"));
@@ -226,7 +226,7 @@ TEST(Konsolentexte, ChatzeileUndNameHabenIhreGrenze) {
             SCOPED_TRACE(box.name + ", " + std::to_string(laenge) + " characters");
             Scriptordner s;
             Scriptmelder melder{IDYES};
-            const bool geschrieben = box.erzeuge(melder, s.zustand, eingabe(std::string(laenge, 'x')));
+            const bool geschrieben = box.erzeuge(melder, s.zustand, eingabe(std::string(laenge, 'x'))).has_value();
             EXPECT_EQ(geschrieben, laenge == grenze);
             if (laenge == grenze) continue;
             ASSERT_EQ(melder.meldungen.size(), 2u);

@@ -31,8 +31,10 @@ TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "bind x \"y\"\nseta a 1");
     Scriptmelder melder{IDYES, IDYES};
-    EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k"), eingabe("l")},
-                                {"vstr charactog", "vstr weap"}));
+    // The window names what was written: the bind lines, in the block's order.
+    EXPECT_EQ(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k"), eingabe("l")},
+                              {"vstr charactog", "vstr weap"}),
+              (std::vector<std::string>{"bind \"k\" \"vstr charactog\"", "bind \"l\" \"vstr weap\""}));
     EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe("k"), eingabe("k")},
                                 {"vstr volup", "vstr voldown"}));
     EXPECT_EQ(s.wolfconfig(),
@@ -153,7 +155,8 @@ TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
     Eingabe hallo = eingabe("Hallo");
     Eingabe blanksUndFarbe = eingabe(" gruss ^1x");
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, true, eingabe("k")));
-    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, false, eingabe("k")));
+    EXPECT_EQ(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, false, eingabe("k")),
+              std::vector<std::string>{"bind \"k\" \"say_team Hallo\""});
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, blanksUndFarbe, true, eingabe("")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
     EXPECT_EQ(s.wolfconfig(),

@@ -101,25 +101,24 @@ std::vector<Schreiber> alleSchreiber() {
     return {
         {"Scriptgenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Scriptgenerator(m, p, z, {true, true, {31}}, {eingabe("k")}, {"vstr gren"});
+             return Scriptgenerator(m, p, z, {true, true, {31}}, {eingabe("k")}, {"vstr gren"}).has_value();
          },
          {kFrage}},
         {"Chatgenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
              Eingabe text = eingabe("Hallo");
-             return Chatgenerator(m, p, z, text, true, eingabe("k"));
+             return Chatgenerator(m, p, z, text, true, eingabe("k")).has_value();
          },
          {kFesteFrage}},
         {"Radiogenerator", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
-             return Radiogenerator(m, p, z, eingabe("k"), 1);
+             return Radiogenerator(m, p, z, eingabe("k"), 1).has_value();
          },
          {kFrage}},
         {"Namensscriptschreiben", {IDYES},
          [](Scriptmelder& m, const Programmliste& p, const Programmzustand& z) {
              std::array<Eingabe, 5> namen = {eingabe("A"), eingabe("B")};
-             return Namensscriptschreiben(m, p, z, 2, namen, eingabe("F5"),
-                                          eingabe("F6"));
+             return Namensscriptschreiben(m, p, z, 2, namen, eingabe("F5"), eingabe("F6")).has_value();
          },
          {kFesteFrage}},
         {"Editorspeichern", {IDYES},

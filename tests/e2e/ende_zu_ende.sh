@@ -6,8 +6,9 @@
 # name-change script with three names, the editor loading, changing and
 # saving the game's config, the window manager's frames of fixed and sizable
 # windows, a write refused by Return while the game runs, the
-# settings window switching to English, a normal start in English, and the
-# game folder changed in the settings window. All under a window manager
+# settings window switching to English, a normal start in English with a
+# script whose key is then found marked in the key-bindings window and
+# removed, and the game folder changed in the settings window. All under a window manager
 # (openbox). Every file is checked byte for byte.
 # Screenshots of the start window and of a script window are left in the
 # folder given, and one of the screen when a step fails.
@@ -30,10 +31,12 @@ chmod 700 "$arbeit/laufzeit"
 
 # One key capture: the capture window opens, takes the key and closes. With
 # "bound" the key is bound in the game's config already: the window asks
-# whether to keep it as it closes, and the player keeps it.
+# whether to keep it as it closes, and the player keeps it. The window's
+# title is the catalog's: $fangtitel.
+fangtitel=Tasteneingabe
 fange() {
     local id
-    id=$(fenster Tasteneingabe DIALOG)
+    id=$(fenster "$fangtitel" DIALOG)
     tasten "$id" "$1"
     [ "${2:-}" != bound ] || bestaetige QuorvelRTCW
     weg "$id"
@@ -282,6 +285,49 @@ oeffne_menue
 [ "$(breite "$liste")" -eq "$englisch" ] || fehler "the start window's menu is not in English after a new start"
 xdotool key Escape
 weg "$liste"
+
+schritt "key bindings: the window follows a script, finds its key marked and removes it"
+oeffne_menue
+xdotool key --delay 40 Down Down Return   # the second item, Key bindings
+weg "$liste"
+belegung=$(fenster "Key bindings" NORMAL)
+# The program's own keys are green (8FD68A), as the legend's square above the
+# picture. The lowest green pixel row is the bottom edge of the lowest such
+# key: k, until the script binds c, one row further down.
+unterstes_gruen() {
+    xdotool windowraise "$belegung"
+    import -window "$belegung" "$arbeit/belegung.png" 2>/dev/null || return 1
+    convert "$arbeit/belegung.png" txt:- | grep -i '#8FD68A' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/' >"$arbeit/gruen"
+    awk '{ if ($2 > y) { y = $2; n = 0; s = 0 } if ($2 == y) { n++; s += $1 } } END { if (n) print int(s / n), y }' \
+        "$arbeit/gruen"
+}
+gruen_unter() { read -r _ y < <(unterstes_gruen) && [ "$y" -gt "$1" ]; }
+gruen_bis() { read -r _ y < <(unterstes_gruen) && [ "$y" -le "$1" ]; }
+warte "the program's keys marked" gruen_unter 0
+read -r _ k_unten < <(unterstes_gruen)
+
+fangtitel="Key input"
+startknopf 6   # cmd_andere
+andere=$(fenster "Other scripts" UTILITY)
+klick "$andere" 1680 1200 1215 255   # tastenbelegung
+fange c
+klick "$andere" 105 1560 1170 435    # ok: the respawn point, opt_spawn
+bestaetige "Create script?"
+cp "$erwartet/wolfconfig_mp.cfg" "$erwartet/vor_dem_script"
+printf 'bind "c" "vstr spawtogg"\r\n' >>"$erwartet/wolfconfig_mp.cfg"
+gleich wolfconfig_mp.cfg
+warte "the key c marked as the program's own" gruen_unter $((k_unten + 5))
+cp "$arbeit/belegung.png" "$fotos/belegung.png"
+read -r x y < <(unterstes_gruen)
+xdotool windowraise "$belegung"
+xdotool mousemove --window "$belegung" "$x" $((y - 4)) click 1
+tasten "$belegung" Delete
+bestaetige "Key bindings"   # the question shows the line; Yes is its default
+cp "$erwartet/vor_dem_script" "$erwartet/wolfconfig_mp.cfg"
+gleich wolfconfig_mp.cfg
+warte "the key c free again" gruen_bis "$k_unten"
+tasten "$belegung" Escape
+weg "$belegung"
 beende_programm
 gleich quorvel_rtcw.cfg "$programm"
 gleich wolfconfig_mp.cfg
@@ -317,4 +363,4 @@ beende_programm
 schritt "normal start with the new game folder: no question, no message, no write"
 normaler_start "$neu" "$spiel" "$programm"
 beende_programm
-echo "end to end: first run, normal start, weapon, chat and name scripts, editor, the running game's question, settings and a new game folder all did what they promise"
+echo "end to end: first run, normal start, weapon, chat and name scripts, editor, the running game's question, settings, the removal of a bind and a new game folder all did what they promise"

@@ -14,6 +14,7 @@
 #include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
+#include "belegung/fenster/belegungsfenster.h"
 #include "capture/fenster/tastenfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "gui/programmumgebung.h"
@@ -61,8 +62,9 @@ void pruefe(Fenster& f, const Soll& soll) {
         EXPECT_EQ(f.minimumSize(), f.size());
         EXPECT_EQ(f.maximumSize(), f.size());
     } else {
+        // Sizable: no upper limit; a window may open at the least size its layout takes.
         EXPECT_EQ(f.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        EXPECT_LT(f.minimumSize().width(), f.width());
+        EXPECT_LE(f.minimumSize().width(), f.width());
     }
     switch (soll.ort) {
         case Ort::System: break;
@@ -94,6 +96,7 @@ TEST(Fensterrahmen, JedesFensterWieEntworfen) {
         {typeid(Radioscripte), {"radioscripte", T, false, true, true, true, true, Ort::Vorgegeben, {145, 189}}},
         {typeid(Namensscript), {"namensscript", T, false, true, true, true, true, Ort::System, {}}},
         {typeid(Editorfenster), {"editor", W, true, true, true, false, false, Ort::Mitte, {}}},
+        {typeid(Belegungsfenster), {"belegung", W, false, true, true, true, true, Ort::System, {}}},
     };
     Programmumgebung p;
     p.eingerichtet();

@@ -14,7 +14,8 @@ erlaubt() {
         app) echo "grund app" ;;
         spiel) echo "grund app spiel" ;;
         capture | scripts | editor) echo "grund app spiel $1" ;;
-        fenster) echo "grund app spiel capture scripts editor platform fenster" ;;
+        belegung) echo "grund app spiel capture scripts belegung" ;;
+        fenster) echo "grund app spiel capture scripts editor belegung platform fenster" ;;
         zusammenbau) echo "*" ;;
     esac
 }
@@ -54,7 +55,7 @@ while IFS= read -r datei; do
         a=$(dirname "$datei") b=$(dirname "$ziel")
         [ "$a" != "$b" ] && echo "$a $b" >>"$ordnerkanten"
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$datei")
-done < <(find grund platform app spiel capture scripts editor zusammenbau -name '*.h' -o -name '*.cpp' | sort)
+done < <(find grund platform app spiel capture scripts editor belegung zusammenbau -name '*.h' -o -name '*.cpp' | sort)
 
 for kanten in "$dateikanten" "$ordnerkanten"; do
     if ! tsort "$kanten" >/dev/null 2>"$kanten.kreis"; then

@@ -1,0 +1,252 @@
+#include "belegung/fenster/belegungsfenster.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QThread>
+#include <QVBoxLayout>
+
+#include "app/fenster/umgebung.h"
+#include "app/zusatztexte.h"
+#include "belegung/bindentfernen.h"
+#include "belegung/fenster/bindliste.h"
+#include "belegung/fenster/tastaturflaeche.h"
+#include "spiel/spieldateien.h"
+
+namespace {
+
+// Changes of the file come in bursts (a replacement is a new file and a
+// rename): the window reads it once they are over.
+constexpr int kRuhe = 150;  // ms
+
+// Of a key bound very often, at most this many rows are selected and this many
+// lines named when pointing at it.
+constexpr std::size_t kGewaehlteZeilen = 1000;
+constexpr std::size_t kGenannteBefehle = 8;
+
+QString nativ(const std::filesystem::path& pfad) { return QString::fromStdU16String(pfad.u16string()); }
+
+QLabel* legendenfeld(Tastenzustand zustand, QWidget* eltern) {
+    auto* feld = new QLabel(eltern);
+    const int seite = feld->fontMetrics().height();
+    feld->setFixedSize(seite, seite);
+    feld->setAutoFillBackground(true);
+    feld->setFrameShape(QFrame::Box);
+    QPalette farben = feld->palette();
+    farben.setColor(QPalette::Window, Tastaturflaeche::farbe(zustand));
+    feld->setPalette(farben);
+    return feld;
+}
+
+}  // namespace
+
+Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
+    : Fenster(umgebung.plattform, Fensterart{}), umgebung_(umgebung),
+      stand_(std::make_shared<Belegungsstand>()) {
+    const std::string& catalog = umgebung_.zustand.Catalogdatei;
+    auto* anordnung = new QVBoxLayout(this);
+
+    auto* legende = new QHBoxLayout;
+    const Tastenzustand zustaende[] = {Tastenzustand::Frei, Tastenzustand::Spiel, Tastenzustand::Programm,
+                                       Tastenzustand::Mehrfach, Tastenzustand::OhneName};
+    for (const Tastenzustand z : zustaende) {
+        legende->addWidget(legendenfeld(z, this));
+        legendentexte_.push_back(new QLabel(this));
+        legende->addWidget(legendentexte_.back());
+        legende->addSpacing(fontMetrics().height());
+    }
+    legende->addStretch();
+    anordnung->addLayout(legende);
+
+    bild = new Tastaturflaeche(this);
+    bild->setzeNamen(umgebung_.zustand.Tastatur);
+    bild->setzeStand(stand_.get());
+    bild->tipptext = [this](const std::string& taste) { return tipptext(taste); };
+    anordnung->addWidget(bild);
+
+    auto* unten = new QHBoxLayout;
+    modell_ = new Bindliste(catalog, this);
+    modell_->setzeStand(stand_);
+    liste = new QTableView(this);
+    liste->setModel(modell_);
+    liste->setSelectionBehavior(QAbstractItemView::SelectRows);
+    liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    liste->setWordWrap(false);
+    liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    liste->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    liste->horizontalHeader()->setSectionResizeMode(Bindliste::Befehl, QHeaderView::Stretch);
+    liste->setColumnWidth(Bindliste::Taste, fontMetrics().averageCharWidth() * 16);
+    liste->setColumnWidth(Bindliste::Herkunft, fontMetrics().averageCharWidth() * 18);
+    unten->addWidget(liste, 1);
+
+    auto* seite = new QVBoxLayout;
+    lbl_auswahl = new QLabel(this);
+    lbl_auswahl->setWordWrap(true);
+    lbl_auswahl->setTextFormat(Qt::PlainText);
+    lbl_auswahl->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lbl_auswahl->setMinimumWidth(fontMetrics().averageCharWidth() * 32);
+    lbl_auswahl->setMaximumWidth(fontMetrics().averageCharWidth() * 40);
+    seite->addWidget(lbl_auswahl, 1);
+    cmd_entfernen = new QPushButton(this);
+    cmd_schliessen = new QPushButton(this);
+    seite->addWidget(cmd_entfernen);
+    seite->addWidget(cmd_schliessen);
+    unten->addLayout(seite);
+    anordnung->addLayout(unten, 1);
+
+    lbl_datei = new QLabel(this);
+    lbl_datei->setTextFormat(Qt::PlainText);
+    anordnung->addWidget(lbl_datei);
+
+    setzeAbbruchknopf(cmd_schliessen);
+    setzeTabfolge({bild, liste, cmd_entfernen, cmd_schliessen});
+
+    connect(bild, &Tastaturflaeche::tasteGewaehlt, this, &Belegungsfenster::waehleTaste);
+    connect(liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& zeile) {
+                if (synchron_ || !zeile.isValid()) return;
+                waehleTaste(modell_->eintrag(zeile.row()).taste);
+            });
+    connect(cmd_entfernen, &QPushButton::clicked, this, &Belegungsfenster::entfernen_Click);
+    connect(cmd_schliessen, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+
+    verzoegerung_.setSingleShot(true);
+    verzoegerung_.setInterval(kRuhe);
+    connect(&verzoegerung_, &QTimer::timeout, this, [this] {
+        beobachte();
+        neuLaden();
+    });
+    connect(&waechter_, &QFileSystemWatcher::fileChanged, &verzoegerung_, qOverload<>(&QTimer::start));
+    connect(&waechter_, &QFileSystemWatcher::directoryChanged, &verzoegerung_, qOverload<>(&QTimer::start));
+
+    Sprache();
+    layout()->activate();
+    resize(sizeHint());
+    beobachte();
+    neuLaden();
+}
+
+Belegungsfenster::~Belegungsfenster() {
+    if (abbrechen_) abbrechen_->store(true);
+}
+
+void Belegungsfenster::entladeschritt() {
+    if (abbrechen_) abbrechen_->store(true);
+}
+
+std::string Belegungsfenster::pfad() const { return umgebung_.zustand.Spielpfad + std::string(kWolfconfig); }
+
+void Belegungsfenster::Sprache() {
+    const std::string& c = umgebung_.zustand.Catalogdatei;
+    setzeTitel(zusatztext(Zusatztext::BelegungTitel, c));
+    const Zusatztext texte[] = {Zusatztext::BelegungFrei, Zusatztext::BelegungSpiel, Zusatztext::BelegungProgramm,
+                                Zusatztext::BelegungMehrfach, Zusatztext::BelegungOhneName};
+    for (std::size_t i = 0; i < legendentexte_.size(); ++i) legendentexte_[i]->setText(qtext(zusatztext(texte[i], c)));
+    cmd_entfernen->setText(qtext(zusatztext(Zusatztext::BelegungEntfernen, c)));
+    cmd_schliessen->setText(qtext(zusatztext(Zusatztext::BelegungSchliessen, c)));
+    zeigeAuswahl();
+}
+
+void Belegungsfenster::beobachte() {
+    const Dateipfad datei(pfad());
+    const QString name = nativ(datei.nativ());
+    const QString ordner = nativ(datei.nativ().parent_path());
+    // A replaced file is a new file: it is watched anew.
+    if (!waechter_.files().contains(name) && QFileInfo::exists(name)) waechter_.addPath(name);
+    if (!waechter_.directories().contains(ordner) && QFileInfo(ordner).isDir()) waechter_.addPath(ordner);
+}
+
+void Belegungsfenster::neuLaden() {
+    if (laedt_) {
+        nochmal_ = true;
+        return;
+    }
+    laedt_ = true;
+    lbl_datei->setText(qtext(einsetzen(zusatztext(Zusatztext::BelegungLaedt, umgebung_.zustand.Catalogdatei),
+                                       {pfad()})));
+    abbrechen_ = std::make_shared<std::atomic<bool>>(false);
+    auto ergebnis = std::make_shared<Belegungsstand>();
+    QThread* faden = QThread::create([datei = pfad(), abbrechen = abbrechen_, ergebnis] {
+        *ergebnis = Belegunglesen(datei, abbrechen.get());
+    });
+    connect(faden, &QThread::finished, faden, &QObject::deleteLater);
+    connect(faden, &QThread::finished, this, [this, ergebnis] {
+        laedt_ = false;
+        if (nochmal_) {
+            nochmal_ = false;
+            neuLaden();
+            return;
+        }
+        zeigeStand(ergebnis);
+    });
+    faden->start();
+}
+
+void Belegungsfenster::zeigeStand(std::shared_ptr<const Belegungsstand> stand) {
+    stand_ = std::move(stand);
+    bild->setzeStand(stand_.get());
+    modell_->setzeStand(stand_);
+    lbl_datei->setText(stand_->fehler ? qtext(lesefehlerMeldung(*stand_->fehler, umgebung_.zustand.Catalogdatei).text)
+                                      : qtext(pfad()));
+    waehleTaste(taste_);
+    emit geladen();
+}
+
+void Belegungsfenster::waehleTaste(const std::string& taste) {
+    taste_ = taste;
+    bild->waehle(taste);
+    synchron_ = true;
+    QItemSelection auswahl;
+    std::size_t anzahl = 0;
+    for (const Bindeintrag* eintrag : taste.empty() ? std::vector<const Bindeintrag*>{} : stand_->bindsDer(taste)) {
+        if (++anzahl > kGewaehlteZeilen) break;
+        const int zeile = static_cast<int>(eintrag - stand_->eintraege.data());
+        auswahl.select(modell_->index(zeile, 0), modell_->index(zeile, Bindliste::kSpalten - 1));
+    }
+    QItemSelectionModel* wahl = liste->selectionModel();
+    if (auswahl.isEmpty()) {
+        wahl->clearSelection();
+    } else {
+        const QModelIndex erste = auswahl.first().topLeft();
+        if (!wahl->isSelected(wahl->currentIndex())) wahl->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
+        wahl->select(auswahl, QItemSelectionModel::ClearAndSelect);
+        liste->scrollTo(wahl->currentIndex());
+    }
+    synchron_ = false;
+    zeigeAuswahl();
+}
+
+QString Belegungsfenster::tipptext(const std::string& taste) const {
+    const std::string& c = umgebung_.zustand.Catalogdatei;
+    if (taste.empty()) return qtext(zusatztext(Zusatztext::BelegungKeineTaste, c));
+    const std::vector<const Bindeintrag*> binds = stand_->bindsDer(taste);
+    if (binds.empty()) return qtext(einsetzen(zusatztext(Zusatztext::BelegungTasteFrei, c), {taste}));
+    if (binds.size() == 1)
+        return qtext(einsetzen(zusatztext(Zusatztext::BelegungTasteFuehrtAus, c), {taste, binds.front()->befehl}));
+    std::string text = einsetzen(zusatztext(Zusatztext::BelegungTasteMehrfach, c),
+                                 {taste, std::to_string(binds.size()), binds.back()->befehl});
+    for (std::size_t i = binds.size() > kGenannteBefehle ? binds.size() - kGenannteBefehle : 0; i < binds.size(); ++i)
+        text += "\n" + std::to_string(binds[i]->zeile) + ": " + binds[i]->befehl;
+    return qtext(text);
+}
+
+void Belegungsfenster::zeigeAuswahl() {
+    lbl_auswahl->setText(tipptext(taste_));
+    cmd_entfernen->setEnabled(!taste_.empty() && !stand_->bindsDer(taste_).empty());
+}
+
+void Belegungsfenster::entfernen_Click() {
+    if (!cmd_entfernen->isEnabled()) return;
+    Bindentfernen(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, taste_);
+    // Removed, or changed by someone else meanwhile: either way the file is read anew.
+    neuLaden();
+}
+
+void Belegungsfenster::keyPressEvent(QKeyEvent* ereignis) {
+    if (ereignis->key() == Qt::Key_Delete && ereignis->modifiers() == Qt::NoModifier) {
+        entfernen_Click();
+        return;
+    }
+    Fenster::keyPressEvent(ereignis);
+}

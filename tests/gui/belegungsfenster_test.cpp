@@ -1,0 +1,156 @@
+// The key-bindings window: the picture's states, choosing a key in the picture
+// or in the list, the keyboard, removal, and following the file as scripts and
+// the editor write it.
+#include <gtest/gtest.h>
+
+#include <QKeyEvent>
+
+#include "app/zusatztexte.h"
+#include "belegung/fenster/belegungsfenster.h"
+#include "belegung/fenster/tastaturflaeche.h"
+#include "belegung/tastaturbild.h"
+#include "capture/tastennamen.h"
+#include "scriptfensterhilfe.h"
+#include "scripts/fenster/waffenscripte.h"
+
+namespace {
+
+// The field of the picture whose key has that name; fails when none has.
+std::size_t feld(const Tastaturflaeche& bild, const std::string& name) {
+    for (std::size_t i = 0; i < Tastaturfelder().size(); ++i)
+        if (bild.name(i) == name) return i;
+    throw std::logic_error("no field named " + name);
+}
+
+struct Belegungsumgebung : Scriptfensterumgebung {
+    Belegungsfenster& oeffne(const std::string& inhalt) {
+        ordner.datei("wolfconfig_mp.cfg", inhalt);
+        Belegungsfenster& f = Scriptfensterumgebung::oeffne<Belegungsfenster>();
+        geladen(f);
+        return f;
+    }
+    // Waits, with a time limit, until the window has read the file.
+    static void geladen(Belegungsfenster& f) { ASSERT_TRUE(QTest::qWaitFor([&] { return !f.laedt(); }, 10000)); }
+};
+
+const std::string kDatei =
+    "unbindall\n"
+    "bind TAB \"+scores\"\n"
+    "bind y \"+movedown\"\n"
+    "bind F1 \"vote yes\"\n"
+    "seta cl_language \"2\"\n"
+    "\r\nbind \"k\" \"vstr gren\"\r\n"
+    "bind \"F1\" \"say_team hier\"\r\n";
+
+TEST(Belegungsfenster, DasBildZeigtJedenZustand) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    const Tastaturflaeche& bild = *f.bild;
+    EXPECT_EQ(bild.zustand(feld(bild, "a")), Tastenzustand::Frei);
+    EXPECT_EQ(bild.zustand(feld(bild, "TAB")), Tastenzustand::Spiel);
+    EXPECT_EQ(bild.zustand(feld(bild, "k")), Tastenzustand::Programm);
+    EXPECT_EQ(bild.zustand(feld(bild, "F1")), Tastenzustand::Mehrfach);
+    EXPECT_EQ(bild.zustand(feld(bild, "MOUSE1")), Tastenzustand::Frei);
+    // The Windows key has no name in the game.
+    std::size_t ohneName = 0;
+    for (std::size_t i = 0; i < Tastaturfelder().size(); ++i)
+        if (Tastaturfelder()[i].scancode == 0xE05B) ohneName = i;
+    EXPECT_EQ(bild.zustand(ohneName), Tastenzustand::OhneName);
+    EXPECT_EQ(f.liste->model()->rowCount(), 5);
+    EXPECT_EQ(f.titel(), zusatztext(Zusatztext::BelegungTitel, "Deutsch.txt"));
+    // Drawn, the picture fills its size with the keys.
+    EXPECT_FALSE(f.bild->grab().isNull());
+}
+
+TEST(Belegungsfenster, DieNamenFolgenDerTabelleDesSpiels) {
+    Belegungsumgebung u;
+    u.zustand.Tastatur = tastaturwert(Spielart::OriginalEnglisch);
+    Belegungsfenster& f = u.oeffne(kDatei);
+    // On the English table the key that carries Y on a German keyboard is z:
+    // the file's y is the key that carries Z.
+    const Tastaturflaeche& bild = *f.bild;
+    EXPECT_EQ(bild.zustand(feld(bild, "y")), Tastenzustand::Spiel);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "y")].scancode, 0x15);
+}
+
+TEST(Belegungsfenster, BildUndListeZeigenDieselbeTaste) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    Tastaturflaeche& bild = *f.bild;
+    // A click on F1 in the picture selects both of its lines in the list.
+    QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "F1")).center().toPoint());
+    EXPECT_EQ(f.gewaehlteTaste(), "F1");
+    QModelIndexList zeilen = f.liste->selectionModel()->selectedRows();
+    ASSERT_EQ(zeilen.size(), 2);
+    EXPECT_TRUE(f.cmd_entfernen->isEnabled());
+    EXPECT_NE(f.lbl_auswahl->text().indexOf("say_team hier"), -1);
+    // A row of the list marks its key in the picture.
+    f.liste->selectionModel()->setCurrentIndex(f.liste->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    EXPECT_EQ(f.gewaehlteTaste(), "TAB");
+    EXPECT_TRUE(bild.gewaehlt(feld(bild, "TAB")));
+    EXPECT_FALSE(bild.gewaehlt(feld(bild, "F1")));
+    // A free key: nothing to remove.
+    QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "a")).center().toPoint());
+    EXPECT_TRUE(f.liste->selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(f.cmd_entfernen->isEnabled());
+}
+
+TEST(Belegungsfenster, PfeiltastenEntfUndEsc) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    Tastaturflaeche& bild = *f.bild;
+    QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "j")).center().toPoint());
+    QTest::keyClick(&bild, Qt::Key_Right);
+    EXPECT_EQ(f.gewaehlteTaste(), "k");
+    u.plattform.antworte({IDYES});
+    QTest::keyClick(&bild, Qt::Key_Delete);
+    EXPECT_EQ(u.wolfconfig(),
+              "unbindall\nbind TAB \"+scores\"\nbind y \"+movedown\"\nbind F1 \"vote yes\"\nseta cl_language \"2\"\n"
+              "\r\nbind \"F1\" \"say_team hier\"\r\n");
+    Belegungsumgebung::geladen(f);
+    EXPECT_EQ(bild.zustand(feld(bild, "k")), Tastenzustand::Frei);
+    EXPECT_EQ(f.liste->model()->rowCount(), 4);
+    const QPointer<Fenster> fenster(&f);
+    QTest::keyClick(&bild, Qt::Key_Escape);
+    EXPECT_TRUE(Scriptfensterumgebung::entladen(fenster));
+}
+
+TEST(Belegungsfenster, NeinLaesstDieDateiStehen) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    f.waehleTaste("f1");
+    u.plattform.antworte({IDNO});
+    f.cmd_entfernen->click();
+    EXPECT_EQ(u.wolfconfig(), kDatei);
+    ASSERT_EQ(u.meldungen().size(), 1u);
+    EXPECT_NE(u.meldungen()[0].text.find("bind F1 \"vote yes\"\r\nbind \"F1\" \"say_team hier\""), std::string::npos);
+}
+
+TEST(Belegungsfenster, FolgtDerDateiNachEinemScript) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    Tastaturflaeche& bild = *f.bild;
+    Waffenscripte& w = u.Scriptfensterumgebung::oeffne<Waffenscripte>();
+    w.opt_granate->click();
+    w.Text1->setText("g");
+    u.plattform.antworte({IDYES});
+    w.ok->click();
+    // The script window names what it appended, until the next script.
+    EXPECT_EQ(w.lbl_geschrieben->toolTip(), QStringLiteral("Geschrieben: bind \"g\" \"vstr gren\""));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bild.zustand(feld(bild, "g")) == Tastenzustand::Programm; }, 10000));
+    // A whole new file, as the editor and a removal put it in place.
+    std::filesystem::rename(u.ordner.datei("neu.cfg", "bind a \"+moveleft\"\n"), u.ordner.pfad("wolfconfig_mp.cfg"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bild.zustand(feld(bild, "a")) == Tastenzustand::Spiel; }, 10000));
+    EXPECT_EQ(bild.zustand(feld(bild, "g")), Tastenzustand::Frei);
+}
+
+TEST(Belegungsfenster, OhneDateiIstAllesFrei) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
+    Belegungsumgebung::geladen(f);
+    EXPECT_EQ(f.liste->model()->rowCount(), 0);
+    EXPECT_EQ(f.bild->zustand(feld(*f.bild, "k")), Tastenzustand::Frei);
+    EXPECT_TRUE(u.meldungen().empty());
+}
+
+}  // namespace
