@@ -3,6 +3,7 @@
 #include <charconv>
 #include <system_error>
 
+#include "grund/ordneranlage.h"
 #include "grund/pfad.h"
 
 std::optional<std::int16_t> ganzzahl(std::string_view feld) {
@@ -34,40 +35,55 @@ std::string spielpfadAusZeile(std::string zeile) {
 
 // The player's configuration folder may not be there yet. It is made for this
 // user alone, as the XDG rules ask; a portable folder is there already.
-std::optional<Dateifehler> ordnerAnlegen(const std::filesystem::path& ordner) {
+std::optional<Dateifehler> einstellungsordnerAnlegen(const std::filesystem::path& ordner) {
     std::error_code ec;
-    if (std::filesystem::create_directories(ordner, ec))
-        std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
+    const bool neu = !std::filesystem::is_directory(ordner, ec);
+    if (const int fehler = ordnerAnlegen(ordner)) return dateifehler(Dateipfad(ordner).name(), fehler);
+    if (neu) std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
     if (ec) return Dateifehler{Dateipfad(ordner).name(), ec.message()};
     return std::nullopt;
 }
 
+// A NUL, a line break or another control character: no game folder and no
+// catalog name holds one (the program never writes one there).
+bool steuerzeichen(std::string_view zeile) {
+    for (const char c : zeile)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
 }  // namespace
 
-bool Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand) {
+Einstellungslesung Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand) {
     Lesedatei datei(programmdatei(einstellungsordner, kEinstellungsdatei));
-    if (!datei.offen()) return false;
+    if (!datei.offen()) return {};
 
+    // A file that ends early or has no number in its second line is unusable
+    // as it always was; only a file whole in its form is damaged by what a
+    // line holds.
     auto zeile1 = datei.Zeilelesen(kLaengsteEinstellung);
-    if (!zeile1) return false;
-    zustand.Spielpfad = spielpfadAusZeile(std::move(*zeile1));
+    if (!zeile1) return {};
+    const bool pfadBeschaedigt = steuerzeichen(*zeile1);
+    if (!pfadBeschaedigt) zustand.Spielpfad = spielpfadAusZeile(std::move(*zeile1));
 
     auto feld2 = datei.Feldlesen(kLaengsteEinstellung);
-    if (!feld2) return false;
+    if (!feld2) return {};
     auto tastatur = ganzzahl(*feld2);
-    if (!tastatur) return false;
+    if (!tastatur) return {};
     zustand.Tastatur = *tastatur;
 
     auto zeile3 = datei.Zeilelesen(kLaengsteEinstellung);
-    if (!zeile3) return false;
+    if (!zeile3) return {};
+    if (steuerzeichen(*zeile3)) return {false, pfadBeschaedigt ? 1 : 3};
     zustand.Catalogdatei = std::move(*zeile3);
-    return true;
+    if (pfadBeschaedigt) return {false, 1};
+    return {true, std::nullopt};
 }
 
 std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& einstellungsordner,
                                                   std::string_view zeile1, std::string_view zeile2,
                                                   std::string_view zeile3) {
-    if (auto fehler = ordnerAnlegen(einstellungsordner)) return fehler;
+    if (auto fehler = einstellungsordnerAnlegen(einstellungsordner)) return fehler;
     Schreibdatei datei(programmdatei(einstellungsordner, kEinstellungsdatei), Schreibdatei::Modus::Schreiben);
     datei.Zeileschreiben(zeile1);
     datei.Zeileschreiben(zeile2);

@@ -16,11 +16,22 @@ inline constexpr std::string_view kEinstellungsdatei = "quorvel_rtcw.cfg";
 // (it is not held in memory), as any other damage does.
 inline constexpr std::size_t kLaengsteEinstellung = 32 * 1024;
 
-// Reads the settings into the state; each value is stored as soon as it is read.
-// False when the file is missing or unusable. Shows nothing.
-bool Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand);
+// What reading the settings found: true when they are in the state.
+struct Einstellungslesung {
+    bool gelesen = false;
+    // The line (1: the game folder, 3: the catalog) that holds a NUL or another
+    // control character. The file is damaged, and that line's value is not
+    // taken: a path cut at a NUL would name another file.
+    std::optional<int> beschaedigt;
+    explicit operator bool() const { return gelesen; }
+};
 
-// Makes the folder first when it is missing.
+// Reads the settings into the state; each value is stored as soon as it is
+// read and found sound. Not read when the file is missing or unusable, or
+// damaged (then the line says which). Shows nothing.
+Einstellungslesung Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand);
+
+// Makes the folder first when it is missing (see ordneranlage.h).
 std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& einstellungsordner,
                                                   std::string_view zeile1, std::string_view zeile2,
                                                   std::string_view zeile3);

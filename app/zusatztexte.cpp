@@ -124,10 +124,11 @@ constexpr Eintrag kTexte[] = {
      "window).\r\n\r\nYes: load the file again (the changes in the editor are lost).\r\nNo: overwrite the "
      "file with the editor's text.\r\nCancel: write nothing and keep the text."},
     {Zusatztext::SpielordnerSuche, "Spielordner wird gesucht ...", "Searching for the game ..."},
-    {Zusatztext::NichtZurueck, "Die Datei %1 konnte nicht geschrieben werden.\r\n\r\nGrund: %2\r\n\r\nDie schon ge\xE4nderte Datei %3 "
-     "konnte nicht zur\xFC" "ckgesetzt werden: Sie enth\xE4lt den neuen Text. Ihr alter Text liegt in %4.",
-     "The file %1 could not be written.\r\n\r\nReason: %2\r\n\r\nThe file %3, already changed, could not be "
-     "put back: it holds the new text. Its old text lies in %4."},
+    {Zusatztext::NichtZurueck, "Die Datei %1 konnte nicht geschrieben werden.\r\n\r\nGrund: %2\r\n\r\nDiese schon ge\xE4nderten Dateien konnten "
+     "nicht zur\xFC" "ckgesetzt werden und enthalten den neuen Text:\r\n%3\r\n\r\nBeim n\xE4" "chsten Start versucht QuorvelRTCW "
+     "erneut, sie zur\xFC" "ckzusetzen.",
+     "The file %1 could not be written.\r\n\r\nReason: %2\r\n\r\nThese files, already changed, could not be put back and "
+     "hold the new text:\r\n%3\r\n\r\nQuorvelRTCW tries again to put them back at its next start."},
     {Zusatztext::BelegungTitel, "Tastenbelegung", "Key bindings"},
     {Zusatztext::BelegungFrei, "frei", "free"},
     {Zusatztext::BelegungSpiel, "vom Spiel belegt", "bound by the game"},
@@ -154,6 +155,32 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::BelegungWeitereZeilen, "\x85 und %1 weitere Zeilen", "\x85 and %1 more lines"},
     {Zusatztext::Geschrieben, "Geschrieben: %1", "Written: %1"},
     {Zusatztext::BelegungKeineTaste, "Keine Taste gew\xE4hlt", "No key chosen"},
+    {Zusatztext::Gesperrt, "Eine andere Instanz von QuorvelRTCW schreibt gerade die Datei %1. Es wurde nichts ge\xE4" "ndert; bitte "
+     "versuche es gleich noch einmal.",
+     "Another instance of QuorvelRTCW is writing the file %1 just now. Nothing was changed; please try again in a moment."},
+    {Zusatztext::AufraeumenTitel, "Abgebrochenes Schreiben", "Interrupted write"},
+    {Zusatztext::Aufgeraeumt, "QuorvelRTCW wurde beendet, w\xE4hrend es Dateien schrieb. Was dabei liegen blieb, ist nun in Ordnung "
+     "gebracht:\r\n\r\n%1",
+     "QuorvelRTCW was ended while it was writing files. What that left behind has now been put in order:\r\n\r\n%1"},
+    {Zusatztext::AufgeraeumtNichtGeschrieben, "Die Datei %1 wurde nicht geschrieben. QuorvelRTCW war zuvor beendet worden, w\xE4hrend "
+     "es Dateien schrieb; was dabei liegen blieb, wurde eben in Ordnung gebracht:\r\n\r\n%2\r\n\r\nBitte sieh nach, ob alles "
+     "stimmt, und versuche es dann noch einmal.",
+     "The file %1 was not written. QuorvelRTCW had been ended earlier while it was writing files; what that left behind has "
+     "just been put in order:\r\n\r\n%2\r\n\r\nPlease check that all is well, then try again."},
+    {Zusatztext::AufraeumenZurueckgelegt, "%1: Das Schreiben war nicht fertig; der alte Text wurde aus %2 zur\xFC" "ckgelegt.",
+     "%1: the write had not finished; its old text was put back from %2."},
+    {Zusatztext::AufraeumenKopieEntfernt, "%1 ist vollst\xE4ndig; die Kopie des alten Textes %2 wurde entfernt.",
+     "%1 is whole; the copy of its old text, %2, was removed."},
+    {Zusatztext::AufraeumenNeueEntfernt, "%1 war eben erst angelegt worden und wurde wieder entfernt.",
+     "%1 had only just been created and was removed again."},
+    {Zusatztext::AufraeumenNichtZurueck, "%1 konnte nicht zur\xFC" "ckgelegt werden (%3); der alte Text liegt weiter in %2.",
+     "%1 could not be put back (%3); its old text still lies in %2."},
+    {Zusatztext::AufraeumenNichtEntfernt, "%1 konnte nicht entfernt werden (%2).", "%1 could not be removed (%2)."},
+    {Zusatztext::NichtZurueckDatei, "%1 (der alte Text liegt in %2)", "%1 (its old text lies in %2)"},
+    {Zusatztext::EinstellungenBeschaedigtTitel, "Einstellungen besch\xE4" "digt", "Settings damaged"},
+    {Zusatztext::EinstellungenBeschaedigt, "Zeile %1 der Einstellungsdatei %2 ist besch\xE4" "digt: Sie enth\xE4lt ein Steuerzeichen. "
+     "Die Einstellungen werden jetzt neu eingerichtet.",
+     "Line %1 of the settings file %2 is damaged: it holds a control character. The settings are now made anew."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -186,13 +213,71 @@ std::string einsetzen(std::string_view muster, std::initializer_list<std::string
     return ergebnis;
 }
 
+namespace {
+
+// One line per step, in the order they were done.
+std::string aufraeumliste(const std::vector<Aufraeumschritt>& schritte, std::string_view catalogdatei) {
+    using Art = Aufraeumschritt::Art;
+    std::string liste;
+    for (const Aufraeumschritt& schritt : schritte) {
+        if (!liste.empty()) liste += "\r\n";
+        switch (schritt.art) {
+            case Art::Zurueckgelegt:
+                liste += einsetzen(zusatztext(Zusatztext::AufraeumenZurueckgelegt, catalogdatei), {schritt.datei, schritt.kopie});
+                break;
+            case Art::KopieEntfernt:
+                liste += einsetzen(zusatztext(Zusatztext::AufraeumenKopieEntfernt, catalogdatei), {schritt.datei, schritt.kopie});
+                break;
+            case Art::NeueEntfernt:
+                liste += einsetzen(zusatztext(Zusatztext::AufraeumenNeueEntfernt, catalogdatei), {schritt.datei});
+                break;
+            case Art::NichtZurueck:
+                liste += schritt.kopie.empty()
+                             ? einsetzen(zusatztext(Zusatztext::AufraeumenNichtEntfernt, catalogdatei),
+                                         {schritt.datei, schritt.grund})
+                             : einsetzen(zusatztext(Zusatztext::AufraeumenNichtZurueck, catalogdatei),
+                                         {schritt.datei, schritt.kopie, schritt.grund});
+                break;
+        }
+    }
+    return liste;
+}
+
+}  // namespace
+
 Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei, Zusatztext text) {
-    if (!fehler.nichtZurueck.empty())
-        return {einsetzen(zusatztext(Zusatztext::NichtZurueck, catalogdatei),
-                          {fehler.pfad, fehler.grund, fehler.nichtZurueck, fehler.altLiegt}),
-                zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
-    return {einsetzen(zusatztext(text, catalogdatei), {fehler.pfad, fehler.grund}),
-            zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
+    const std::string titel = zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei);
+    switch (fehler.art) {
+        case Dateifehler::Art::Gesperrt:
+            return {einsetzen(zusatztext(Zusatztext::Gesperrt, catalogdatei), {fehler.pfad}), titel, Symbol::Warnung,
+                    Knoepfe::OK};
+        case Dateifehler::Art::Aufgeraeumt:
+            return {einsetzen(zusatztext(Zusatztext::AufgeraeumtNichtGeschrieben, catalogdatei),
+                              {fehler.pfad, aufraeumliste(fehler.aufgeraeumt, catalogdatei)}),
+                    zusatztext(Zusatztext::AufraeumenTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
+        case Dateifehler::Art::System: break;
+    }
+    if (!fehler.nichtZurueck.empty()) {
+        std::string dateien;
+        for (const NichtZurueckgesetzt& datei : fehler.nichtZurueck) {
+            if (!dateien.empty()) dateien += "\r\n";
+            dateien += einsetzen(zusatztext(Zusatztext::NichtZurueckDatei, catalogdatei), {datei.datei, datei.altLiegt});
+        }
+        return {einsetzen(zusatztext(Zusatztext::NichtZurueck, catalogdatei), {fehler.pfad, fehler.grund, dateien}), titel,
+                Symbol::Fehler, Knoepfe::OK};
+    }
+    return {einsetzen(zusatztext(text, catalogdatei), {fehler.pfad, fehler.grund}), titel, Symbol::Fehler, Knoepfe::OK};
+}
+
+Meldung aufraeumMeldung(const std::vector<Aufraeumschritt>& schritte, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::Aufgeraeumt, catalogdatei), {aufraeumliste(schritte, catalogdatei)}),
+            zusatztext(Zusatztext::AufraeumenTitel, catalogdatei), Symbol::Information, Knoepfe::OK};
+}
+
+Meldung beschaedigtMeldung(std::string_view einstellungsdatei, int zeile, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::EinstellungenBeschaedigt, catalogdatei),
+                      {std::to_string(zeile), einstellungsdatei}),
+            zusatztext(Zusatztext::EinstellungenBeschaedigtTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
 }
 
 Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {

@@ -4,6 +4,7 @@
 // catalog, English with every other (deutscherCatalog). Texts are Windows-1252 bytes.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grund/meldung.h"
 #include "grund/textdatei.h"
@@ -63,7 +64,7 @@ enum class Zusatztext {
     EditorGeaendertTitel, // title of the message below
     EditorGeaendert,      // %1 file: changed on the disk since it was loaded; reload, overwrite or cancel
     SpielordnerSuche,     // the directory window's drive list while the search for the game runs
-    NichtZurueck,         // %1 file, %2 reason, %3 file that kept its new text, %4 where its old text lies
+    NichtZurueck,         // %1 file, %2 reason, %3 the files that kept their new text (NichtZurueckDatei lines)
     BelegungTitel,        // the key-bindings window and its entry in the start window's menu
     BelegungFrei,         // the picture's legend: no line binds the key
     BelegungSpiel,        // one line binds it, not with a command of the program
@@ -86,6 +87,18 @@ enum class Zusatztext {
     BelegungWeitereZeilen,   // %1 count: lines that the question does not show
     Geschrieben,          // %1 lines: what the last script appended
     BelegungKeineTaste,   // nothing chosen yet
+    Gesperrt,             // %1 file: another instance of the program is writing it; nothing changed
+    AufraeumenTitel,      // title of the two messages below
+    Aufgeraeumt,          // %1 steps: what an interrupted write left was put in order
+    AufgeraeumtNichtGeschrieben,  // %1 file, %2 steps: the same, found before a write, which did not happen
+    AufraeumenZurueckgelegt,  // the steps: %1 file, %2 copy: its old text was put back
+    AufraeumenKopieEntfernt,  // %1 file, %2 copy: the file is whole, the copy went
+    AufraeumenNeueEntfernt,   // %1 file: it had just been created and went again
+    AufraeumenNichtZurueck,   // %1 file, %2 copy, %3 reason: could not be put back
+    AufraeumenNichtEntfernt,  // %1 file, %2 reason: could not be removed
+    NichtZurueckDatei,    // %1 file, %2 where its old text lies: a line of NichtZurueck
+    EinstellungenBeschaedigtTitel,  // title of the message below
+    EinstellungenBeschaedigt,  // %1 line, %2 settings file: it holds a control character; first run follows
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
@@ -95,9 +108,15 @@ std::string einsetzen(std::string_view muster, std::initializer_list<std::string
 
 // The error box for a file that could not be written; `text` says what that
 // left as it was, with the file as %1 and the reason as %2. When not all could
-// be put back, the box says which file changed and where its old text lies.
+// be put back, the box names every file that changed and where its old text
+// lies. Another instance writing the file, and what an interrupted write had
+// left, have boxes of their own.
 Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei,
                              Zusatztext text = Zusatztext::Schreibfehler);
+// The box that says what was put in order after an interrupted write.
+Meldung aufraeumMeldung(const std::vector<Aufraeumschritt>& schritte, std::string_view catalogdatei);
+// The box for a settings file whose line `zeile` holds a control character.
+Meldung beschaedigtMeldung(std::string_view einstellungsdatei, int zeile, std::string_view catalogdatei);
 // The error box for a file that could not be read.
 Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
 // The box for a typed character that Windows-1252 cannot hold.

@@ -2,6 +2,7 @@
 
 #include "app/zusatztexte.h"
 #include "belegung/belegungsstand.h"
+#include "grund/schreibsperre.h"
 #include "grund/textdatei.h"
 #include "spiel/spieldateien.h"
 #include "spiel/spiellaeuft.h"
@@ -63,14 +64,22 @@ bool Bindentfernen(Meldungsgeber& melder, const Programmliste& programme, const 
     if (!trotzSpielSchreiben(melder, programme, catalogdatei)) return false;
     // The game, an editor or another copy of the program may have written the
     // file while the questions were open: then the lines shown are not the
-    // lines that would go.
+    // lines that would go. The look and the write hold the file's lock, so
+    // another instance of the program cannot write between them.
+    Schreibsperre sperre;
+    if (auto fehler = sperre.nehmen(pfad)) {
+        melder.melde(schreibfehlerMeldung(*fehler, catalogdatei));
+        return false;
+    }
     const Dateiinhalt jetzt = Dateilesen(pfad);
     if (jetzt.fehler || jetzt.bytes != vorher.bytes) {
+        sperre.freigeben();
         melder.melde({einsetzen(zusatztext(Zusatztext::BelegungGeaendert, catalogdatei), {pfad}),
                       zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK});
         return false;
     }
     if (auto fehler = ersetzen(pfad, ohneBindzeilen(vorher.bytes, zeilen))) {
+        sperre.freigeben();
         melder.melde(schreibfehlerMeldung(*fehler, catalogdatei));
         return false;
     }

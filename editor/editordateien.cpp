@@ -8,6 +8,7 @@
 #include "spiel/spiellaeuft.h"
 #include "app/zusatztexte.h"
 #include "editor/ladetext.h"
+#include "grund/schreibsperre.h"
 
 namespace {
 
@@ -100,34 +101,53 @@ Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& pro
         return Speicherergebnis::NichtGespeichert;
     }
     const std::string pfad = zustand.Spielpfad + std::string(*datei);
+    const std::string bytes = Speichertext(text.bytes);
 
     // What the editor did not see is never written over: a file it could not
-    // read, and whatever reached the file since it was loaded.
-    // A file gone since overwrites nothing.
-    const Rohinhalt jetzt = rohLesen(pfad);
-    if (geladen.art == Dateistand::Art::Unlesbar || jetzt.stand.art == Dateistand::Art::Unlesbar) {
-        const std::string grund = jetzt.fehler    ? jetzt.fehler->grund
-                                  : jetzt.zuGross ? std::to_string(*jetzt.zuGross) + " bytes"
-                                                  : std::string(kNichtGelesen);
-        melder.melde({einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache), {pfad, grund}),
-                      zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Fehler, Knoepfe::OK});
-        return Speicherergebnis::NichtGespeichert;
+    // read, and whatever reached the file since it was loaded. A file gone
+    // since overwrites nothing. The look at the file and the write hold its
+    // lock together, so nothing another instance writes comes between them;
+    // the questions are asked without it, and the file is looked at again after.
+    Dateistand erwartet = geladen;
+    bool spielGefragt = *datei != kWolfconfig;
+    for (;;) {
+        Schreibsperre sperre;
+        if (auto fehler = sperre.nehmen(pfad)) {
+            melder.melde(schreibfehlerMeldung(*fehler, sprache));
+            return Speicherergebnis::NichtGespeichert;
+        }
+        const Rohinhalt jetzt = rohLesen(pfad);
+        if (geladen.art == Dateistand::Art::Unlesbar || jetzt.stand.art == Dateistand::Art::Unlesbar) {
+            sperre.freigeben();
+            const std::string grund = jetzt.fehler    ? jetzt.fehler->grund
+                                      : jetzt.zuGross ? std::to_string(*jetzt.zuGross) + " bytes"
+                                                      : std::string(kNichtGelesen);
+            melder.melde({einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache), {pfad, grund}),
+                          zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Fehler, Knoepfe::OK});
+            return Speicherergebnis::NichtGespeichert;
+        }
+        const bool geaendert = jetzt.stand != erwartet && jetzt.stand.art != Dateistand::Art::Fehlt;
+        if (!geaendert && spielGefragt) {
+            if (auto fehler = ersetzen(pfad, bytes)) {
+                sperre.freigeben();
+                melder.melde(schreibfehlerMeldung(*fehler, sprache));
+                return Speicherergebnis::NichtGespeichert;
+            }
+            geladen = gelesenerStand(bytes);
+            return Speicherergebnis::Gespeichert;
+        }
+        sperre.freigeben();
+        if (geaendert) {
+            const int antwort = melder.melde({einsetzen(zusatztext(Zusatztext::EditorGeaendert, sprache), {pfad}),
+                                              zusatztext(Zusatztext::EditorGeaendertTitel, sprache), Symbol::Frage,
+                                              Knoepfe::JaNeinAbbrechen});
+            if (antwort == IDYES) return Speicherergebnis::NeuLaden;
+            if (antwort != IDNO) return Speicherergebnis::NichtGespeichert;
+            erwartet = jetzt.stand;  // the player has chosen to write over this
+        }
+        if (!spielGefragt) {
+            if (!trotzSpielSchreiben(melder, programme, sprache)) return Speicherergebnis::NichtGespeichert;
+            spielGefragt = true;
+        }
     }
-    if (jetzt.stand != geladen && jetzt.stand.art != Dateistand::Art::Fehlt) {
-        const int antwort = melder.melde({einsetzen(zusatztext(Zusatztext::EditorGeaendert, sprache), {pfad}),
-                                          zusatztext(Zusatztext::EditorGeaendertTitel, sprache), Symbol::Frage,
-                                          Knoepfe::JaNeinAbbrechen});
-        if (antwort == IDYES) return Speicherergebnis::NeuLaden;
-        if (antwort != IDNO) return Speicherergebnis::NichtGespeichert;
-    }
-
-    if (*datei == kWolfconfig && !trotzSpielSchreiben(melder, programme, sprache))
-        return Speicherergebnis::NichtGespeichert;
-    const std::string bytes = Speichertext(text.bytes);
-    if (auto fehler = ersetzen(pfad, bytes)) {
-        melder.melde(schreibfehlerMeldung(*fehler, sprache));
-        return Speicherergebnis::NichtGespeichert;
-    }
-    geladen = gelesenerStand(bytes);
-    return Speicherergebnis::Gespeichert;
 }

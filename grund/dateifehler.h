@@ -2,15 +2,45 @@
 // Why a file could not be read or written, as the program reports it.
 #include <string>
 #include <string_view>
+#include <vector>
+
+// What the program did with what an interrupted write of its own had left
+// beside a file (see aufraeumen.h). Names in Windows-1252, as in a message.
+struct Aufraeumschritt {
+    enum class Art {
+        Zurueckgelegt,  // the file's old text was put back from the copy
+        KopieEntfernt,  // the file is whole; the copy of its old text was removed
+        NeueEntfernt,   // the file had just been created by the write and was removed
+        NichtZurueck,   // the old text could not be put back; the copy stays
+    } art;
+    std::string datei;
+    std::string kopie = {};  // the copy of the old text
+    std::string grund = {};  // NichtZurueck: the system's message
+    bool operator==(const Aufraeumschritt&) const = default;
+};
+
+// A file of a set that kept its new text when the set could not be put back,
+// and where its old text lies.
+struct NichtZurueckgesetzt {
+    std::string datei;
+    std::string altLiegt;
+    bool operator==(const NichtZurueckgesetzt&) const = default;
+};
 
 // Why a file could not be read or written: the file and the system's reason.
 struct Dateifehler {
+    enum class Art {
+        System,       // the system refused: `grund` says why
+        Gesperrt,     // another instance of the program was writing the file
+        Aufgeraeumt,  // nothing was written: what an interrupted write had left was put in order first
+    };
     std::string pfad;   // Windows-1252, as the program names the file
     std::string grund;  // the system's message
     // When a set of files could not be put back as it was after this failure:
-    // the file that kept its new text, and where its old text lies.
-    std::string nichtZurueck = {};
-    std::string altLiegt = {};
+    // every file that kept its new text, with where its old text lies.
+    std::vector<NichtZurueckgesetzt> nichtZurueck = {};
+    Art art = Art::System;
+    std::vector<Aufraeumschritt> aufgeraeumt = {};  // Aufgeraeumt: what was done
 };
 
 // The failure of the file with the system's message for `fehlernummer` (an

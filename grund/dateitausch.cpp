@@ -1,9 +1,10 @@
 #include "grund/dateitausch.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <algorithm>
-#include <random>
+
+#include "grund/hilfsdateien.h"
+#include "grund/schreibschritte.h"
 
 #ifdef _WIN32
 #ifndef NOMINMAX
@@ -27,13 +28,8 @@
 
 namespace fs = std::filesystem;
 
-namespace {
-
-constexpr int kVersuche = 16;  // names already taken are passed over this often
-
 #ifdef _WIN32
-// The errno value of a Windows error, for the reason in a message.
-int fehlernummer(DWORD code) {
+int windowsFehler(unsigned long code) {
     switch (code) {
         case ERROR_FILE_NOT_FOUND:
         case ERROR_PATH_NOT_FOUND: return ENOENT;
@@ -48,8 +44,14 @@ int fehlernummer(DWORD code) {
         default: return EIO;
     }
 }
+#endif
 
-int letzterFehler() { return fehlernummer(GetLastError()); }
+namespace {
+
+constexpr int kVersuche = 16;  // names already taken are passed over this often
+
+#ifdef _WIN32
+int letzterFehler() { return windowsFehler(GetLastError()); }
 
 int schreibeAlles(HANDLE datei, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -62,21 +64,15 @@ int schreibeAlles(HANDLE datei, std::string_view bytes) {
     return FlushFileBuffers(datei) ? 0 : letzterFehler();
 }
 
-Neuanlage anlegen(const fs::path& ziel, std::string_view bytes) {
-    for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        Neuanlage neu{zufallsnameDaneben(ziel)};
-        HANDLE datei = CreateFileW(neu.name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                   nullptr);
-        if (datei == INVALID_HANDLE_VALUE) {
-            const DWORD code = GetLastError();
-            if (code == ERROR_FILE_EXISTS || code == ERROR_ALREADY_EXISTS) continue;
-            return {{}, fehlernummer(code)};
-        }
-        neu.fehler = schreibeAlles(datei, bytes);
-        if (!CloseHandle(datei) && !neu.fehler) neu.fehler = letzterFehler();
-        return neu;
-    }
-    return {{}, EEXIST};
+// Windows gives a new file its folder's security settings; ReplaceFileW
+// carries the old file's over when it takes its place.
+Neuanlage anlegenAn(const fs::path& name, const fs::path&, std::string_view bytes) {
+    HANDLE datei = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (datei == INVALID_HANDLE_VALUE) return {{}, letzterFehler()};
+    Neuanlage neu{name};
+    neu.fehler = schreibeAlles(datei, bytes);
+    if (!CloseHandle(datei) && !neu.fehler) neu.fehler = letzterFehler();
+    return neu;
 }
 #else
 }  // namespace
@@ -132,7 +128,11 @@ int liesGanz(const fs::path& datei, std::string& bytes) {
 int schreibeVorOrt(const fs::path& datei, std::string_view bytes) {
     const int nummer = oeffneRegulaer(datei, O_WRONLY);
     if (nummer < 0) return errno;
-    int fehler = ::ftruncate(nummer, 0) == 0 ? schreibeAlles(nummer, bytes) : errno;
+    int fehler = ::ftruncate(nummer, 0) == 0 ? 0 : errno;
+    if (!fehler) {
+        schreibschritt("emptied in place");
+        fehler = schreibeAlles(nummer, bytes);
+    }
     if (::close(nummer) != 0 && !fehler) fehler = errno;
     return fehler;
 }
@@ -206,36 +206,20 @@ int rechteUebernehmen(int datei, const fs::path& ziel) {
     return attributeUebernehmen(datei, ziel);
 }
 
-Neuanlage anlegen(const fs::path& ziel, std::string_view bytes) {
-    for (int versuch = 0; versuch < kVersuche; ++versuch) {
-        Neuanlage neu{zufallsnameDaneben(ziel)};
-        // Readable by the owner alone until it has the old file's rights.
-        const int datei = ::open(neu.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-        if (datei < 0 && errno == EEXIST) continue;
-        if (datei < 0) return {{}, errno};
-        neu.fehler = schreibeAlles(datei, bytes);
-        if (!neu.fehler) neu.fehler = rechteUebernehmen(datei, ziel);
-        if (::close(datei) != 0 && !neu.fehler) neu.fehler = errno;
-        return neu;
-    }
-    return {{}, EEXIST};
+// Readable by the owner alone until it has the old file's rights.
+Neuanlage anlegenAn(const fs::path& name, const fs::path& vorbild, std::string_view bytes) {
+    const int datei = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (datei < 0) return {{}, errno};
+    Neuanlage neu{name};
+    neu.fehler = schreibeAlles(datei, bytes);
+    if (!neu.fehler) neu.fehler = rechteUebernehmen(datei, vorbild);
+    if (::close(datei) != 0 && !neu.fehler) neu.fehler = errno;
+    return neu;
 }
 #endif
 
-}  // namespace
-
-fs::path zufallsnameDaneben(const fs::path& ziel) {
-    std::random_device zufall;
-    const unsigned long long zahl = (static_cast<unsigned long long>(zufall()) << 32) ^ zufall();
-    char anhang[32];
-    std::snprintf(anhang, sizeof anhang, ".quorvel-%016llx", zahl);
-    fs::path name = ziel;
-    name += anhang;
-    return name;
-}
-
-Neuanlage neueDateiDaneben(const fs::path& ziel, std::string_view bytes) {
-    Neuanlage neu = anlegen(ziel, bytes);
+// A file half written goes again.
+Neuanlage ganzOderNichts(Neuanlage neu) {
     if (neu.fehler && !neu.name.empty()) {
         std::error_code ec;
         fs::remove(neu.name, ec);
@@ -244,29 +228,59 @@ Neuanlage neueDateiDaneben(const fs::path& ziel, std::string_view bytes) {
     return neu;
 }
 
-int tauschen(const fs::path& neu, const fs::path& ziel, const fs::path& alt) {
+}  // namespace
+
+Neuanlage neueDateiDaneben(const fs::path& ziel, std::string_view bytes) {
+    for (int versuch = 0; versuch < kVersuche; ++versuch) {
+        Neuanlage neu = anlegenAn(hilfsname(ziel, Hilfsart::Neu, zufallszahl()), ziel, bytes);
+        if (neu.fehler == EEXIST && neu.name.empty()) continue;
+        return ganzOderNichts(std::move(neu));
+    }
+    return {{}, EEXIST};
+}
+
+Neuanlage neueDateiAn(const fs::path& name, const fs::path& vorbild, std::string_view bytes) {
+    return ganzOderNichts(anlegenAn(name, vorbild, bytes));
+}
+
+int altBehalten(const fs::path& ziel, const fs::path& alt) {
+    std::error_code ec;
+    if (fs::is_directory(ziel, ec)) return EISDIR;
+#ifdef _WIN32
+    if (CreateHardLinkW(alt.c_str(), ziel.c_str(), nullptr)) return 0;
+    return CopyFileW(ziel.c_str(), alt.c_str(), TRUE) ? 0 : letzterFehler();
+#else
+    if (::link(ziel.c_str(), alt.c_str()) == 0) return 0;
+    std::string bytes;
+    if (const int fehler = liesGanz(ziel, bytes)) return fehler;
+    return neueDateiAn(alt, ziel, bytes).fehler;
+#endif
+}
+
+int tauschen(const fs::path& neu, const fs::path& ziel) {
     std::error_code ec;
     const fs::file_status stand = fs::status(ziel, ec);
     if (fs::is_directory(stand)) return EISDIR;
-    const bool gabEs = fs::exists(stand);
 #ifdef _WIN32
-    if (!gabEs) return MoveFileExW(neu.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : letzterFehler();
-    // Without a name for the old file, a failure in the middle could lose it.
-    const fs::path sicherung = alt.empty() ? zufallsnameDaneben(ziel) : alt;
-    if (ReplaceFileW(ziel.c_str(), neu.c_str(), sicherung.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
-                     nullptr)) {
-        if (alt.empty()) DeleteFileW(sicherung.c_str());
-        return 0;
+    if (!fs::exists(stand)) return MoveFileExW(neu.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : letzterFehler();
+    // ReplaceFileW may fail half-way and leave the old file under a name of
+    // the system's choosing: a second link keeps it under one of ours, which
+    // gives it its name back then.
+    const fs::path alt = hilfsname(ziel, Hilfsart::Alt, zufallszahl());
+    if (const int fehler = altBehalten(ziel, alt)) return fehler;
+    schreibschritt("old file kept");
+    int fehler = 0;
+    if (!ReplaceFileW(ziel.c_str(), neu.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        fehler = letzterFehler();
+        if (!fs::exists(fs::symlink_status(ziel, ec))) {
+            verschieben(alt, ziel);
+            return fehler;
+        }
     }
-    const DWORD code = GetLastError();
-    if (code == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) verschieben(sicherung, ziel);  // the old file went aside
-    return fehlernummer(code);
-#else
-    if (gabEs && !alt.empty() && ::rename(ziel.c_str(), alt.c_str()) != 0) return errno;
-    if (::rename(neu.c_str(), ziel.c_str()) == 0) return 0;
-    const int fehler = errno;
-    if (gabEs && !alt.empty()) verschieben(alt, ziel);
+    DeleteFileW(alt.c_str());
     return fehler;
+#else
+    return ::rename(neu.c_str(), ziel.c_str()) == 0 ? 0 : errno;
 #endif
 }
 

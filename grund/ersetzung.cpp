@@ -1,46 +1,39 @@
 #include "grund/ersetzung.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
 #include "grund/dateischutz.h"
 #include "grund/dateitausch.h"
-
-#ifndef _WIN32
-#include <sys/stat.h>
-#endif
+#include "grund/hilfsdateien.h"
+#include "grund/linkziel.h"
+#include "grund/schreibschritte.h"
 
 namespace fs = std::filesystem;
 
-std::optional<fs::path> linkziel(const fs::path& pfad) {
+Ersetzungssatz::Ersetzungssatz() : nummer_(zufallszahl()) {}
+
+Ersetzungssatz::~Ersetzungssatz() { abschliessen(); }
+
+void Ersetzungssatz::abschliessen() {
     std::error_code ec;
-    fs::path ziel = pfad;
-    // Link by link, as the system follows them; a circle ends with no file.
-    for (int schritt = 0; schritt < 40; ++schritt) {
-        if (!fs::is_symlink(ziel, ec)) return ziel;
-#ifndef _WIN32
-        struct stat link {}, datei {};
-        if (::lstat(ziel.c_str(), &link) != 0 || ::stat(ziel.c_str(), &datei) != 0 || link.st_uid != datei.st_uid)
-            return std::nullopt;
-#endif
-        const fs::path weiter = fs::read_symlink(ziel, ec);
-        if (ec) return std::nullopt;
-        ziel = (ziel.parent_path() / weiter).lexically_normal();
+    for (Ersatz& ersatz : ersaetze_) {
+        if (!ersatz.neu.empty()) fs::remove(ersatz.neu, ec);
+        if (ersatz.altDa && !ersatz.altBleibt) fs::remove(altpfad(ersatz), ec);
+        ersatz.neu.clear();
+        ersatz.altDa = false;
+        ersatz.sperre.freigeben();
     }
-    return std::nullopt;
 }
 
-Ersetzungssatz::~Ersetzungssatz() {
-    // What was not put in place goes, and so does a copy of an old text that
-    // was not written over.
-    std::error_code ec;
-    for (const Ersatz& ersatz : ersaetze_) {
-        if (!ersatz.neu.empty()) fs::remove(ersatz.neu, ec);
-        if (ersatz.vorOrt && !ersatz.alt.empty()) fs::remove(ersatz.alt, ec);
-    }
+fs::path Ersetzungssatz::altpfad(const Ersatz& ersatz) const {
+    return hilfsname(ersatz.ziel, Hilfsart::Alt, nummer_);
 }
 
 std::optional<Dateifehler> Ersetzungssatz::vorbereiten(const Dateipfad& pfad, std::string_view bytes) {
+    Schreibsperre sperre;
+    if (auto fehler = sperre.nehmen(pfad)) return fehler;
     const auto gefolgt = linkziel(pfad.nativ());
     if (!gefolgt) return Dateifehler{pfad.name(), std::string(kFremderLink)};
     const fs::path& ziel = *gefolgt;
@@ -50,77 +43,121 @@ std::optional<Dateifehler> Ersetzungssatz::vorbereiten(const Dateipfad& pfad, st
     if (fs::exists(stand) && !fs::is_regular_file(stand)) return Dateifehler{pfad.name(), std::string(kKeineDatei)};
     if (const int schutz = schreibschutz(ziel)) return dateifehler(pfad.name(), schutz);
 
+    Ersatz ersatz{pfad.name(), ziel};
+    ersatz.sperre = std::move(sperre);
 #ifndef _WIN32
     // A file with several names keeps them all: it is written in place, and
     // its old text waits beside it, with its rights, until all are done.
     if (fs::hard_link_count(ziel, ec) > 1 && !ec) {
-        Ersatz ersatz{pfad.name(), ziel, {}, {}, true, std::string(bytes)};
+        ersatz.art = Ersatzart::VorOrt;
+        ersatz.inhalt = std::string(bytes);
         if (const int fehler = liesGanz(ziel, ersatz.altInhalt)) return dateifehler(pfad.name(), fehler);
-        Neuanlage kopie = neueDateiDaneben(ziel, ersatz.altInhalt);
+        Neuanlage kopie = neueDateiAn(altpfad(ersatz), ziel, ersatz.altInhalt);
         if (kopie.fehler) return dateifehler(pfad.name(), kopie.fehler);
-        ersatz.alt = std::move(kopie.name);
+        ersatz.altDa = true;
         ersaetze_.push_back(std::move(ersatz));
+        schreibschritt("old text copied");
         return std::nullopt;
     }
 #endif
 
     Neuanlage neu = neueDateiDaneben(ziel, bytes);
     if (neu.fehler) return dateifehler(pfad.name(), neu.fehler);
-    ersaetze_.push_back({pfad.name(), ziel, std::move(neu.name), {}});
+    ersatz.neu = std::move(neu.name);
+    ersaetze_.push_back(std::move(ersatz));
+    schreibschritt("new text written");
     return std::nullopt;
 }
 
 std::optional<Dateifehler> Ersetzungssatz::einsetzen() {
     std::error_code ec;
+    // One file replaced at once needs no way back: it is old or new at every
+    // moment. Several, or one written in place, leave the note first.
+    const bool mitVermerk = ersaetze_.size() > 1 || std::any_of(ersaetze_.begin(), ersaetze_.end(), [](const Ersatz& e) {
+                                return e.art == Ersatzart::VorOrt;
+                            });
+    if (mitVermerk) {
+        std::vector<Satzeintrag> eintraege;
+        for (Ersatz& ersatz : ersaetze_) {
+            if (ersatz.art != Ersatzart::VorOrt)
+                ersatz.art = fs::exists(fs::symlink_status(ersatz.ziel, ec)) ? Ersatzart::Getauscht : Ersatzart::Neu;
+            eintraege.push_back({ersatz.art, ersatz.ziel});
+        }
+        const fs::path vermerk = hilfsname(ersaetze_.front().ziel, Hilfsart::Satz, nummer_);
+        const Neuanlage notiz = neueDateiAn(vermerk, vermerk, satzvermerk(vermerk.parent_path(), eintraege));
+        if (notiz.fehler) return dateifehler(ersaetze_.front().name, notiz.fehler);
+        vermerk_ = vermerk;
+        schreibschritt("note written");
+    }
+
     for (std::size_t i = 0; i < ersaetze_.size(); ++i) {
         Ersatz& ersatz = ersaetze_[i];
         int fehler = 0;
-        if (ersatz.vorOrt) {
+        if (ersatz.art == Ersatzart::VorOrt) {
 #ifndef _WIN32
             fehler = schreibeVorOrt(ersatz.ziel, ersatz.inhalt);
 #endif
         } else {
-            // The last file needs no way back: nothing can fail after it.
-            if (i + 1 < ersaetze_.size()) ersatz.alt = zufallsnameDaneben(ersatz.ziel);
-            fehler = tauschen(ersatz.neu, ersatz.ziel, ersatz.alt);
+            if (mitVermerk && ersatz.art == Ersatzart::Getauscht) {
+                fehler = altBehalten(ersatz.ziel, altpfad(ersatz));
+                ersatz.altDa = !fehler;
+                if (!fehler) schreibschritt("old file kept");
+            }
+            if (!fehler) fehler = tauschen(ersatz.neu, ersatz.ziel);
+            // The file is still the old one: its second name goes again.
+            if (fehler && ersatz.altDa) {
+                fs::remove(altpfad(ersatz), ec);
+                ersatz.altDa = false;
+            }
         }
         if (fehler) {
             Dateifehler meldung = dateifehler(ersatz.name, fehler);
             // A file written in place but not to its end gets its old text back first.
-            zuruecknehmen(i + (ersatz.vorOrt ? 1 : 0), meldung);
+            zuruecknehmen(i + (ersatz.art == Ersatzart::VorOrt ? 1 : 0), meldung);
+            abschliessen();
             return meldung;
         }
         ersatz.neu.clear();
+        schreibschritt("file in place");
     }
-    for (Ersatz& ersatz : ersaetze_)
-        if (!ersatz.alt.empty()) {
-            fs::remove(ersatz.alt, ec);
-            ersatz.alt.clear();
-        }
+    // All are in place: from here on nothing is put back.
+    if (!vermerk_.empty()) {
+        fs::remove(vermerk_, ec);
+        vermerk_.clear();
+        schreibschritt("note removed");
+    }
+    abschliessen();
     return std::nullopt;
 }
 
 void Ersetzungssatz::zuruecknehmen(std::size_t anzahl, Dateifehler& fehler) {
     std::error_code ec;
+    const std::size_t schonGenannt = fehler.nichtZurueck.size();
     for (std::size_t i = anzahl; i-- > 0;) {
         Ersatz& ersatz = ersaetze_[i];
         int zurueck = 0;
-        if (ersatz.vorOrt) {
+        switch (ersatz.art) {
+            case Ersatzart::VorOrt:
 #ifndef _WIN32
-            // An old text that does not fit again leaves the new one whole.
-            zurueck = schreibeVorOrt(ersatz.ziel, ersatz.altInhalt);
-            if (zurueck) (void)schreibeVorOrt(ersatz.ziel, ersatz.inhalt);
+                // An old text that does not fit again leaves the new one whole.
+                zurueck = schreibeVorOrt(ersatz.ziel, ersatz.altInhalt);
+                if (zurueck) (void)schreibeVorOrt(ersatz.ziel, ersatz.inhalt);
 #endif
-        } else if (fs::exists(fs::symlink_status(ersatz.alt, ec))) {
-            zurueck = verschieben(ersatz.alt, ersatz.ziel);
-        } else {
-            fs::remove(ersatz.ziel, ec);  // it did not exist before
+                break;
+            case Ersatzart::Getauscht:
+                zurueck = verschieben(altpfad(ersatz), ersatz.ziel);
+                if (!zurueck) ersatz.altDa = false;
+                break;
+            case Ersatzart::Neu: fs::remove(ersatz.ziel, ec); break;
         }
-        if (zurueck && fehler.nichtZurueck.empty()) {
+        if (zurueck) {
             // The old text stays where it lies, and the player is told where.
-            fehler.nichtZurueck = ersatz.name;
-            fehler.altLiegt = Dateipfad(ersatz.alt).name();
-            ersatz.alt.clear();
+            fehler.nichtZurueck.push_back({ersatz.name, Dateipfad(altpfad(ersatz)).name()});
+            ersatz.altBleibt = true;
         }
     }
+    std::reverse(fehler.nichtZurueck.begin() + static_cast<std::ptrdiff_t>(schonGenannt), fehler.nichtZurueck.end());
+    // Left with new text, the files are put back at the next start.
+    if (fehler.nichtZurueck.empty() && !vermerk_.empty()) fs::remove(vermerk_, ec);
+    vermerk_.clear();
 }

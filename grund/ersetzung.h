@@ -1,13 +1,21 @@
 #pragma once
-// Files replaced as a whole, one or several together. The new content of each
-// file is first written to a new file beside it (see dateitausch.h), which
+// Files replaced as a whole, one or several together. Each file's lock is
+// taken first (schreibsperre.h) and held until all are done. The new content
+// of each file is written to a new file beside it (see dateitausch.h), which
 // takes on the file's mode, owner, group and extended attributes; only when
 // all are written do they take their files' places. A file with several names
 // (hard links) is instead written in place, with a copy of its old text kept
-// beside it until all are done, so every name sees the new text. When one
-// file cannot be put in place, those already in place are put back, so the
-// files are all as they were before; should even that fail, the failure names
-// the file that kept its new text and where its old text lies.
+// beside it until all are done, so every name sees the new text.
+//
+// Several files, or one written in place, leave a note beside the first file
+// while they change (satzvermerk.h), and each old file stays under a second
+// name until all are in place, so that every name exists at every moment.
+// When one file cannot be put in place, those already in place are put back,
+// so the files are all as they were before; should even that fail, the
+// failure names every file that kept its new text and where its old text
+// lies, and the note stays, so that the next start puts them back. A program
+// ended in the middle leaves the note too, with the same effect.
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,44 +24,47 @@
 
 #include "grund/dateifehler.h"
 #include "grund/pfad.h"
+#include "grund/satzvermerk.h"
+#include "grund/schreibsperre.h"
 
 class Ersetzungssatz {
 public:
-    Ersetzungssatz() = default;
+    Ersetzungssatz();
     ~Ersetzungssatz();  // what was written and not put in place is removed
     Ersetzungssatz(const Ersetzungssatz&) = delete;
     Ersetzungssatz& operator=(const Ersetzungssatz&) = delete;
 
-    // Writes the new content of the file beside it. A file that the player
-    // protected against writing, a folder and anything but a regular file are
-    // refused. A link stays a link: the file it points to is the one replaced,
-    // when linkziel follows it.
+    // Takes the file's lock and writes its new content beside it. A file that
+    // the player protected against writing, a folder and anything but a
+    // regular file are refused. A link stays a link: the file it points to is
+    // the one replaced, when linkziel follows it.
     std::optional<Dateifehler> vorbereiten(const Dateipfad& pfad, std::string_view bytes);
 
     // Puts every prepared file in place, in the order they were prepared:
-    // all of them, or none.
+    // all of them, or none. Afterwards the files' locks are let go.
     std::optional<Dateifehler> einsetzen();
 
 private:
     struct Ersatz {
         std::string name;            // as the program names the file
         std::filesystem::path ziel;  // the file replaced
-        std::filesystem::path neu;   // its new content, while not yet in place
-        std::filesystem::path alt;   // the old file (or a copy of its text) kept aside while others follow
-        bool vorOrt = false;         // written in place: it has several names
+        std::filesystem::path neu = {};  // its new content, while not yet in place
+        Ersatzart art = Ersatzart::Getauscht;
+        bool altDa = false;          // its old text lies beside it (altpfad)
+        bool altBleibt = false;      // and stays there: it could not be put back
         std::string inhalt = {};     // in place: the new text
         std::string altInhalt = {};  // in place: the old text
+        Schreibsperre sperre = {};
     };
+    std::filesystem::path altpfad(const Ersatz& ersatz) const;
+    // Removes what was written and not put in place, and the copies of old
+    // texts no longer needed, then lets the locks go.
+    void abschliessen();
     // Puts the first `anzahl`, already in place, back; the failure `fehler`
-    // gains the file that could not be put back, if one could not.
+    // gains each file that could not be put back.
     void zuruecknehmen(std::size_t anzahl, Dateifehler& fehler);
 
+    std::uint64_t nummer_;           // names the set's note and old texts
+    std::filesystem::path vermerk_;  // the note, while it is there
     std::vector<Ersatz> ersaetze_;
 };
-
-// The file the program writes for `pfad`. A link is followed only when it
-// belongs to the owner of the file it leads to (the rule Linux keeps for links
-// in shared folders), so a link the player made to their own file works, while
-// one that leads to another user's file, or to none, gives nothing. Windows
-// keeps no such owners for links; there every link is followed.
-std::optional<std::filesystem::path> linkziel(const std::filesystem::path& pfad);

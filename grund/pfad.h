@@ -12,6 +12,12 @@ inline constexpr char kTrenner = static_cast<char>(std::filesystem::path::prefer
 
 std::filesystem::path nativerPfad(std::string_view cp1252Pfad);
 
+// Whether the path holds a NUL, where the system would cut it off and open
+// another file than the one named.
+inline bool mitNul(const std::filesystem::path& pfad) {
+    return pfad.native().find(std::filesystem::path::value_type{}) != std::filesystem::path::string_type::npos;
+}
+
 // A file of the program: its folder and a Windows-1252 file name.
 std::filesystem::path programmdatei(const std::filesystem::path& programmordner, std::string_view name);
 

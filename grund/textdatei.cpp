@@ -9,6 +9,9 @@
 #include "grund/dateischutz.h"
 #include "grund/dateitausch.h"
 #include "grund/ersetzung.h"
+#include "grund/linkziel.h"
+#include "grund/schreibschritte.h"
+#include "grund/schreibsperre.h"
 #include "grund/zeilen.h"
 
 #ifdef _WIN32
@@ -64,6 +67,10 @@ Lesedatei::Lesedatei(const Dateipfad& pfad) : pfad_(pfad.name()) {
     // What kind of file this is is decided on the opened file, so nothing can
     // be swapped in between; opening does not wait for a pipe's writer.
     const fs::path& nativ = pfad.nativ();
+    if (mitNul(nativ)) {
+        fehlernummer_ = EINVAL;
+        return;
+    }
 #ifdef _WIN32
     const int nummer = ::_wopen(nativ.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
     if (nummer < 0) {
@@ -249,8 +256,10 @@ std::optional<Dateifehler> Schreibdatei::schliessen() {
     return modus_ == Modus::Anhaengen ? anhaengen(pfad_, inhalt_) : ersetzen(pfad_, inhalt_);
 }
 
+namespace {
+
 #ifdef _WIN32
-std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes) {
+std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::string_view bytes) {
     const fs::path& nativ = pfad.nativ();
     std::error_code ec;
     const bool gabEs = fs::exists(nativ, ec);
@@ -273,7 +282,7 @@ std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view byt
     return dateifehler(pfad.name(), fehlernummer);
 }
 #else
-std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes) {
+std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::string_view bytes) {
     const auto ziel = linkziel(pfad.nativ());
     if (!ziel) return Dateifehler{pfad.name(), std::string(kFremderLink)};
     if (const int schutz = schreibschutz(*ziel)) return dateifehler(pfad.name(), schutz);
@@ -315,6 +324,16 @@ std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view byt
     return dateifehler(pfad.name(), fehlernummer);
 }
 #endif
+
+}  // namespace
+
+std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes) {
+    Schreibsperre sperre;
+    if (auto fehler = sperre.nehmen(pfad)) return fehler;
+    auto fehler = anhaengenUnterSperre(pfad, bytes);
+    if (!fehler) schreibschritt("appended");
+    return fehler;
+}
 
 std::optional<Dateifehler> ersetzen(const Dateipfad& pfad, std::string_view bytes) {
     Ersetzungssatz satz;

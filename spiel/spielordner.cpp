@@ -3,7 +3,9 @@
 #include <cerrno>
 #include <system_error>
 
+#include "grund/aufraeumen.h"
 #include "grund/pfad.h"
+#include "grund/schreibsperre.h"
 #include "app/zusatztexte.h"
 
 std::optional<bool> Autoexecpruefen(std::string_view pfad) {
@@ -27,6 +29,11 @@ std::optional<bool> Autoexecpruefen(std::string_view pfad) {
 }
 
 std::optional<Dateifehler> Autoexecergaenzen(std::string_view pfad) {
+    // Another instance may have added the line since it was looked for: the
+    // look and the append hold the file's lock together.
+    Schreibsperre sperre;
+    if (auto fehler = sperre.nehmen(std::string(pfad))) return fehler;
+    if (Autoexecpruefen(pfad) == true) return std::nullopt;
     Schreibdatei datei(std::string(pfad), Schreibdatei::Modus::Anhaengen);
     datei.Zeileschreiben();
     datei.Zeileschreiben(kExeczeile);
@@ -68,6 +75,11 @@ void Spielordnervorbereitung(const Programmzustand& zustand, const std::filesyst
                              Meldungsgeber& meldungen) {
     const auto& catalog = zustand.Catalog;
     const std::string autoexec = zustand.Spielpfad + std::string(kAutoexec);
+
+    // What an interrupted write left in the game folder is put in order
+    // before anything is written there.
+    const std::vector<Aufraeumschritt> aufgeraeumt = Aufraeumen(nativerPfad(zustand.Spielpfad));
+    if (!aufgeraeumt.empty()) meldungen.melde(aufraeumMeldung(aufgeraeumt, zustand.Catalogdatei));
 
     const auto gefunden = Autoexecpruefen(autoexec);
     bool stufeA = gefunden.has_value();

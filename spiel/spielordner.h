@@ -18,7 +18,7 @@ inline constexpr std::string_view kAliasversion = "//05";
 // the file cannot be opened or read. Reads in bounded memory.
 std::optional<bool> Autoexecpruefen(std::string_view pfad);
 
-// Appends an empty line and the exec line.
+// Appends an empty line and the exec line, unless the file holds it by then.
 std::optional<Dateifehler> Autoexecergaenzen(std::string_view pfad);
 
 // The first field of the alias copy, as far as it matters for the marker (at
@@ -37,5 +37,6 @@ struct Aliaskopierfehler {
 std::optional<Aliaskopierfehler> Aliaskopieren(const Dateipfad& quelle, const Dateipfad& kopie);
 
 // The whole preparation with its notices, for the game directory of the state.
+// First, what an interrupted write left there is put in order (aufraeumen.h).
 void Spielordnervorbereitung(const Programmzustand& zustand, const std::filesystem::path& programmordner,
                              Meldungsgeber& meldungen);

@@ -1,6 +1,8 @@
 #include "app/fenster/programmstart.h"
 
 #include "app/einstellungen.h"
+#include "app/zusatztexte.h"
+#include "grund/aufraeumen.h"
 #include "app/fenster/catalogeinlesen.h"
 #include "app/fenster/ersteinrichtung.h"
 #include "app/fenster/sprachfenster.h"
@@ -17,16 +19,29 @@ std::string titelMitVersion(const Programmwerte& werte) {
 // Everything here happens before the start window is visible.
 void Startfenster::Programmstart() {
     Umgebung& umgebung = umgebung_;
-    const Programmwerte& werte = umgebung.plattform.werte();
-    if (Einstellungenlesen(werte.einstellungsordner, umgebung.zustand)) {
+    Plattform& plattform = umgebung.plattform;
+    const Programmwerte& werte = plattform.werte();
+    // What an interrupted write left beside the settings file is put in order
+    // before it is read; the box says so once the language is known.
+    const std::vector<Aufraeumschritt> aufgeraeumt = Aufraeumen(werte.einstellungsordner);
+    const auto aufgeraeumtMelden = [&] {
+        if (!aufgeraeumt.empty()) plattform.melde(aufraeumMeldung(aufgeraeumt, umgebung.zustand.Catalogdatei));
+    };
+    const Einstellungslesung gelesen = Einstellungenlesen(werte.einstellungsordner, umgebung.zustand);
+    if (gelesen) {
         Catalogeinlesen(umgebung);
         Sprache();
-        Spielordnervorbereitung(umgebung.zustand, werte.datenordner, umgebung.plattform);
+        aufgeraeumtMelden();
+        Spielordnervorbereitung(umgebung.zustand, werte.datenordner, plattform);
         setzeTitel(titelMitVersion(werte));
         return;
     }
+    if (gelesen.beschaedigt)
+        plattform.melde(beschaedigtMeldung(Dateipfad(programmdatei(werte.einstellungsordner, kEinstellungsdatei)).name(),
+                                           *gelesen.beschaedigt, umgebung.zustand.Catalogdatei));
     umgebung.fenster.zeigeModal<Sprachfenster>();
     Catalogeinlesen(umgebung);
+    aufgeraeumtMelden();
     Ersteinrichtung(umgebung);
     Sprache();
 }

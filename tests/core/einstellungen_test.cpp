@@ -15,7 +15,7 @@ Gelesen lese(const std::string& inhalt) {
     TempOrdner programm;
     programm.datei("quorvel_rtcw.cfg", inhalt);
     Gelesen g{false, {}};
-    g.ok = Einstellungenlesen(programm.wurzel().string(), g.zustand);
+    g.ok = static_cast<bool>(Einstellungenlesen(programm.wurzel().string(), g.zustand));
     return g;
 }
 

@@ -8,8 +8,10 @@
 #include <functional>
 #include <set>
 
+#include "grund/aufraeumen.h"
 #include "grund/dateitausch.h"
 #include "grund/ersetzung.h"
+#include "grund/hilfsdateien.h"
 #include "grund/textdatei.h"
 #include "testdateien.h"
 
@@ -180,9 +182,9 @@ TEST(Ersetzen, NameDerNeuenDateiIstNichtVorherzusagen) {
     const fs::path ziel = ordner.wurzel() / "bindnam.cfg";
     std::set<fs::path> gesehen;
     for (int i = 0; i < 1000; ++i) {
-        const fs::path name = zufallsnameDaneben(ziel);
+        const fs::path name = hilfsname(ziel, Hilfsart::Neu, zufallszahl());
         EXPECT_EQ(name.parent_path(), ziel.parent_path());
-        EXPECT_EQ(name.filename().string().rfind("bindnam.cfg.", 0), 0u) << name;
+        EXPECT_EQ(name.filename().string().rfind("bindnam.cfg.quorvel-neu-", 0), 0u) << name;
         gesehen.insert(name);
     }
     EXPECT_EQ(gesehen.size(), 1000u);
@@ -306,44 +308,59 @@ TEST(Ersetzen, HartVerlinkteDateiBehaeltAlleNamen) {
 #endif
 }
 
-// When putting the first file back fails too (here: the disk is full for
-// its old text, which is longer), the failure says which file kept its new
-// text and where its old text lies, and the box never claims nothing changed.
-TEST_F(Satz, MisslungenesZuruecksetzenNenntDieDatei) {
+// When putting the files back fails too (here: the disk is full for their
+// old texts, which are longer), the failure names every file that kept its
+// new text and where its old text lies, and the box never claims nothing
+// changed. The set's note stays, and the next start puts both back.
+TEST_F(Satz, MisslungenesZuruecksetzenNenntJedeDatei) {
 #ifndef __linux__
     GTEST_SKIP() << "only Linux limits the size of a process's files";
 #else
     const std::string alt(4096, 'a');
-    ordner.datei("a.cfg", alt);
-    fs::create_hard_link(ordner.pfad("a.cfg"), ordner.pfad("a2.cfg"));
+    for (const char* name : {"a", "d"}) {
+        ordner.datei(std::string(name) + ".cfg", alt);
+        fs::create_hard_link(ordner.pfad(std::string(name) + ".cfg"), ordner.pfad(std::string(name) + "2.cfg"));
+    }
     const pid_t kind = fork();
     if (kind == 0) {
         Ersetzungssatz satz;
-        if (satz.vorbereiten(ordner.pfad("a.cfg"), "neu a") || satz.vorbereiten(ordner.pfad("b.cfg"), "neu b")) _exit(2);
+        if (satz.vorbereiten(ordner.pfad("a.cfg"), "neu a") || satz.vorbereiten(ordner.pfad("d.cfg"), "neu d") ||
+            satz.vorbereiten(ordner.pfad("b.cfg"), "neu b"))
+            _exit(2);
         for (const auto& eintrag : fs::directory_iterator(ordner.wurzel()))
-            if (eintrag.path().filename().string().rfind("b.cfg.", 0) == 0) fs::remove(eintrag.path());
+            if (eintrag.path().filename().string().rfind("b.cfg.quorvel-neu-", 0) == 0) fs::remove(eintrag.path());
         signal(SIGXFSZ, SIG_IGN);
-        const rlimit grenze{100, 100};
+        const rlimit grenze{1024, 1024};
         if (setrlimit(RLIMIT_FSIZE, &grenze) != 0) _exit(3);
         const auto fehler = satz.einsetzen();
-        if (!fehler || fehler->pfad != ordner.pfad("b.cfg") || fehler->nichtZurueck != ordner.pfad("a.cfg")) _exit(4);
-        if (lies(fehler->altLiegt) != alt) _exit(5);
+        if (!fehler || fehler->pfad != ordner.pfad("b.cfg") || fehler->nichtZurueck.size() != 2) _exit(4);
+        if (fehler->nichtZurueck[0].datei != ordner.pfad("a.cfg") || fehler->nichtZurueck[1].datei != ordner.pfad("d.cfg"))
+            _exit(5);
+        for (const NichtZurueckgesetzt& datei : fehler->nichtZurueck)
+            if (lies(datei.altLiegt) != alt) _exit(6);
         const Meldung box = schreibfehlerMeldung(*fehler, "Englisch.txt", Zusatztext::NamensdateienAlt);
-        if (box.text.find(fehler->altLiegt) == std::string::npos || box.text.find("none of") != std::string::npos)
-            _exit(6);
+        for (const NichtZurueckgesetzt& datei : fehler->nichtZurueck)
+            if (box.text.find(datei.datei) == std::string::npos || box.text.find(datei.altLiegt) == std::string::npos)
+                _exit(7);
+        if (box.text.find("none of") != std::string::npos) _exit(8);
         _exit(0);
     }
     int status = 0;
     waitpid(kind, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(lies(ordner.pfad("a.cfg")), "neu a");
-    EXPECT_EQ(lies(ordner.pfad("a2.cfg")), "neu a");
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    for (const char* name : {"a.cfg", "a2.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), "neu a");
+    for (const char* name : {"d.cfg", "d2.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), "neu d");
     EXPECT_EQ(lies(ordner.pfad("b.cfg")), "alt b");
-    std::size_t kopien = 0;
-    for (const auto& eintrag : fs::directory_iterator(ordner.wurzel()))
-        if (eintrag.path().filename().string().rfind("a.cfg.", 0) == 0 && lies(eintrag.path()) == alt) ++kopien;
-    EXPECT_EQ(kopien, 1u) << "the old text is kept beside the file";
+
+    const std::vector<Aufraeumschritt> schritte = Aufraeumen(ordner.wurzel());
+    ASSERT_EQ(schritte.size(), 2u);
+    EXPECT_EQ(schritte[0].art, Aufraeumschritt::Art::Zurueckgelegt);
+    EXPECT_EQ(schritte[0].datei, ordner.pfad("d.cfg"));
+    EXPECT_EQ(schritte[1].datei, ordner.pfad("a.cfg"));
+    for (const char* name : {"a.cfg", "a2.cfg", "d.cfg", "d2.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), alt) << name;
+    EXPECT_EQ(lies(ordner.pfad("b.cfg")), "alt b");
+    EXPECT_EQ(namen(ordner), (std::set<std::string>{"a.cfg", "a2.cfg", "b.cfg", "d.cfg", "d2.cfg"}));
 #endif
 }
 

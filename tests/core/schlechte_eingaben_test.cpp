@@ -112,7 +112,7 @@ const Leser kLeser[] = {
     {"settings", "quorvel_rtcw.cfg",
      [](TempOrdner& programm, TempOrdner&) {
          Programmzustand zustand;
-         return int{Einstellungenlesen(programm.wurzel(), zustand)};
+         return Einstellungenlesen(programm.wurzel(), zustand) ? 1 : 0;
      }},
     {"catalog", "catalogs/Deutsch.txt",
      [](TempOrdner& programm, TempOrdner&) {

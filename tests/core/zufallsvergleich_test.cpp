@@ -99,12 +99,18 @@ struct Einstellungen {
     std::string spielpfad = "vorher";
     std::int16_t tastatur = -7;
     std::string catalogdatei = "vorher";
+    std::optional<int> beschaedigt;
     bool operator==(const Einstellungen&) const = default;
 };
 
 // The settings reader's rules: line 1 as a whole line (blanks before it and
 // enclosing quotes dropped), then a field that is a number from -32768 to
 // 32767 with blanks around it, then line 3; each value kept as soon as read.
+// A file whole in its form whose line 1 or 3 holds a control character is
+// damaged (the first such line is named), and that line's value is not kept.
+bool mitSteuerzeichen(const std::string& zeile) {
+    return std::any_of(zeile.begin(), zeile.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+}
 Einstellungen einstellungenModell(const std::string& inhalt) {
     Einstellungen e;
     Modell m{inhalt};
@@ -112,7 +118,8 @@ Einstellungen einstellungenModell(const std::string& inhalt) {
     if (!zeile1 || zeile1->size() > kLaengsteEinstellung) return e;
     std::string pfad = zeile1->substr(std::min(zeile1->find_first_not_of(' '), zeile1->size()));
     if (!pfad.empty() && pfad[0] == '"') pfad = pfad.substr(1, pfad.find('"', 1) - 1);
-    e.spielpfad = pfad;
+    const bool pfadBeschaedigt = mitSteuerzeichen(*zeile1);
+    if (!pfadBeschaedigt) e.spielpfad = pfad;
 
     auto feld2 = m.Feldlesen();
     if (!feld2 || feld2->size() > kLaengsteEinstellung) return e;
@@ -130,8 +137,13 @@ Einstellungen einstellungenModell(const std::string& inhalt) {
 
     auto zeile3 = m.Zeilelesen();
     if (!zeile3 || zeile3->size() > kLaengsteEinstellung) return e;
+    if (mitSteuerzeichen(*zeile3)) {
+        e.beschaedigt = pfadBeschaedigt ? 1 : 3;
+        return e;
+    }
     e.catalogdatei = *zeile3;
-    e.gelesen = true;
+    if (pfadBeschaedigt) e.beschaedigt = 1;
+    e.gelesen = !pfadBeschaedigt;
     return e;
 }
 
@@ -232,7 +244,9 @@ TEST(Zufallsvergleich, EinstellungenlesenGleichtDemModell) {
         zustand.Tastatur = -7;
         zustand.Catalogdatei = "vorher";
         Einstellungen gelesen;
-        gelesen.gelesen = Einstellungenlesen(ordner.wurzel().string(), zustand);
+        const Einstellungslesung lesung = Einstellungenlesen(ordner.wurzel().string(), zustand);
+        gelesen.gelesen = lesung.gelesen;
+        gelesen.beschaedigt = lesung.beschaedigt;
         gelesen.spielpfad = zustand.Spielpfad;
         gelesen.tastatur = zustand.Tastatur;
         gelesen.catalogdatei = zustand.Catalogdatei;
@@ -241,6 +255,7 @@ TEST(Zufallsvergleich, EinstellungenlesenGleichtDemModell) {
         ASSERT_EQ(gelesen.spielpfad, erwartet.spielpfad);
         ASSERT_EQ(gelesen.tastatur, erwartet.tastatur);
         ASSERT_EQ(gelesen.catalogdatei, erwartet.catalogdatei);
+        ASSERT_EQ(gelesen.beschaedigt, erwartet.beschaedigt);
     }
 }
 
