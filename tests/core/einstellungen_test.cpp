@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/einstellungen.h"
+#include "app/zusatztexte.h"
 #include "core/testdateien.h"
 
 namespace {
@@ -61,6 +62,58 @@ TEST(Einstellungenlesen, UnbrauchbareDateienFuehrenZurErsteinrichtung) {
     Programmzustand zustand;
     TempOrdner leer;
     EXPECT_FALSE(Einstellungenlesen(leer.wurzel().string(), zustand));
+}
+
+// A NUL or another control character in the game folder or the catalog name
+// damages the file: the line is named, its value is never taken (a path cut
+// at the NUL would be another file), and the first run follows. Line 2 is no
+// number then, which is unusable as before.
+TEST(Einstellungenlesen, SteuerzeichenBeschaedigenDieZeile) {
+    const std::string nul(1, '\0');
+    struct Fall {
+        std::string inhalt;
+        std::optional<int> zeile;
+        std::string catalog;  // what the state holds afterwards
+    };
+    const Fall faelle[] = {
+        {"/opfer/notes.txt" + nul + "/spiel/main/\r\n0\r\nDeutsch.txt\r\n", 1, "Deutsch.txt"},
+        {"/spiel/main/\r\n0" + nul + "\r\nDeutsch.txt\r\n", std::nullopt, "vorher"},
+        {"/spiel/main/\r\n0\r\nDeutsch.txt" + nul + "/x\r\n", 3, "vorher"},
+        {nul + "\r\n0\r\n" + nul + "\r\n", 1, "vorher"},  // both: the first is named
+        {"/spiel/\tmain/\r\n0\r\nDeutsch.txt\r\n", 1, "Deutsch.txt"},
+        {"/spiel/main\n/x/\r\n0\r\nDeutsch.txt\r\n", 1, "Deutsch.txt"},
+        {"/spiel/main/\x7F\r\n0\r\nDeutsch.txt\r\n", 1, "Deutsch.txt"},
+        {"/spiel/main/\r\n0\r\nDeutsch.txt\x1B\r\n", 3, "vorher"},
+        {"/spiel/main/\r\n0\r\n\x01\r\n", 3, "vorher"},
+    };
+    for (const Fall& fall : faelle) {
+        TempOrdner programm;
+        programm.datei("quorvel_rtcw.cfg", fall.inhalt);
+        Programmzustand zustand;
+        zustand.Spielpfad = "vorher";
+        zustand.Catalogdatei = "vorher";
+        const Einstellungslesung gelesen = Einstellungenlesen(programm.wurzel(), zustand);
+        EXPECT_FALSE(gelesen) << fall.inhalt;
+        EXPECT_EQ(gelesen.beschaedigt, fall.zeile) << fall.inhalt;
+        EXPECT_EQ(zustand.Spielpfad, fall.zeile == 1 ? "vorher" : "/spiel/main/") << fall.inhalt;
+        EXPECT_EQ(zustand.Catalogdatei, fall.catalog) << fall.inhalt;
+    }
+    const Meldung box = beschaedigtMeldung("/home/spieler/.config/quorvelrtcw/quorvel_rtcw.cfg", 1, "Englisch.txt");
+    EXPECT_EQ(box.text, "Line 1 of the settings file /home/spieler/.config/quorvelrtcw/quorvel_rtcw.cfg is damaged: it "
+                        "holds a control character. The settings are now made anew.");
+}
+
+// A path that holds a NUL is never opened, cut at the NUL, by any reader or writer.
+TEST(Einstellungenlesen, PfadMitNulWirdNieGeoeffnet) {
+    TempOrdner ordner;
+    const std::string notizen = ordner.datei("notes.txt", "meins\r\n");
+    const std::string pfad = notizen + std::string(1, '\0') + "/spiel/main/wolfconfig_mp.cfg";
+    EXPECT_FALSE(Lesedatei(pfad).offen());
+    for (const auto& fehler : {anhaengen(pfad, "bind k x\r\n"), ersetzen(pfad, "bind k x\r\n")}) {
+        ASSERT_TRUE(fehler);
+        EXPECT_EQ(fehler->grund, std::generic_category().message(EINVAL));
+    }
+    EXPECT_EQ(lies(notizen), "meins\r\n");
 }
 
 TEST(Einstellungenschreiben, SchreibtDreiZeilenMitCrLf) {

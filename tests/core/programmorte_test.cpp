@@ -130,4 +130,26 @@ TEST(Programmorte, EinstellungenLegenIhrenOrdnerAn) {
     EXPECT_NE(fehler->pfad.find("hindernis"), std::string::npos) << fehler->pfad;
 }
 
+// Root with the player's home folder (after su, or sudo -E) makes the
+// configuration folders the player's, as it makes the settings file: the
+// player's own next start can still read and write them.
+TEST(Programmorte, RootLegtOrdnerFuerDenBesitzerAn) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows folders take their parent's security settings; there are no POSIX owners";
+#else
+    if (::geteuid() != 0) GTEST_SKIP() << "only root makes folders for another user";
+    TempOrdner heim;
+    ASSERT_EQ(::chown(heim.wurzel().c_str(), 65534, 65534), 0);
+    const fs::path ordner = heim.wurzel() / ".config" / "quorvelrtcw";
+    ASSERT_FALSE(Einstellungenschreiben(ordner, "/spiel/main/", "0", "Deutsch.txt"));
+    for (const fs::path& pfad : {heim.wurzel() / ".config", ordner, ordner / "quorvel_rtcw.cfg"}) {
+        struct stat angaben {};
+        ASSERT_EQ(::stat(pfad.c_str(), &angaben), 0) << pfad;
+        EXPECT_EQ(angaben.st_uid, 65534u) << pfad;
+        EXPECT_EQ(angaben.st_gid, 65534u) << pfad;
+    }
+    EXPECT_EQ(fs::status(ordner).permissions() & fs::perms::all, fs::perms::owner_all);
+#endif
+}
+
 }  // namespace

@@ -16,7 +16,7 @@
 #endif
 
 // The exit code with which the helper ended itself at the chosen step.
-inline constexpr int kAbgebrochen = 86;
+inline constexpr int kSelbstBeendet = 86;
 
 class Zweitprozess {
 public:

@@ -17,6 +17,8 @@
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
 #include "app/zusatztexte.h"
+#include "grund/hilfsdateien.h"
+#include "grund/satzvermerk.h"
 #include "gui/programmumgebung.h"
 
 namespace {
@@ -410,6 +412,68 @@ TEST_F(Programmstart, NormalerStartZeigtDieHinweiseDerVorbereitung) {
     starte();
     EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D48", std::nullopt, Symbol::Keins, Knoepfe::OK},
                                                            {"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+}
+
+// A settings file damaged by a NUL: its game-folder line points at another
+// file before the NUL. The start names the line and the settings file, runs
+// the first run and never writes to that other file.
+TEST_F(Programmstart, BeschaedigteEinstellungenNennenDieZeileUndRichtenNeuEin) {
+    TempOrdner opfer;
+    const std::string notizen = opfer.datei("notes.txt", "meins\r\n");
+    const std::string nul(1, '\0');
+    struct Fall {
+        std::string inhalt;
+        int zeile;
+        std::string catalog;  // the box's language: the catalog name, when that line is sound
+    };
+    const Fall faelle[] = {
+        {notizen + nul + spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n", 1, "Deutsch.txt"},
+        {spiel.spielpfad() + "\r\n0\r\nDeutsch.txt" + nul + "\r\n", 3, "Englisch.txt"},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.zeile);
+        plattform.vergiss();
+        zustand = Programmzustand{};
+        delete fenster.geladen<Startfenster>();
+        programm.datei("quorvel_rtcw.cfg", fall.inhalt);
+        spiel.datei("autoexec.cfg", "");
+        waehleSprache(&Sprachfenster::opt_deutsch);
+        waehleDatei("autoexec.cfg");
+        Startfenster& start = starte();
+        ASSERT_FALSE(plattform.meldungen().empty());
+        EXPECT_EQ(plattform.meldungen()[0],
+                  beschaedigtMeldung(programm.pfad("quorvel_rtcw.cfg"), fall.zeile, fall.catalog));
+        EXPECT_EQ(plattform.meldungen()[1], (Meldung{"D52", "D53", Symbol::Information, Knoepfe::OK}));
+        EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
+        EXPECT_EQ(lies(notizen), "meins\r\n");
+        EXPECT_TRUE(start.isVisible());
+    }
+}
+
+// What an interrupted write left beside the settings file and in the game
+// folder is put in order at the next start, and one box says what.
+TEST_F(Programmstart, NaechsterStartRaeumtAufUndSagtWas) {
+    eingerichtet();
+    // Beside the settings file: a copy of its old text, the file whole.
+    const std::string kopie = Dateipfad(hilfsname(Dateipfad(programm.pfad("quorvel_rtcw.cfg")).nativ(), Hilfsart::Alt, 7)).name();
+    programm.datei(std::filesystem::path(Dateipfad(kopie).nativ()).filename().string(), "alt");
+    // In the game folder: a set of name files cut off after its first file.
+    const std::string bindnam1 = spiel.datei("bindnam1.cfg", "name \"Neu\"\r\n");
+    const std::filesystem::path nativ1 = Dateipfad(bindnam1).nativ();
+    std::ofstream(hilfsname(nativ1, Hilfsart::Alt, 9), std::ios::binary) << "name \"Alt\"\r\n";
+    std::ofstream(hilfsname(nativ1, Hilfsart::Satz, 9), std::ios::binary)
+        << satzvermerk(nativ1.parent_path(), {{Ersatzart::Getauscht, nativ1}, {Ersatzart::Neu, nativ1.parent_path() / "bindnam2.cfg"}});
+    std::ofstream(hilfsname(nativ1, Hilfsart::Neu, 10), std::ios::binary) << "halb";
+
+    starte();
+    const std::string altName = Dateipfad(hilfsname(nativ1, Hilfsart::Alt, 9)).name();
+    EXPECT_EQ(plattform.meldungen(),
+              (std::vector<Meldung>{
+                  aufraeumMeldung({{Aufraeumschritt::Art::KopieEntfernt, programm.pfad("quorvel_rtcw.cfg"), kopie}}, "Deutsch.txt"),
+                  aufraeumMeldung({{Aufraeumschritt::Art::Zurueckgelegt, bindnam1, altName}}, "Deutsch.txt")}));
+    EXPECT_EQ(lies(bindnam1), "name \"Alt\"\r\n");
+    EXPECT_EQ(dateienIn(spiel.wurzel()).size(), 3u) << "autoexec.cfg, the alias file and bindnam1.cfg";
+    EXPECT_EQ(dateienIn(programm.wurzel()).size(), 2u) << "the settings and the alias source";
 }
 
 TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {

@@ -10,6 +10,7 @@
 //                                                 (exit code 86), or writes to the end (0):
 //       ersetzen PFAD TEXT | anhaengen PFAD TEXT | namen SPIELORDNER NAME NAME ...
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -93,14 +94,16 @@ int abbrechen(const std::vector<fs::path>& a) {
     if (art == "anhaengen") return anhaengen(a.at(3), text(a.at(4))) ? 1 : 0;
     if (art == "namen") {
         Programmzustand zustand;
-        zustand.Spielpfad = text(a.at(3));
+        zustand.Spielpfad = text(a.at(3)) + kTrenner;
         zustand.Catalogdatei = "Englisch.txt";
         std::array<Eingabe, 5> namen;
         const int anzahl = static_cast<int>(a.size()) - 4;
         for (int i = 0; i < anzahl; ++i) namen[static_cast<std::size_t>(i)] = eingabe(text(a.at(4 + i)));
         Scriptmelder melder{IDYES};
         const auto keinSpiel = [] { return std::vector<std::string>{}; };
-        return Namensscriptschreiben(melder, keinSpiel, zustand, anzahl, namen, eingabe("F5"), eingabe("F6")) ? 0 : 1;
+        if (Namensscriptschreiben(melder, keinSpiel, zustand, anzahl, namen, eingabe("F5"), eingabe("F6"))) return 0;
+        for (const Meldung& meldung : melder.meldungen) std::fprintf(stderr, "%s\n", meldung.text.c_str());
+        return 1;
     }
     return 3;
 }
