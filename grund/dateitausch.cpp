@@ -243,44 +243,37 @@ Neuanlage neueDateiAn(const fs::path& name, const fs::path& vorbild, std::string
     return ganzOderNichts(anlegenAn(name, vorbild, bytes));
 }
 
-int altBehalten(const fs::path& ziel, const fs::path& alt) {
-    std::error_code ec;
-    if (fs::is_directory(ziel, ec)) return EISDIR;
-#ifdef _WIN32
-    if (CreateHardLinkW(alt.c_str(), ziel.c_str(), nullptr)) return 0;
-    return CopyFileW(ziel.c_str(), alt.c_str(), TRUE) ? 0 : letzterFehler();
-#else
-    if (::link(ziel.c_str(), alt.c_str()) == 0) return 0;
-    std::string bytes;
-    if (const int fehler = liesGanz(ziel, bytes)) return fehler;
-    return neueDateiAn(alt, ziel, bytes).fehler;
-#endif
-}
-
-int tauschen(const fs::path& neu, const fs::path& ziel) {
+int tauschen(const fs::path& neu, const fs::path& ziel, const fs::path& alt) {
     std::error_code ec;
     const fs::file_status stand = fs::status(ziel, ec);
     if (fs::is_directory(stand)) return EISDIR;
+    const bool gabEs = fs::exists(stand);
 #ifdef _WIN32
-    if (!fs::exists(stand)) return MoveFileExW(neu.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : letzterFehler();
-    // ReplaceFileW may fail half-way and leave the old file under a name of
-    // the system's choosing: a second link keeps it under one of ours, which
-    // gives it its name back then.
-    const fs::path alt = hilfsname(ziel, Hilfsart::Alt, zufallszahl());
-    if (const int fehler = altBehalten(ziel, alt)) return fehler;
-    schreibschritt("old file kept");
-    int fehler = 0;
-    if (!ReplaceFileW(ziel.c_str(), neu.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        fehler = letzterFehler();
-        if (!fs::exists(fs::symlink_status(ziel, ec))) {
-            verschieben(alt, ziel);
-            return fehler;
-        }
+    if (!gabEs) return MoveFileExW(neu.c_str(), ziel.c_str(), MOVEFILE_WRITE_THROUGH) ? 0 : letzterFehler();
+    // Without a name for the old file, a failure in the middle could lose it.
+    const fs::path sicherung = alt.empty() ? hilfsname(ziel, Hilfsart::Alt, zufallszahl()) : alt;
+    if (ReplaceFileW(ziel.c_str(), neu.c_str(), sicherung.c_str(), REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr,
+                     nullptr)) {
+        if (alt.empty()) DeleteFileW(sicherung.c_str());
+        return 0;
     }
-    DeleteFileW(alt.c_str());
-    return fehler;
+    const DWORD code = GetLastError();
+    if (code == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) verschieben(sicherung, ziel);  // the old file went aside
+    return windowsFehler(code);
 #else
-    return ::rename(neu.c_str(), ziel.c_str()) == 0 ? 0 : errno;
+    if (gabEs && !alt.empty()) {
+        if (::link(ziel.c_str(), alt.c_str()) != 0) {
+            // A file system without links (FAT), or a file this user may not link.
+            std::string bytes;
+            if (const int fehler = liesGanz(ziel, bytes)) return fehler;
+            if (const int fehler = neueDateiAn(alt, ziel, bytes).fehler) return fehler;
+        }
+        schreibschritt("old file kept");
+    }
+    if (::rename(neu.c_str(), ziel.c_str()) == 0) return 0;
+    const int fehler = errno;
+    if (gabEs && !alt.empty()) ::unlink(alt.c_str());  // the file is still the old one
+    return fehler;
 #endif
 }
 

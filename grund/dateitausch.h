@@ -22,15 +22,14 @@ Neuanlage neueDateiDaneben(const std::filesystem::path& ziel, std::string_view b
 Neuanlage neueDateiAn(const std::filesystem::path& name, const std::filesystem::path& vorbild,
                       std::string_view bytes);
 
-// Keeps the old file `ziel` under the second name `alt` as well, so that it
-// can be put back and its name is never missing: a second link to it, or a
-// copy with its rights where the file system has no links.
-int altBehalten(const std::filesystem::path& ziel, const std::filesystem::path& alt);
-
-// Puts the new file in the place of `ziel` at once; the name `ziel` names the
-// old file or the new one at every moment. On Windows the old file's
-// attributes and security settings pass to the new one.
-int tauschen(const std::filesystem::path& neu, const std::filesystem::path& ziel);
+// Puts the new file in the place of `ziel` at once. With `alt` the old file
+// stays under that name as well, so that it can be put back; a file that did
+// not exist leaves nothing there. The name `ziel` names the old file or the
+// new one at every moment: elsewhere the old file gets its second name (a
+// link, or a copy with its rights where the file system has no links) before
+// the new one takes its place; on Windows ReplaceFileW does both in one call
+// and passes the old file's attributes and security settings to the new one.
+int tauschen(const std::filesystem::path& neu, const std::filesystem::path& ziel, const std::filesystem::path& alt);
 
 // Moves the file `von` to `nach`, replacing what stands there.
 int verschieben(const std::filesystem::path& von, const std::filesystem::path& nach);

@@ -98,17 +98,10 @@ std::optional<Dateifehler> Ersetzungssatz::einsetzen() {
             fehler = schreibeVorOrt(ersatz.ziel, ersatz.inhalt);
 #endif
         } else {
-            if (mitVermerk && ersatz.art == Ersatzart::Getauscht) {
-                fehler = altBehalten(ersatz.ziel, altpfad(ersatz));
-                ersatz.altDa = !fehler;
-                if (!fehler) schreibschritt("old file kept");
-            }
-            if (!fehler) fehler = tauschen(ersatz.neu, ersatz.ziel);
-            // The file is still the old one: its second name goes again.
-            if (fehler && ersatz.altDa) {
-                fs::remove(altpfad(ersatz), ec);
-                ersatz.altDa = false;
-            }
+            // The old file stays under a second name until all are in place.
+            const bool behalten = mitVermerk && ersatz.art == Ersatzart::Getauscht;
+            fehler = tauschen(ersatz.neu, ersatz.ziel, behalten ? altpfad(ersatz) : fs::path());
+            ersatz.altDa = behalten && !fehler;
         }
         if (fehler) {
             Dateifehler meldung = dateifehler(ersatz.name, fehler);

@@ -139,7 +139,9 @@ TEST(Abbruch, NamenssatzIstGanzAltOderGanzNeu) {
         const bool alles = jetzt.count("bindnam3.cfg") == 1;
         for (const char* name : {"bindnam.cfg", "bindnam1.cfg", "bindnam2.cfg"}) {
             ASSERT_EQ(jetzt.count(name), 1u) << name;
-            if (!alles) EXPECT_EQ(jetzt.at(name), altSatz.at(name)) << name;
+            if (!alles) {
+                EXPECT_EQ(jetzt.at(name), altSatz.at(name)) << name;
+            }
         }
         if (alles) {
             EXPECT_EQ(jetzt.at("bindnam1.cfg"), "name \"Neu1\"\r\n");
@@ -174,16 +176,14 @@ TEST(Abbruch, VorDemSchreibenWirdAufgeraeumt) {
     const std::string config = s.ordner.datei("wolfconfig_mp.cfg", "alt\r\n");
     s.ordner.datei("bindnam1.cfg", "name \"Alt1\"\r\n");
     s.ordner.datei("bindnam.cfg", "set nametg \"vstr name1\"\r\n");
-    // Ended after the first of the set took its place.
-    int schritte = 0;
-    int code = 0;
-    do {
-        ++schritte;
-        s.ordner.datei("bindnam1.cfg", "name \"Alt1\"\r\n");
-        code = zweitprozess({"abbrechen", std::to_string(schritte), "namen", s.ordner.wurzel(), "Neu1", "Neu2"});
-    } while (code == kSelbstBeendet && lies(s.ordner.pfad("bindnam1.cfg")) != "name \"Neu1\"\r\n" && schritte < 40);
-    ASSERT_EQ(code, kSelbstBeendet);
-    ASSERT_EQ(lies(s.ordner.pfad("bindnam1.cfg")), "name \"Neu1\"\r\n");
+    // Ended once the first file of the set has taken its place.
+    for (int schritt = 1;; ++schritt) {
+        ASSERT_LT(schritt, 40) << "the first file never took its place";
+        const int code = zweitprozess({"abbrechen", std::to_string(schritt), "namen", s.ordner.wurzel(), "Neu1", "Neu2"});
+        ASSERT_EQ(code, kSelbstBeendet);
+        if (lies(s.ordner.pfad("bindnam1.cfg")) == "name \"Neu1\"\r\n") break;
+        Aufraeumen(s.ordner.wurzel());
+    }
 
     const auto fehler = anhaengen(config, "bind k x\r\n");
     ASSERT_TRUE(fehler);
