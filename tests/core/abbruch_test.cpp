@@ -24,12 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 using Art = Aufraeumschritt::Art;
 
-std::set<std::string> namen(const fs::path& ordner) {
-    std::set<std::string> liste;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) liste.insert(eintrag.path().filename().string());
-    return liste;
-}
-
 // Runs the write in the helper, ended at step 1, 2, ... until it runs to its
 // end; before each run `anfang` lays out the folder as it was, after each
 // `pruefe` looks at what the next start made of it (`fertig`: the write ended
@@ -63,7 +57,7 @@ TEST(Abbruch, ErsetzteDateiIstAltOderNeu) {
                        EXPECT_TRUE(jetzt == "alt" || jetzt == "neu") << jetzt;
                        EXPECT_TRUE(!fertig || jetzt == "neu");
                        neuGesehen = neuGesehen || jetzt == "neu";
-                       EXPECT_EQ(namen(ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
+                       EXPECT_EQ(namenIn(ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
                    });
     EXPECT_TRUE(neuGesehen);
 }
@@ -78,7 +72,7 @@ TEST(Abbruch, AngehaengtIstGanzOderGarNicht) {
                        const std::string jetzt = lies(pfad);
                        EXPECT_TRUE(jetzt == "alt\r\n" || jetzt == "alt\r\nbind k x\r\n") << jetzt;
                        EXPECT_TRUE(!fertig || jetzt != "alt\r\n");
-                       EXPECT_EQ(namen(ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
+                       EXPECT_EQ(namenIn(ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
                    });
 }
 
@@ -108,7 +102,7 @@ TEST(Abbruch, ZweitnameBekommtSeinenAltenTextZurueck) {
                        const std::string jetzt = lies(pfad);
                        EXPECT_TRUE(jetzt == alt || jetzt == "neu") << jetzt.size() << " bytes";
                        EXPECT_EQ(lies(ordner.pfad("zweiter.cfg")), jetzt);
-                       EXPECT_EQ(namen(ordner.wurzel()), (std::set<std::string>{"wolfconfig_mp.cfg", "zweiter.cfg"}));
+                       EXPECT_EQ(namenIn(ordner.wurzel()), (std::set<std::string>{"wolfconfig_mp.cfg", "zweiter.cfg"}));
                    });
     EXPECT_TRUE(zurueckGesehen) << "no step left the file half written";
 #endif
@@ -159,7 +153,7 @@ TEST(Abbruch, NamenssatzIstGanzAltOderGanzNeu) {
             EXPECT_EQ(zurueck, !alles) << melder.meldungen[0].text;
             gesehen.insert(zurueck ? "put back" : "copies removed");
         }
-        EXPECT_EQ(namen(s.ordner.wurzel()),
+        EXPECT_EQ(namenIn(s.ordner.wurzel()),
                   (alles ? std::set<std::string>{"autoexec.cfg", "bindalias_rtcw.cfg", "bindnam.cfg", "bindnam1.cfg",
                                                  "bindnam2.cfg", "bindnam3.cfg", "wolfconfig_mp.cfg"}
                          : std::set<std::string>{"autoexec.cfg", "bindalias_rtcw.cfg", "bindnam.cfg", "bindnam1.cfg",
@@ -200,7 +194,7 @@ TEST(Abbruch, VorDemSchreibenWirdAufgeraeumt) {
 
     EXPECT_FALSE(anhaengen(config, "bind k x\r\n"));
     EXPECT_EQ(lies(config), "alt\r\nbind k x\r\n");
-    EXPECT_EQ(namen(s.ordner.wurzel()), (std::set<std::string>{"bindnam.cfg", "bindnam1.cfg", "wolfconfig_mp.cfg"}));
+    EXPECT_EQ(namenIn(s.ordner.wurzel()), (std::set<std::string>{"bindnam.cfg", "bindnam1.cfg", "wolfconfig_mp.cfg"}));
 }
 
 // While a set is put in place, every name of it exists at every step: the
@@ -246,9 +240,9 @@ TEST(Abbruch, FremdesBleibtUnberuehrt) {
 #ifndef _WIN32
     fs::create_symlink(ordner.pfad("wolfconfig_mp.cfg.orig"), ordner.pfad("wolfconfig_mp.cfg.quorvel-alt-0123456789abcdef"));
 #endif
-    const auto vorher = namen(ordner.wurzel());
+    const auto vorher = namenIn(ordner.wurzel());
     EXPECT_TRUE(Aufraeumen(ordner.wurzel()).empty());
-    EXPECT_EQ(namen(ordner.wurzel()), vorher);
+    EXPECT_EQ(namenIn(ordner.wurzel()), vorher);
     for (const std::string& name : fremde) EXPECT_EQ(lies(ordner.pfad(name)), "meins") << name;
 }
 

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 #include "grund/pfad.h"
@@ -49,6 +50,13 @@ inline std::map<std::string, std::string> dateienIn(const std::filesystem::path&
     for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
         if (eintrag.is_regular_file()) dateien[eintrag.path().filename().string()] = lies(eintrag.path());
     return dateien;
+}
+
+// Every name in a folder, so that nothing left behind goes unnoticed.
+inline std::set<std::string> namenIn(const std::filesystem::path& ordner) {
+    std::set<std::string> namen;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner)) namen.insert(eintrag.path().filename().string());
+    return namen;
 }
 
 inline bool gibtEs(const Dateipfad& pfad) { return std::filesystem::exists(pfad.nativ()); }

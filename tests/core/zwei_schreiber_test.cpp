@@ -21,12 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::set<std::string> namen(const fs::path& ordner) {
-    std::set<std::string> liste;
-    for (const auto& eintrag : fs::directory_iterator(ordner)) liste.insert(eintrag.path().filename().string());
-    return liste;
-}
-
 // Waits until the file is there, at most half a minute.
 bool erscheint(const fs::path& datei) {
     for (int i = 0; i < 3000 && !fs::exists(datei); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -80,7 +74,7 @@ TEST(ZweiSchreiber, WaehrendEinAndererSchreibtAendertSichNichts) {
     EXPECT_EQ(halter.warten(), 0);
     EXPECT_FALSE(anhaengen(pfad, "bind x y\r\n"));
     EXPECT_EQ(lies(pfad), alt + "bind x y\r\n");
-    EXPECT_EQ(namen(s.ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
+    EXPECT_EQ(namenIn(s.ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
 }
 
 // The editor saves wolfconfig_mp.cfg over and over while the helper appends
@@ -116,7 +110,7 @@ TEST(ZweiSchreiber, SpeichernNebenAnhaengenVerliertNichts) {
     for (const std::string& zeile : gespeichert) EXPECT_NE(ende.find(zeile + "\r\n"), std::string::npos) << zeile;
     EXPECT_GT(zeilen, 0);
     EXPECT_FALSE(gespeichert.empty());
-    EXPECT_EQ(namen(s.ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
+    EXPECT_EQ(namenIn(s.ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
 }
 
 }  // namespace
