@@ -106,16 +106,18 @@ struct Eintext {
     }
     bool erschoepft() { return !fuelle(1); }
 
-    // Where the next byte to run stands.
-    Befehlsort ortBei() const {
-        if (pos < fremdBis) return fremd;
-        Befehlsort ort{datei, datei.empty() && herkunft.variable.empty() ? 0 : zeile, offset, offset, {}};
-        if (!herkunft.variable.empty()) ort = herkunft;
-        return ort;
-    }
-
     // Takes n bytes, counting lines as the engine ends them (LF, CR LF, CR).
-    void nimm(std::size_t n) {
+    // Unless a comment ran across lines, only the last of them can end a line.
+    void nimm(std::size_t n, bool zeilenendenDrin) {
+        if (!zeilenendenDrin && pos >= fremdBis && n > 0) {
+            const char letztes = fenster[pos + n - 1];
+            const char davor = n > 1 ? fenster[pos + n - 2] : vorher;
+            if (letztes == '\r' || (letztes == '\n' && davor != '\r')) ++zeile;
+            vorher = letztes;
+            offset += n;
+            pos += n;
+            return;
+        }
         const std::size_t bis = pos + n;
         for (; pos < bis; ++pos) {
             if (pos < fremdBis) continue;
@@ -126,6 +128,52 @@ struct Eintext {
         }
     }
 };
+
+// Where a command stood, taken cheaply for every command and made a
+// Befehlsort only for the few that change a key.
+struct Stelle {
+    const Eintext* text = nullptr;
+    bool fremd = false;
+    std::uint64_t offset = 0;
+    std::uint64_t zeile = 0;
+    std::uint64_t laenge = 0;
+
+    Befehlsort ort() const {
+        Befehlsort o;
+        inOrt(o);
+        return o;
+    }
+    // The same into `o`, reusing its memory.
+    void inOrt(Befehlsort& o) const {
+        if (fremd) {
+            o = text->fremd;
+            o.ende = o.anfang + laenge;
+        } else if (!text->herkunft.variable.empty()) {
+            o = text->herkunft;
+        } else {
+            o.datei.assign(text->datei);
+            o.zeile = text->datei.empty() ? 0 : zeile;
+            o.anfang = offset;
+            o.ende = offset + laenge;
+            o.variable.clear();
+        }
+    }
+};
+
+// Variables by name in any letter case, looked up without copying the name.
+struct OhneFallHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const char c : name) h = (h ^ static_cast<unsigned char>(kleinbuchstabe(c))) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+struct OhneFallGleich {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return gleichOhneGross(a, b); }
+};
+using Variablen = std::unordered_map<std::string, std::string, OhneFallHash, OhneFallGleich>;
 
 struct Taste {
     bool gebunden = false;
@@ -142,6 +190,7 @@ public:
     Konsole(Spielart art, const Leseweise& weise, Dateioeffner oeffner)
         : art_(art), weise_(weise), oeffner_(std::move(oeffner)) {
         variablen_["cl_consolekeys"] = "~ ` 0x7e 0x60";
+        variablen_.reserve(1024);
     }
 
     Spielbelegung lauf() {
@@ -183,6 +232,7 @@ private:
         std::size_t i = 0;
         unsigned anfuehrungen = 0;
         bool ende = false;  // the buffer ended before a separator
+        bool zeilenendenDrin = false;  // a /* comment ran across a line end
         std::size_t trenner = 1;
         while (true) {
             if (!t.fuelle(i + 2) && t.verfuegbar() <= i) {
@@ -220,9 +270,12 @@ private:
                 }
                 if (!strich_ && !stern_ && c == ';') break;
             }
-            if (!stern_ && (c == '\n' || c == '\r')) {
-                strich_ = false;
-                break;
+            if (c == '\n' || c == '\r') {
+                if (!stern_) {
+                    strich_ = false;
+                    break;
+                }
+                zeilenendenDrin = true;
             }
             ++i;
         }
@@ -233,17 +286,19 @@ private:
             trenner = 1;
         }
         const std::string_view zeile(t.fenster.data() + t.pos, laenge);
-        Befehlsort ort = t.ortBei();
-        if (ort.variable.empty()) ort.ende = ort.anfang + (t.pos < t.fremdBis ? std::min(laenge, t.fremdBis - t.pos) : laenge);
-        // Copied: running the command may put a text above this one.
-        zeile_.assign(zeile);
-        t.nimm(std::min(t.verfuegbar(), laenge + (ende ? 0 : trenner)));
+        const bool fremd = t.pos < t.fremdBis;
+        const Stelle stelle{&t, fremd, t.offset, t.zeile, fremd ? std::min(laenge, t.fremdBis - t.pos) : laenge};
+        t.nimm(std::min(t.verfuegbar(), laenge + (ende ? 0 : trenner)), zeilenendenDrin);
         // A text that has run out makes room before the command runs, so that
-        // a vstr or exec at the end of a text does not nest.
+        // a vstr or exec at its end does not nest; it lives until the command has run.
         const bool vomStart = t.datei.empty() && t.herkunft.variable.empty() && stapel_.size() == 1;
-        if (t.erschoepft() && stapel_.size() > 1) stapel_.pop_back();
+        std::unique_ptr<Eintext> fertig;
+        if (t.verfuegbar() == 0 && t.zeilenendeAngehaengt && stapel_.size() > 1) {
+            fertig = std::move(stapel_.back());
+            stapel_.pop_back();
+        }
         if (vomStart) einschuebe_ = 0;
-        ausfuehren(zeile_, ort);
+        ausfuehren(zeile, stelle);
     }
 
     static bool besonders(char c) {
@@ -263,7 +318,7 @@ private:
         Eintext& unten = *stapel_.back();
         unten.fuelle(1);
         const std::string rest = oben->fenster.substr(oben->pos);
-        const Befehlsort herkunft = oben->ortBei();
+        const Befehlsort herkunft = Stelle{oben.get(), oben->pos < oben->fremdBis, oben->offset, oben->zeile, 0}.ort();
         unten.fenster.replace(0, unten.pos, rest);
         unten.pos = 0;
         unten.fremdBis = rest.size();
@@ -281,8 +336,9 @@ private:
             while (true) {
                 while (i < z.size() && leer(z[i])) ++i;
                 if (i >= z.size()) return;
-                if (z.compare(i, 2, "//") == 0) return;
-                if (z.compare(i, 2, "/*") == 0) {
+                const bool schraeg = z[i] == '/' && i + 1 < z.size();
+                if (schraeg && z[i + 1] == '/') return;
+                if (schraeg && z[i + 1] == '*') {
                     const std::size_t e = z.find("*/", i + 2);
                     if (e == std::string_view::npos) return;
                     i = e + 2;
@@ -298,7 +354,8 @@ private:
                 continue;
             }
             const std::size_t a = i;
-            while (i < z.size() && !leer(z[i]) && z[i] != '"' && z.compare(i, 2, "//") != 0 && z.compare(i, 2, "/*") != 0)
+            while (i < z.size() && !leer(z[i]) && z[i] != '"' &&
+                   !(z[i] == '/' && i + 1 < z.size() && (z[i + 1] == '/' || z[i + 1] == '*')))
                 ++i;
             woerter_.push_back(z.substr(a, i - a));
         }
@@ -314,12 +371,17 @@ private:
 
     static bool ist(std::string_view wort, std::string_view befehl) { return gleichOhneGross(wort, befehl); }
 
-    void ausfuehren(std::string_view zeile, const Befehlsort& ort) {
+    void ausfuehren(std::string_view zeile, const Stelle& ort) {
         woerter(zeile);
         if (woerter_.empty()) return;
         const std::string_view b = woerter_[0];
         const std::size_t n = woerter_.size();
-        if (ist(b, "bind")) {
+        // Most lines set a variable: those first.
+        if (b.size() <= 4 && (b[0] | 0x20) == 's' && (ist(b, "seta") || ist(b, "set") || ist(b, "sets") || ist(b, "setu"))) {
+            if (n < 3) return;
+            verbunden(2, text_);
+            variable(woerter_[1]) = text_;
+        } else if (ist(b, "bind")) {
             if (n < 3) return;
             const auto taste = Spieltaste(art_, woerter_[1]);
             if (!taste) return;
@@ -334,20 +396,16 @@ private:
         } else if (ist(b, "exec")) {
             if (n != 2) return;
             exec(std::string(woerter_[1]));
-        } else if (ist(b, "set") || ist(b, "seta") || ist(b, "sets") || ist(b, "setu")) {
-            if (n < 3) return;
-            verbunden(2, text_);
-            variable(woerter_[1]) = text_;
         } else if (ist(b, "vstr")) {
             if (n != 2) return;
-            const auto it = variablen_.find(klein(woerter_[1]));
+            const auto it = variablen_.find(woerter_[1]);
             if (it == variablen_.end() || !einschubErlaubt()) return;
-            Befehlsort herkunft = ort;
+            Befehlsort herkunft = ort.ort();
             if (herkunft.variable.empty()) herkunft.variable = std::string(woerter_[1]);
             einschieben(std::make_unique<Speichertext>(it->second), {}, std::move(herkunft));
         } else if (n >= 2) {
             // A variable's name sets it to the first word after it.
-            const auto it = variablen_.find(klein(b));
+            const auto it = variablen_.find(b);
             if (it != variablen_.end()) it->second.assign(woerter_[1]);
         }
     }
@@ -359,10 +417,9 @@ private:
     }
 
     std::string& variable(std::string_view name) {
-        const std::string& schluessel = klein(name);
-        const auto it = variablen_.find(schluessel);
+        const auto it = variablen_.find(name);
         if (it != variablen_.end()) return it->second;
-        return variablen_[schluessel];
+        return variablen_[klein(name)];
     }
 
     bool einschubErlaubt() {
@@ -388,19 +445,19 @@ private:
         if (quelle) einschieben(std::move(quelle), name, {});
     }
 
-    void setze(int taste, std::string_view befehl, std::string_view zeile, const Befehlsort& ort) {
+    void setze(int taste, std::string_view befehl, std::string_view zeile, const Stelle& stelle) {
         Taste& t = tasten_[static_cast<std::size_t>(taste)];
         const bool bindet = !befehl.empty();
         if (weise_.verlauf && t.gebunden) {
             // The bind it had is overridden; a command that frees the key is kept too.
             t.verlauf.push_back({t.ort, true});
-            if (!bindet) t.verlauf.push_back({ort, false});
+            if (!bindet) t.verlauf.push_back({stelle.ort(), false});
         }
         t.gebunden = bindet;
         if (bindet) {
             t.befehl.assign(befehl);
             t.zeile.assign(zeile);
-            t.ort = ort;
+            stelle.inOrt(t.ort);
         }
     }
 
@@ -418,7 +475,7 @@ private:
             b.frueher = std::move(t.verlauf);
             ergebnis_.tasten.push_back(std::move(b));
         }
-        ergebnis_.variablen = std::move(variablen_);
+        for (auto& [name, wert] : variablen_) ergebnis_.variablen.emplace(name, std::move(wert));
         return std::move(ergebnis_);
     }
 
@@ -429,9 +486,9 @@ private:
     bool strich_ = false;  // inside a // comment
     bool stern_ = false;   // inside a /* comment
     std::array<Taste, kSpieltasten> tasten_{};
-    std::unordered_map<std::string, std::string> variablen_;
+    Variablen variablen_;
     std::vector<std::string_view> woerter_;
-    std::string zeile_, text_, name_;
+    std::string text_, name_;
     int einschuebe_ = 0;
     std::uint64_t runden_ = 0;
     Spielbelegung ergebnis_;

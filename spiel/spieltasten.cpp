@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdio>
+#include <unordered_map>
 #include <vector>
 
 #include "grund/buchstaben.h"
@@ -69,6 +70,23 @@ int hexziffer(char c) {
 
 bool bekannt(Spielart art, const Eintrag& e) { return art == Spielart::Port || !e.nurPort; }
 
+// The names each game knows, lower-cased, for the lookup of every bind.
+const std::unordered_map<std::string, int>& namen(Spielart art) {
+    const auto baue = [](bool port) {
+        std::unordered_map<std::string, int> n;
+        for (const Eintrag& e : tabelle()) {
+            if (e.nurPort && !port) continue;
+            std::string name(e.name);
+            for (char& c : name) c = kleinbuchstabe(c);
+            n.emplace(std::move(name), e.taste);
+        }
+        return n;
+    };
+    static const std::unordered_map<std::string, int> original = baue(false);
+    static const std::unordered_map<std::string, int> port = baue(true);
+    return art == Spielart::Port ? port : original;
+}
+
 }  // namespace
 
 std::optional<int> Spieltaste(Spielart art, std::string_view name) {
@@ -87,9 +105,14 @@ std::optional<int> Spieltaste(Spielart art, std::string_view name) {
         if (hoch < 0 || tief < 0) return std::nullopt;
         return hoch * 16 + tief;
     }
-    for (const Eintrag& e : tabelle())
-        if (bekannt(art, e) && gleichOhneGross(e.name, name)) return e.taste;
-    return std::nullopt;
+    // No name of the table is longer.
+    if (name.size() > 16) return std::nullopt;
+    char klein[16];
+    for (std::size_t i = 0; i < name.size(); ++i) klein[i] = kleinbuchstabe(name[i]);
+    const auto& n = namen(art);
+    const auto it = n.find(std::string(klein, name.size()));
+    if (it == n.end()) return std::nullopt;
+    return it->second;
 }
 
 std::string Spieltastenname(Spielart art, int taste) {
