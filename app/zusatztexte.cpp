@@ -167,9 +167,9 @@ constexpr Eintrag kTexte[] = {
      "the key with the button beside it."},
     {Zusatztext::BelegungUeberVariable,
      "%1 wird \xFC" "ber die Variable %2 belegt, die in %3, Zeile %4, ausgef\xFChrt wird. Diese Belegung kann hier "
-     "nicht entfernt werden.\r\n\r\nSoll der Editor diese Zeile zeigen?",
-     "%1 is bound through the variable %2, which runs in %3, line %4. That bind cannot be removed here.\r\n\r\n"
-     "Open the editor at that line?"},
+     "nicht entfernt werden; bitte \xE4ndere diese Zeile der Datei.",
+     "%1 is bound through the variable %2, which runs in %3, line %4. That bind cannot be removed here; please "
+     "change that line of the file."},
     {Zusatztext::BelegungOrt, "%1, Zeile %2", "%1, line %2"},
 };
 

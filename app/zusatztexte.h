@@ -89,7 +89,7 @@ enum class Zusatztext {
     KonfliktGewinnt,      // %1 file: its bind runs after wolfconfig_mp.cfg and wins over any bind appended there
     TasteUnbekanntTitel,  // title of the message below
     TasteUnbekannt,       // %1 box, %2 key name: the player's game knows no key of that name
-    BelegungUeberVariable,   // %1 key, %2 variable, %3 file, %4 line: bound through vstr; open the editor there?
+    BelegungUeberVariable,   // %1 key, %2 variable, %3 file, %4 line: bound through vstr, not removable here
     BelegungOrt,          // %1 file, %2 line: where a bind was set
 };
 

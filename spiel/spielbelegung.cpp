@@ -235,6 +235,17 @@ private:
         bool zeilenendenDrin = false;  // a /* comment ran across a line end
         std::size_t trenner = 1;
         while (true) {
+            // A line the game cuts: what follows is scanned anew from its
+            // 1025th byte. The engine's scan went on to the separator, which
+            // leaves no comment open (unless a /* ran to the very end of all
+            // that the start runs); this scan stops here, so that a line of
+            // any length is held in bounded memory.
+            if (i >= kZeilengrenze) {
+                strich_ = false;
+                stern_ = false;
+                t.fuelle(kZeilengrenze + 1);
+                break;
+            }
             if (!t.fuelle(i + 2) && t.verfuegbar() <= i) {
                 // The text ended inside a /* comment: the line runs on into the text below.
                 if (stapel_.size() > 1) {
@@ -250,9 +261,9 @@ private:
             const char* p = t.fenster.data() + t.pos;
             const std::size_t n = t.verfuegbar();
             // Ordinary bytes in a row.
-            while (i + 1 < n && !besonders(p[i])) ++i;
+            while (i + 1 < n && i < kZeilengrenze && !besonders(p[i])) ++i;
             // A byte is looked at together with the one after it.
-            if (i + 1 >= n && !t.zeilenendeAngehaengt) continue;
+            if (i >= kZeilengrenze || (i + 1 >= n && !t.zeilenendeAngehaengt)) continue;
             const char c = p[i];
             const bool naechstes = i + 1 < n;
             if (c == '"') ++anfuehrungen;

@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     werte.revision = QUORVEL_VERSION_PATCH;
 
     Programmzustand zustand;
+    zustand.Einstellungsordner = werte.einstellungsordner;
     QtPlattform plattform(werte);
     Fensterverwaltung fenster(plattform);
     Umgebung umgebung{zustand, plattform, fenster, programmliste(), systemSuchorte()};

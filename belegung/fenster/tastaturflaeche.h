@@ -54,6 +54,7 @@ private:
 
     std::vector<std::optional<std::string>> namen_;
     const Belegungsstand* stand_ = nullptr;
-    std::string gewaehlt_;
+    Spielart art_ = Spielart::OriginalDeutsch;
+    std::optional<int> gewaehlt_;  // the chosen key's number in the game
     std::size_t fokus_ = 0;
 };
