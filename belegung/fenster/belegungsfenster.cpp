@@ -13,6 +13,7 @@
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
+#include "capture/tastencode.h"
 #include "spiel/spieldateien.h"
 
 namespace {
@@ -59,7 +60,12 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     anordnung->addLayout(legende);
 
     bild = new Tastaturflaeche(this);
-    bild->setzeNamen(umgebung_.zustand.Tastatur);
+    // The port names the typing block by the desktop's layout.
+    Tastensymbole symbole;
+    for (const Desktopzeichen& z : umgebung_.plattform.tastenzeichen())
+        if (const std::uint16_t scancode = scancodeAusX11(z.x11Tastencode))
+            symbole[scancode] = z.tot ? Tastensymbol::tot() : Tastensymbol::aus(z.zeichen);
+    bild->setzeNamen(umgebung_.zustand.Tastatur, symbole);
     bild->setzeStand(stand_.get());
     bild->tipptext = [this](const std::string& taste) { return tipptext(taste); };
     anordnung->addWidget(bild);

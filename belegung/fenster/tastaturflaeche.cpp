@@ -27,10 +27,10 @@ Tastaturflaeche::Tastaturflaeche(QWidget* eltern) : QWidget(eltern) {
     setzeNamen(0);
 }
 
-void Tastaturflaeche::setzeNamen(std::int16_t tastatur) {
+void Tastaturflaeche::setzeNamen(std::int16_t tastatur, const Tastensymbole& symbole) {
     art_ = spielartAus(tastatur);
     namen_.clear();
-    for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld));
+    for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld, symbole));
     update();
 }
 

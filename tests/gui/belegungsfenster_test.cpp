@@ -73,6 +73,23 @@ TEST(Belegungsfenster, DieNamenFolgenDerTabelleDesSpiels) {
     EXPECT_EQ(Tastaturfelder()[feld(bild, "y")].scancode, 0x15);
 }
 
+// The port names the typing block by the desktop's layout: with a German
+// layout without dead keys the key right of P is WORLD_47 and the key left of
+// 1 is ^, an ordinary key there.
+TEST(Belegungsfenster, DerPortBenenntTastenNachDemDesktop) {
+    Belegungsumgebung u;
+    u.zustand.Tastatur = tastaturwert(Spielart::Port);
+    u.plattform.setzeTastenzeichen({{34, false, U'\u00FC'}, {49, false, U'^'}, {38, false, U'a'}, {21, true, 0}});
+    Belegungsfenster& f = u.oeffne("bind WORLD_47 \"weapnext\"\nbind ^ \"+zoom\"\n");
+    const Tastaturflaeche& bild = *f.bild;
+    EXPECT_EQ(bild.zustand(feld(bild, "WORLD_47")), Tastenzustand::Spiel);
+    EXPECT_EQ(bild.zustand(feld(bild, "^")), Tastenzustand::Spiel);
+    EXPECT_EQ(bild.zustand(feld(bild, "a")), Tastenzustand::Frei);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "WORLD_47")].scancode, 0x1A);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "^")].scancode, 0x29);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "PRINT")].scancode, 0xE037);
+}
+
 TEST(Belegungsfenster, BildUndListeZeigenDieselbeTaste) {
     Belegungsumgebung u;
     Belegungsfenster& f = u.oeffne(kDatei);
