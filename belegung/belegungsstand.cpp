@@ -17,14 +17,13 @@ const Bindeintrag* Belegungsstand::bindDer(std::string_view taste) const {
 Tastenzustand Belegungsstand::zustand(std::string_view taste) const {
     const Bindeintrag* bind = bindDer(taste);
     if (!bind) return Tastenzustand::Frei;
-    if (std::any_of(bind->frueher.begin(), bind->frueher.end(), [](const Tastenschritt& s) { return s.bindet; }))
-        return Tastenzustand::Mehrfach;
+    if (bind->fruehereBinds > 0) return Tastenzustand::Mehrfach;
     return bind->eigen ? Tastenzustand::Programm : Tastenzustand::Spiel;
 }
 
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
                              const std::atomic<bool>* abbrechen) {
-    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen});
+    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen, kGezeigteFruehere});
     Belegungsstand stand;
     stand.art = art;
     stand.fehler = std::move(spiel.fehler);

@@ -40,6 +40,10 @@ struct Belegungsstand {
 // the variable whose text made it.
 std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei);
 
+// Of each key's earlier binds the window keeps the latest this many; a removal
+// reads every one of them anew.
+inline constexpr std::size_t kGezeigteFruehere = 16;
+
 // The game's picture of the folder (ending in its separator), with the record
 // of the program's own binds from its settings folder.
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,

@@ -181,6 +181,7 @@ struct Taste {
     std::string zeile;
     Befehlsort ort;
     std::vector<Tastenschritt> verlauf;
+    std::size_t fruehereBinds = 0;
 };
 
 using Dateioeffner = std::function<std::unique_ptr<Textquelle>(const std::string& name, std::optional<Dateifehler>& fehler)>;
@@ -461,8 +462,9 @@ private:
         const bool bindet = !befehl.empty();
         if (weise_.verlauf && t.gebunden) {
             // The bind it had is overridden; a command that frees the key is kept too.
-            t.verlauf.push_back({t.ort, true});
-            if (!bindet) t.verlauf.push_back({stelle.ort(), false});
+            ++t.fruehereBinds;
+            merke(t, {t.ort, true});
+            if (!bindet) merke(t, {stelle.ort(), false});
         }
         t.gebunden = bindet;
         if (bindet) {
@@ -470,6 +472,12 @@ private:
             t.zeile.assign(zeile);
             stelle.inOrt(t.ort);
         }
+    }
+
+    void merke(Taste& t, Tastenschritt schritt) {
+        if (weise_.verlaufGrenze == 0) return;
+        if (t.verlauf.size() >= weise_.verlaufGrenze) t.verlauf.erase(t.verlauf.begin());
+        t.verlauf.push_back(std::move(schritt));
     }
 
     Spielbelegung abschliessen() {
@@ -484,6 +492,7 @@ private:
             b.zeile = std::move(t.zeile);
             b.ort = std::move(t.ort);
             b.frueher = std::move(t.verlauf);
+            b.fruehereBinds = t.fruehereBinds;
             ergebnis_.tasten.push_back(std::move(b));
         }
         for (auto& [name, wert] : variablen_) ergebnis_.variablen.emplace(name, std::move(wert));

@@ -41,6 +41,7 @@ struct Tastenbelegung {
     std::string zeile;   // the command that bound it, as it stands (at most the 1023 bytes the game reads)
     Befehlsort ort;
     std::vector<Tastenschritt> frueher;  // earlier commands on this key, in the order they ran: overridden
+    std::size_t fruehereBinds = 0;       // how many earlier binds there were, also past the kept ones
 };
 
 struct Spielbelegung {
@@ -59,6 +60,9 @@ struct Spielbelegung {
 struct Leseweise {
     bool verlauf = true;  // keep the earlier commands of each key (the conflict check needs only the last)
     const std::atomic<bool>* abbrechen = nullptr;
+    // Of each key's earlier commands at most this many, the latest: what a
+    // window shows of a file that binds a key a million times stays small.
+    std::size_t verlaufGrenze = static_cast<std::size_t>(-1);
 };
 
 // Runs the game's files in the game folder (ending in its separator).

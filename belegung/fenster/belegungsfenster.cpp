@@ -1,7 +1,6 @@
 #include "belegung/fenster/belegungsfenster.h"
 
 #include <QFileInfo>
-#include <algorithm>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -226,8 +225,7 @@ QString Belegungsfenster::tipptext(const std::string& taste) const {
     if (taste.empty()) return qtext(zusatztext(Zusatztext::BelegungKeineTaste, c));
     const Bindeintrag* bind = stand_->bindDer(taste);
     if (!bind) return qtext(einsetzen(zusatztext(Zusatztext::BelegungTasteFrei, c), {taste}));
-    const std::size_t binds = 1 + static_cast<std::size_t>(std::count_if(
-                                      bind->frueher.begin(), bind->frueher.end(), [](const Tastenschritt& s) { return s.bindet; }));
+    const std::size_t binds = 1 + bind->fruehereBinds;
     std::string text = binds == 1 ? einsetzen(zusatztext(Zusatztext::BelegungTasteFuehrtAus, c), {taste, bind->befehl})
                                   : einsetzen(zusatztext(Zusatztext::BelegungTasteMehrfach, c),
                                               {taste, std::to_string(binds), bind->befehl});
