@@ -33,17 +33,6 @@ std::string spielpfadAusZeile(std::string zeile) {
     return zeile;
 }
 
-// The player's configuration folder may not be there yet. It is made for this
-// user alone, as the XDG rules ask; a portable folder is there already.
-std::optional<Dateifehler> einstellungsordnerAnlegen(const std::filesystem::path& ordner) {
-    std::error_code ec;
-    const bool neu = !std::filesystem::is_directory(ordner, ec);
-    if (const int fehler = ordnerAnlegen(ordner)) return dateifehler(Dateipfad(ordner).name(), fehler);
-    if (neu) std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
-    if (ec) return Dateifehler{Dateipfad(ordner).name(), ec.message()};
-    return std::nullopt;
-}
-
 // A NUL, a line break or another control character: no game folder and no
 // catalog name holds one (the program never writes one there).
 bool steuerzeichen(std::string_view zeile) {
@@ -53,6 +42,15 @@ bool steuerzeichen(std::string_view zeile) {
 }
 
 }  // namespace
+
+std::optional<Dateifehler> einstellungsordnerAnlegen(const std::filesystem::path& ordner) {
+    std::error_code ec;
+    const bool neu = !std::filesystem::is_directory(ordner, ec);
+    if (const int fehler = ordnerAnlegen(ordner)) return dateifehler(Dateipfad(ordner).name(), fehler);
+    if (neu) std::filesystem::permissions(ordner, std::filesystem::perms::owner_all, ec);
+    if (ec) return Dateifehler{Dateipfad(ordner).name(), ec.message()};
+    return std::nullopt;
+}
 
 Einstellungslesung Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand) {
     Lesedatei datei(programmdatei(einstellungsordner, kEinstellungsdatei));

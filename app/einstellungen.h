@@ -31,10 +31,15 @@ struct Einstellungslesung {
 // damaged (then the line says which). Shows nothing.
 Einstellungslesung Einstellungenlesen(const std::filesystem::path& einstellungsordner, Programmzustand& zustand);
 
-// Makes the folder first when it is missing (see ordneranlage.h).
+// Makes the folder first when it is missing (see einstellungsordnerAnlegen).
 std::optional<Dateifehler> Einstellungenschreiben(const std::filesystem::path& einstellungsordner,
                                                   std::string_view zeile1, std::string_view zeile2,
                                                   std::string_view zeile3);
+
+// Makes the settings folder when it is missing, with every folder above it
+// (see ordneranlage.h): the last one for this user alone, as the XDG rules
+// ask; a portable folder is there already.
+std::optional<Dateifehler> einstellungsordnerAnlegen(const std::filesystem::path& ordner);
 
 // A number as the platform's numeric print writes it: a blank in place of the
 // sign (or the minus), the digits, one blank after them.

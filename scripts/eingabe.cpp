@@ -1,6 +1,11 @@
 #include "scripts/eingabe.h"
 
+#include <algorithm>
+
 #include "app/programmzustand.h"
+#include "app/spielart.h"
+#include "app/zusatztexte.h"
+#include "spiel/spieltasten.h"
 
 Eingabe eingabe(std::string_view bytes) { return {std::string(bytes), std::nullopt}; }
 
@@ -42,4 +47,18 @@ bool textSchreibbar(Meldungsgeber& melder, std::string_view catalogdatei, Eingab
         text = std::move(schreibweise);
     }
     return schreibbar(melder, catalogdatei, {{&text, art, name}});
+}
+
+bool schreibbar(Meldungsgeber& melder, const Programmzustand& zustand, const std::vector<Feld>& felder) {
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
+    for (const Feld& feld : felder) {
+        // A byte above 127 names no key in either game (the port would bind an unrelated one).
+        const std::string& name = feld.text->bytes;
+        const bool fremd = std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+        if (feld.art != Feldart::Taste || (!fremd && Spieltaste(spielartAus(zustand.Tastatur), name))) continue;
+        melder.melde({einsetzen(zusatztext(Zusatztext::TasteUnbekannt, zustand.Catalogdatei), {feld.name, feld.text->bytes}),
+                      zusatztext(Zusatztext::TasteUnbekanntTitel, zustand.Catalogdatei), Symbol::Warnung, Knoepfe::OK});
+        return false;
+    }
+    return true;
 }

@@ -1,5 +1,6 @@
 #include "belegung/fenster/tastaturflaeche.h"
 
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,6 +8,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
+
+#include "spiel/spieltasten.h"
 
 #include "belegung/tastaturbild.h"
 #include "platform/qttext.h"
@@ -24,9 +27,10 @@ Tastaturflaeche::Tastaturflaeche(QWidget* eltern) : QWidget(eltern) {
     setzeNamen(0);
 }
 
-void Tastaturflaeche::setzeNamen(std::int16_t tastatur) {
+void Tastaturflaeche::setzeNamen(std::int16_t tastatur, const Tastensymbole& symbole) {
+    art_ = spielartAus(tastatur);
     namen_.clear();
-    for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld));
+    for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld, symbole));
     update();
 }
 
@@ -36,7 +40,7 @@ void Tastaturflaeche::setzeStand(const Belegungsstand* stand) {
 }
 
 void Tastaturflaeche::waehle(const std::string& taste) {
-    gewaehlt_ = taste.empty() ? std::string() : tastenschluessel(taste);
+    gewaehlt_ = Spieltaste(art_, taste);
     // The focus follows a key chosen elsewhere when the picture has it.
     if (!gewaehlt(fokus_))
         for (std::size_t i = 0; i < namen_.size(); ++i)
@@ -53,7 +57,7 @@ Tastenzustand Tastaturflaeche::zustand(std::size_t feld) const {
 }
 
 bool Tastaturflaeche::gewaehlt(std::size_t feld) const {
-    return !gewaehlt_.empty() && namen_[feld] && tastenschluessel(*namen_[feld]) == gewaehlt_;
+    return gewaehlt_ && namen_[feld] && Spieltaste(art_, *namen_[feld]) == gewaehlt_;
 }
 
 QColor Tastaturflaeche::farbe(Tastenzustand zustand) {
@@ -145,7 +149,7 @@ void Tastaturflaeche::paintEvent(QPaintEvent*) {
 void Tastaturflaeche::fokussiere(std::size_t feld) {
     fokus_ = feld;
     if (namen_[feld]) {
-        gewaehlt_ = tastenschluessel(*namen_[feld]);
+        gewaehlt_ = Spieltaste(art_, *namen_[feld]);
         emit tasteGewaehlt(*namen_[feld]);
     }
     update();
