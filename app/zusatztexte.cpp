@@ -171,6 +171,10 @@ constexpr Eintrag kTexte[] = {
      "%1 is bound through the variable %2, which runs in %3, line %4. That bind cannot be removed here; please "
      "change that line of the file."},
     {Zusatztext::BelegungOrt, "%1, Zeile %2", "%1, line %2"},
+    {Zusatztext::TasteEsc,
+     "Esc \xF6" "ffnet im Spiel das Men\xFC; eine Belegung auf dieser Taste f\xFChrt das Spiel nie aus. Bitte w\xE4hle eine "
+     "andere Taste.",
+     "Esc opens the game's menu; the game never runs a bind on it. Please choose another key."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.

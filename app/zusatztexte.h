@@ -91,6 +91,7 @@ enum class Zusatztext {
     TasteUnbekannt,       // %1 box, %2 key name: the player's game knows no key of that name
     BelegungUeberVariable,   // %1 key, %2 variable, %3 file, %4 line: bound through vstr, not removable here
     BelegungOrt,          // %1 file, %2 line: where a bind was set
+    TasteEsc,             // Esc opens the game's menu; a bind on it never runs
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
