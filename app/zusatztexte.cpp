@@ -172,6 +172,10 @@ constexpr Eintrag kTexte[] = {
      "%1 is bound through the variable %2, which runs in %3, line %4. That bind cannot be removed here; please "
      "change that line of the file."},
     {Zusatztext::BelegungOrt, "%1, Zeile %2", "%1, line %2"},
+    {Zusatztext::TasteEsc,
+     "Esc \xF6" "ffnet im Spiel das Men\xFC; eine Belegung auf dieser Taste f\xFChrt das Spiel nie aus. Bitte w\xE4hle eine "
+     "andere Taste.",
+     "Esc opens the game's menu; the game never runs a bind on it. Please choose another key."},
     {Zusatztext::Gesperrt, "Eine andere Instanz von QuorvelRTCW schreibt gerade die Datei %1. Es wurde nichts ge\xE4" "ndert; bitte "
      "versuche es gleich noch einmal.",
      "Another instance of QuorvelRTCW is writing the file %1 just now. Nothing was changed; please try again in a moment."},

@@ -92,6 +92,7 @@ enum class Zusatztext {
     TasteUnbekannt,       // %1 box, %2 key name: the player's game knows no key of that name
     BelegungUeberVariable,   // %1 key, %2 variable, %3 file, %4 line: bound through vstr, not removable here
     BelegungOrt,          // %1 file, %2 line: where a bind was set
+    TasteEsc,             // Esc opens the game's menu; a bind on it never runs
     Gesperrt,             // %1 file: another instance of the program is writing it; nothing changed
     AufraeumenTitel,      // title of the two messages below
     Aufgeraeumt,          // %1 steps: what an interrupted write left was put in order

@@ -9,6 +9,9 @@
 
 #include "app/spielart.h"
 
+// Esc: the game keeps it for its menu, a bind on it never runs.
+inline constexpr int kSpieltasteEsc = 27;
+
 // The number of key numbers the engines know.
 inline constexpr int kSpieltasten = 512;
 

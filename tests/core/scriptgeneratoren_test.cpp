@@ -61,6 +61,15 @@ TEST(Scriptgenerator, NurTastenDesSpielsZaehlen) {
         ASSERT_EQ(melder.meldungen.size(), 2u) << taste;
         EXPECT_EQ(melder.meldungen[1].text, einsetzen(zusatztext(Zusatztext::TasteUnbekannt, "Deutsch.txt"), {"L34", taste}));
     }
+    // Keys the game keeps for itself, typed by their names: Esc, and the console key.
+    for (const std::string taste : {"ESCAPE", "escape", "`", "0x60"}) {
+        Scriptordner s;
+        Scriptmelder melder{IDYES};
+        EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
+        EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg"))) << taste;
+        ASSERT_EQ(melder.meldungen.size(), 2u) << taste;
+        EXPECT_EQ(melder.meldungen[1].titel, zusatztext(Zusatztext::KonsolentasteTitel, "Deutsch.txt"));
+    }
 }
 
 TEST(Scriptgenerator, FehlendeTasteNachDerFrageUndNichtsGeschrieben) {
