@@ -154,6 +154,16 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::BelegungWeitereZeilen, "\x85 und %1 weitere Zeilen", "\x85 and %1 more lines"},
     {Zusatztext::Geschrieben, "Geschrieben: %1", "Written: %1"},
     {Zusatztext::BelegungKeineTaste, "Keine Taste gew\xE4hlt", "No key chosen"},
+#if defined(_WIN32)
+    {Zusatztext::Plattform, "f\xFCr Windows", "for Windows"},
+#elif defined(__APPLE__)
+    {Zusatztext::Plattform, "f\xFCr macOS", "for macOS"},
+#else
+    {Zusatztext::Plattform, "f\xFCr Linux", "for Linux"},
+#endif
+    {Zusatztext::EditorUngespeichertTitel, "Ungespeicherte \xC4nderungen", "Unsaved changes"},
+    {Zusatztext::EditorUngespeichert, "Die \xC4nderungen an %1 sind noch nicht gespeichert. Sollen sie gespeichert werden?",
+     "The changes to %1 have not been saved. Save them?"},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -170,6 +180,8 @@ std::string zusatztext(Zusatztext text, std::string_view catalogdatei) {
     const Eintrag& eintrag = kTexte[static_cast<std::size_t>(text)];
     return std::string(deutscherCatalog(catalogdatei) ? eintrag.deutsch : eintrag.englisch);
 }
+
+std::size_t zusatztextanzahl() { return std::size(kTexte); }
 
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
     std::string ergebnis;

@@ -86,9 +86,14 @@ enum class Zusatztext {
     BelegungWeitereZeilen,   // %1 count: lines that the question does not show
     Geschrieben,          // %1 lines: what the last script appended
     BelegungKeineTaste,   // nothing chosen yet
+    Plattform,            // the About window's line under the version: the system the program runs on
+    EditorUngespeichertTitel,  // title of the question below
+    EditorUngespeichert,  // %1 file: the editor's changes are not saved; save, discard or cancel
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
+// How many there are: the values of Zusatztext run from 0 to one below it.
+std::size_t zusatztextanzahl();
 
 // %1, %2 ... replaced by the arguments, in one pass.
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);

@@ -46,12 +46,19 @@ void Fenster::showEvent(QShowEvent* ereignis) {
 void Fenster::setzeTitel(std::string_view cp1252) { setWindowTitle(qtext(cp1252)); }
 
 std::string Fenster::titel() const {
-    return cp1252text(windowTitle()).bytes;
+    // Without the place of Qt's mark of unsaved changes.
+    QString titel = windowTitle();
+    titel.remove(QStringLiteral("[*]"));
+    return cp1252text(titel).bytes;
 }
 
 void Fenster::closeEvent(QCloseEvent* ereignis) {
     if (entladen_) {
         ereignis->accept();
+        return;
+    }
+    if (!entladenErlaubt()) {
+        ereignis->ignore();
         return;
     }
     entladen_ = true;

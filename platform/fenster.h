@@ -55,6 +55,10 @@ signals:
     void entladen();
 
 protected:
+    // Asked before a window closes, whatever closes it: a window that holds
+    // the player's unsaved work may ask what to do with it, and false keeps
+    // the window open as it is.
+    virtual bool entladenErlaubt() { return true; }
     virtual void entladeschritt() {}
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
