@@ -1,5 +1,6 @@
 #include "platform/fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -34,13 +35,33 @@ void Fenster::showEvent(QShowEvent* ereignis) {
         switch (art_.ort) {
             case Fensterart::Ort::System: break;
             case Fensterart::Ort::Vorgegeben: move(px(art_.links), px(art_.oben)); break;
-            case Fensterart::Ort::Bildschirmmitte:
-                if (const QScreen* bildschirm = screen())
-                    move(bildschirm->availableGeometry().center() - rect().center());
-                break;
+            case Fensterart::Ort::Bildschirmmitte: platziereInDerMitte(); break;
         }
     }
     QWidget::showEvent(ereignis);
+}
+
+void Fenster::platziereInDerMitte() {
+    // The screen of the window the player works in (the start window for the
+    // windows it opens), and the frame the window manager gave that window,
+    // which this one will get too.
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv == this) aktiv = nullptr;
+    const QScreen* bildschirm = aktiv ? aktiv->screen() : screen();
+    if (!bildschirm) return;
+    QMargins rahmen;
+    if (aktiv) {
+        const QRect aussen = aktiv->frameGeometry(), innen = aktiv->geometry();
+        rahmen = {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                  aussen.bottom() - innen.bottom()};
+    }
+    const QRect platz = bildschirm->availableGeometry().marginsRemoved(rahmen);
+    // A sizable window gives up what does not fit on the screen.
+    if (art_.rahmen == Fensterart::Rahmen::Veraenderbar) resize(size().boundedTo(platz.size()));
+    QRect ziel(QPoint(), size());
+    ziel.moveCenter(platz.center());
+    ziel.moveTopLeft({std::max(ziel.left(), platz.left()), std::max(ziel.top(), platz.top())});
+    move(ziel.topLeft() - QPoint(rahmen.left(), rahmen.top()));
 }
 
 void Fenster::setzeTitel(std::string_view cp1252) { setWindowTitle(qtext(cp1252)); }

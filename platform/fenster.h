@@ -84,6 +84,10 @@ protected:
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
 
 private:
+    // In the middle of the screen that holds the active window, and wholly on
+    // it: a sizable window larger than the screen gives up what does not fit.
+    void platziereInDerMitte();
+
     Plattform& plattform_;
     Fensterart art_;
     bool gezeigt_ = false;

@@ -12,6 +12,7 @@
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
+#include "belegung/tastaturbild.h"
 #include "spiel/spieldateien.h"
 
 namespace {
@@ -42,7 +43,7 @@ QLabel* legendenfeld(Tastenzustand zustand, QWidget* eltern) {
 }  // namespace
 
 Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Fensterart{}), umgebung_(umgebung),
+    : Fenster(umgebung.plattform, {.ort = Fensterart::Ort::Bildschirmmitte}), umgebung_(umgebung),
       stand_(std::make_shared<Belegungsstand>()) {
     const std::string& catalog = umgebung_.zustand.Catalogdatei;
     auto* anordnung = new QVBoxLayout(this);
@@ -63,7 +64,8 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     bild->setzeNamen(umgebung_.zustand.Tastatur);
     bild->setzeStand(stand_.get());
     bild->tipptext = [this](const std::string& taste) { return tipptext(taste); };
-    anordnung->addWidget(bild);
+    // The picture and the list share what the window grows by.
+    anordnung->addWidget(bild, 3);
 
     auto* unten = new QHBoxLayout;
     modell_ = new Bindliste(catalog, this);
@@ -76,7 +78,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     liste->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     liste->horizontalHeader()->setSectionResizeMode(Bindliste::Befehl, QHeaderView::Stretch);
-    liste->setColumnWidth(Bindliste::Taste, fontMetrics().averageCharWidth() * 16);
+    liste->setColumnWidth(Bindliste::Taste, tastenspalte());
     liste->setColumnWidth(Bindliste::Herkunft, fontMetrics().averageCharWidth() * 18);
     unten->addWidget(liste, 1);
 
@@ -93,7 +95,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     seite->addWidget(cmd_entfernen);
     seite->addWidget(cmd_schliessen);
     unten->addLayout(seite);
-    anordnung->addLayout(unten, 1);
+    anordnung->addLayout(unten, 2);
 
     lbl_datei = new QLabel(this);
     lbl_datei->setTextFormat(Qt::PlainText);
@@ -208,9 +210,14 @@ void Belegungsfenster::waehleTaste(const std::string& taste) {
     if (auswahl.isEmpty()) {
         wahl->clearSelection();
     } else {
+        // The current row stays where it is among the key's rows, else it is
+        // the first of them; the list shows the key's last row and then its
+        // first, so that as many of them as fit are in view.
         const QModelIndex erste = auswahl.first().topLeft();
-        if (!wahl->isSelected(wahl->currentIndex())) wahl->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
+        if (!auswahl.contains(wahl->currentIndex())) wahl->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
         wahl->select(auswahl, QItemSelectionModel::ClearAndSelect);
+        liste->scrollTo(auswahl.last().topLeft());
+        liste->scrollTo(erste);
         liste->scrollTo(wahl->currentIndex());
     }
     synchron_ = false;
@@ -241,6 +248,14 @@ void Belegungsfenster::entfernen_Click() {
     Bindentfernen(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, taste_);
     // Removed, or changed by someone else meanwhile: either way the file is read anew.
     neuLaden();
+}
+
+int Belegungsfenster::tastenspalte() const {
+    // Wide enough for the longest name that the picture has for a key, and for its header.
+    int breite = fontMetrics().horizontalAdvance(modell_->headerData(Bindliste::Taste, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (std::size_t feld = 0; feld < Tastaturfelder().size(); ++feld)
+        if (const auto& name = bild->name(feld)) breite = std::max(breite, fontMetrics().horizontalAdvance(qtext(*name)));
+    return breite + 2 * fontMetrics().averageCharWidth();
 }
 
 void Belegungsfenster::keyPressEvent(QKeyEvent* ereignis) {
