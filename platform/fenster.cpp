@@ -55,13 +55,21 @@ void Fenster::platziereInDerMitte() {
         rahmen = {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
                   aussen.bottom() - innen.bottom()};
     }
-    const QRect platz = bildschirm->availableGeometry().marginsRemoved(rahmen);
-    // A sizable window gives up what does not fit on the screen.
-    if (art_.rahmen == Fensterart::Rahmen::Veraenderbar) resize(size().boundedTo(platz.size()));
-    QRect ziel(QPoint(), size());
+    // Some room to spare on every side: a sizable window's frame may be
+    // thicker than the active window's (a handle to resize it), and at a
+    // scale above 1 the frame's width is rounded to the program's pixels.
+    const int reserve = std::max(1, rahmen.top() / 2);
+    const QRect platz =
+        bildschirm->availableGeometry().marginsRemoved(rahmen + QMargins(reserve, reserve, reserve, reserve));
+    // A sizable window gives up what does not fit on the screen. The place
+    // is the client area's (setGeometry): where the frame goes, the desktop
+    // knows before the window manager has framed the window only on some systems.
+    QRect ziel(QPoint(), art_.rahmen == Fensterart::Rahmen::Veraenderbar
+                             ? size().boundedTo(platz.size()).expandedTo(minimumSize())
+                             : size());
     ziel.moveCenter(platz.center());
     ziel.moveTopLeft({std::max(ziel.left(), platz.left()), std::max(ziel.top(), platz.top())});
-    move(ziel.topLeft() - QPoint(rahmen.left(), rahmen.top()));
+    setGeometry(ziel);
 }
 
 void Fenster::setzeTitel(std::string_view cp1252) { setWindowTitle(qtext(cp1252)); }

@@ -1,6 +1,7 @@
 #include "belegung/fenster/belegungsfenster.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,24 +49,29 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     const std::string& catalog = umgebung_.zustand.Catalogdatei;
     auto* anordnung = new QVBoxLayout(this);
 
-    auto* legende = new QHBoxLayout;
+    // The legend in two rows, so that it is never wider than the picture.
+    auto* legende = new QGridLayout;
+    legende->setHorizontalSpacing(fontMetrics().height());
     const Tastenzustand zustaende[] = {Tastenzustand::Frei, Tastenzustand::Spiel, Tastenzustand::Programm,
                                        Tastenzustand::Mehrfach, Tastenzustand::OhneName};
-    for (const Tastenzustand z : zustaende) {
-        legende->addWidget(legendenfeld(z, this));
+    constexpr int kLegendenspalten = 3;
+    for (int i = 0; i < static_cast<int>(std::size(zustaende)); ++i) {
+        auto* eintrag = new QHBoxLayout;
+        eintrag->setSpacing(fontMetrics().averageCharWidth());
+        eintrag->addWidget(legendenfeld(zustaende[i], this));
         legendentexte_.push_back(new QLabel(this));
-        legende->addWidget(legendentexte_.back());
-        legende->addSpacing(fontMetrics().height());
+        eintrag->addWidget(legendentexte_.back(), 1);
+        legende->addLayout(eintrag, i / kLegendenspalten, i % kLegendenspalten);
     }
-    legende->addStretch();
+    legende->setColumnStretch(kLegendenspalten, 1);
     anordnung->addLayout(legende);
 
     bild = new Tastaturflaeche(this);
     bild->setzeNamen(umgebung_.zustand.Tastatur);
     bild->setzeStand(stand_.get());
     bild->tipptext = [this](const std::string& taste) { return tipptext(taste); };
-    // The picture and the list share what the window grows by.
-    anordnung->addWidget(bild, 3);
+    // The picture is as high as its width asks; the list takes the rest.
+    anordnung->addWidget(bild);
 
     auto* unten = new QHBoxLayout;
     modell_ = new Bindliste(catalog, this);
@@ -80,6 +86,8 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     liste->horizontalHeader()->setSectionResizeMode(Bindliste::Befehl, QHeaderView::Stretch);
     liste->setColumnWidth(Bindliste::Taste, tastenspalte());
     liste->setColumnWidth(Bindliste::Herkunft, fontMetrics().averageCharWidth() * 18);
+    // Some rows at least, where the screen is small.
+    liste->setMinimumHeight(liste->verticalHeader()->defaultSectionSize() * 4);
     unten->addWidget(liste, 1);
 
     auto* seite = new QVBoxLayout;
@@ -95,7 +103,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     seite->addWidget(cmd_entfernen);
     seite->addWidget(cmd_schliessen);
     unten->addLayout(seite);
-    anordnung->addLayout(unten, 2);
+    anordnung->addLayout(unten, 1);
 
     lbl_datei = new QLabel(this);
     lbl_datei->setTextFormat(Qt::PlainText);

@@ -91,7 +91,9 @@ void zeichnePfeil(QPainter& maler, const QRectF& quadrat, Richtung richtung) {
 Tastaturflaeche::Tastaturflaeche(QWidget* eltern) : QWidget(eltern) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    QSizePolicy art(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    art.setHeightForWidth(true);
+    setSizePolicy(art);
     setzeNamen(0);
 }
 
@@ -160,6 +162,12 @@ QSize Tastaturflaeche::minimumSizeHint() const {
     return {static_cast<int>(std::ceil(kGesamtbreite * e)), static_cast<int>(std::ceil(kGesamthoehe * e))};
 }
 
+bool Tastaturflaeche::hasHeightForWidth() const { return true; }
+
+int Tastaturflaeche::heightForWidth(int breite) const {
+    return static_cast<int>(std::ceil(breite / kGesamtbreite * kGesamthoehe));
+}
+
 QRectF Tastaturflaeche::feldrechteck(std::size_t feld) const { return feldrechteck(feld, einheit(), ursprung()); }
 
 QRectF Tastaturflaeche::feldrechteck(std::size_t feld, double e, QPointF ursprung) const {
@@ -175,7 +183,7 @@ std::optional<int> Tastaturflaeche::passendeSchrift(std::size_t feld, const QRec
     const Tastenaufschrift a = aufschrift(*namen_[feld]);
     const QRectF platz = innen(rechteck);
     for (int pixel = hoechstens; pixel >= mindestens; --pixel) {
-        const Aufschriftmasse m = masse(a, font(), pixel, mindestens);
+        const Aufschriftmasse m = masse(a, font(), pixel, kleinsteSchrift());
         if (std::max(m.breite, m.vorsatzBreite) <= platz.width() && m.hoehe + m.vorsatzHoehe <= platz.height())
             return pixel;
     }

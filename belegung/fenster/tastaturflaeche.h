@@ -44,6 +44,9 @@ public:
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // As high as the width lets the keys be.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int breite) const override;
 
 signals:
     void tasteGewaehlt(const std::string& taste);

@@ -71,18 +71,19 @@ void pruefe(Fenster& f, const Soll& soll) {
         case Ort::Vorgegeben: EXPECT_EQ(f.pos(), soll.platz); break;
         case Ort::Mitte: {
             // Centred as far as the frame lets it be known before the window
-            // shows; a window larger than the screen begins at its edge.
+            // shows; a window larger than the screen begins at its edge, as
+            // far as the frame lets that be known.
             const QRect aussen = f.frameGeometry();
             const QRect platz = f.screen()->availableGeometry();
             const QPoint abstand = aussen.center() - platz.center();
             if (aussen.width() <= platz.width())
                 EXPECT_LE(std::abs(abstand.x()), (aussen.width() - f.width()) / 2 + 1) << abstand.x();
             else
-                EXPECT_EQ(aussen.left(), platz.left());
+                EXPECT_LE(std::abs(aussen.left() - platz.left()), aussen.width() - f.width());
             if (aussen.height() <= platz.height())
                 EXPECT_LE(std::abs(abstand.y()), (aussen.height() - f.height()) / 2 + 1) << abstand.y();
             else
-                EXPECT_EQ(aussen.top(), platz.top());
+                EXPECT_LE(std::abs(aussen.top() - platz.top()), aussen.height() - f.height());
             break;
         }
     }
