@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -17,4 +18,5 @@ struct Programmzustand {
     std::int16_t Tastatur = 0;  // in-game layout: 0 German, 1 English
     std::array<std::string, kCatalogZeilen> Catalog;  // Windows-1252 texts
     std::string Catalogdatei;   // "Deutsch.txt" or "Englisch.txt"
+    std::filesystem::path Einstellungsordner;  // where the settings and the record of the program's binds lie
 };

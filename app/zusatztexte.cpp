@@ -154,6 +154,27 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::BelegungWeitereZeilen, "\x85 und %1 weitere Zeilen", "\x85 and %1 more lines"},
     {Zusatztext::Geschrieben, "Geschrieben: %1", "Written: %1"},
     {Zusatztext::BelegungKeineTaste, "Keine Taste gew\xE4hlt", "No key chosen"},
+    {Zusatztext::KonfliktGewinnt,
+     "Diese Belegung steht in %1. Das Spiel f\xFChrt die Datei nach wolfconfig_mp.cfg aus, daher gilt sie statt allem, "
+     "was an wolfconfig_mp.cfg angeh\xE4ngt wird.",
+     "This bind is in %1. The game runs that file after wolfconfig_mp.cfg, so it wins over anything appended to "
+     "wolfconfig_mp.cfg."},
+    {Zusatztext::TasteUnbekanntTitel, "Unbekannte Taste", "Unknown key"},
+    {Zusatztext::TasteUnbekannt,
+     "Im Feld \"%1\" steht \"%2\". Eine Taste dieses Namens kennt dein Spiel nicht; es w\xFCrde die Belegung "
+     "verwerfen. Bitte w\xE4hle die Taste mit dem Knopf daneben.",
+     "The box \"%1\" holds \"%2\". Your game knows no key of that name and would refuse the bind. Please choose "
+     "the key with the button beside it."},
+    {Zusatztext::BelegungUeberVariable,
+     "%1 wird \xFC" "ber die Variable %2 belegt, die in %3, Zeile %4, ausgef\xFChrt wird. Diese Belegung kann hier "
+     "nicht entfernt werden; bitte \xE4ndere diese Zeile der Datei.",
+     "%1 is bound through the variable %2, which runs in %3, line %4. That bind cannot be removed here; please "
+     "change that line of the file."},
+    {Zusatztext::BelegungOrt, "%1, Zeile %2", "%1, line %2"},
+    {Zusatztext::TasteEsc,
+     "Esc \xF6" "ffnet im Spiel das Men\xFC; eine Belegung auf dieser Taste f\xFChrt das Spiel nie aus. Bitte w\xE4hle eine "
+     "andere Taste.",
+     "Esc opens the game's menu; the game never runs a bind on it. Please choose another key."},
 #if defined(_WIN32)
     {Zusatztext::Plattform, "f\xFCr Windows", "for Windows"},
 #elif defined(__APPLE__)

@@ -86,6 +86,12 @@ enum class Zusatztext {
     BelegungWeitereZeilen,   // %1 count: lines that the question does not show
     Geschrieben,          // %1 lines: what the last script appended
     BelegungKeineTaste,   // nothing chosen yet
+    KonfliktGewinnt,      // %1 file: its bind runs after wolfconfig_mp.cfg and wins over any bind appended there
+    TasteUnbekanntTitel,  // title of the message below
+    TasteUnbekannt,       // %1 box, %2 key name: the player's game knows no key of that name
+    BelegungUeberVariable,   // %1 key, %2 variable, %3 file, %4 line: bound through vstr, not removable here
+    BelegungOrt,          // %1 file, %2 line: where a bind was set
+    TasteEsc,             // Esc opens the game's menu; a bind on it never runs
     Plattform,            // the About window's line under the version: the system the program runs on
     EditorUngespeichertTitel,  // title of the question below
     EditorUngespeichert,  // %1 file: the editor's changes are not saved; save, discard or cancel

@@ -1,54 +1,45 @@
 #include "belegung/belegungsstand.h"
 
+#include <algorithm>
 
-#include <filesystem>
+#include "app/zusatztexte.h"
+#include "spiel/eigenebinds.h"
+#include "spiel/spieltasten.h"
 
-#include "grund/textdatei.h"
-
-std::vector<const Bindeintrag*> Belegungsstand::bindsDer(std::string_view taste) const {
-    std::vector<const Bindeintrag*> binds;
-    const auto it = jeTaste.find(tastenschluessel(taste));
-    if (it == jeTaste.end()) return binds;
-    for (const std::size_t i : it->second) binds.push_back(&eintraege[i]);
-    return binds;
+const Bindeintrag* Belegungsstand::bindDer(std::string_view taste) const {
+    const auto nummer = Spieltaste(art, taste);
+    if (!nummer) return nullptr;
+    const auto it = std::lower_bound(eintraege.begin(), eintraege.end(), *nummer,
+                                     [](const Bindeintrag& e, int t) { return e.taste < t; });
+    return it != eintraege.end() && it->taste == *nummer ? &*it : nullptr;
 }
 
 Tastenzustand Belegungsstand::zustand(std::string_view taste) const {
-    const auto it = jeTaste.find(tastenschluessel(taste));
-    if (it == jeTaste.end()) return Tastenzustand::Frei;
-    if (it->second.size() > 1) return Tastenzustand::Mehrfach;
-    return eintraege[it->second.front()].eigen ? Tastenzustand::Programm : Tastenzustand::Spiel;
+    const Bindeintrag* bind = bindDer(taste);
+    if (!bind) return Tastenzustand::Frei;
+    if (bind->fruehereBinds > 0) return Tastenzustand::Mehrfach;
+    return bind->eigen ? Tastenzustand::Programm : Tastenzustand::Spiel;
 }
 
-Belegungsstand Belegung(std::string_view bytes, const std::atomic<bool>* abbrechen) {
+Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
+                             const std::atomic<bool>* abbrechen) {
+    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen, kGezeigteFruehere});
     Belegungsstand stand;
-    stand.eintraege = Bindeintraege(bytes, abbrechen);
-    for (std::size_t i = 0; i < stand.eintraege.size(); ++i)
-        stand.jeTaste[tastenschluessel(stand.eintraege[i].taste)].push_back(i);
+    stand.art = art;
+    stand.fehler = std::move(spiel.fehler);
+    if (stand.fehler) return stand;
+    const std::vector<EigenerBind> record = eigeneBinds(einstellungsordner);
+    for (Tastenbelegung& bind : spiel.tasten) {
+        Bindeintrag eintrag;
+        eintrag.eigen = eigenerBind(bind, spielpfad, art, record);
+        static_cast<Tastenbelegung&>(eintrag) = std::move(bind);
+        stand.eintraege.push_back(std::move(eintrag));
+    }
     return stand;
 }
 
-Dateiinhalt Dateilesen(const Dateipfad& pfad, const std::atomic<bool>* abbrechen) {
-    Dateiinhalt inhalt;
-    Lesedatei datei(pfad);
-    while (!datei.amEnde()) {
-        if (abbrechen && abbrechen->load(std::memory_order_relaxed)) break;
-        const std::string_view stueck = datei.puffer();
-        inhalt.bytes.append(stueck);
-        datei.verbrauche(stueck.size());
-    }
-    inhalt.fehler = datei.fehler();
-    return inhalt;
-}
-
-Belegungsstand Belegunglesen(const Dateipfad& pfad, const std::atomic<bool>* abbrechen) {
-    Dateiinhalt inhalt = Dateilesen(pfad, abbrechen);
-    if (inhalt.fehler) {
-        Belegungsstand stand;
-        // The game writes the file on its first exit: until then nothing is bound.
-        std::error_code fehler;
-        if (std::filesystem::exists(pfad.nativ(), fehler) || fehler) stand.fehler = std::move(inhalt.fehler);
-        return stand;
-    }
-    return Belegung(inhalt.bytes, abbrechen);
+std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei) {
+    std::string text = einsetzen(zusatztext(Zusatztext::BelegungOrt, catalogdatei), {ort.datei, std::to_string(ort.zeile)});
+    if (!ort.variable.empty()) text += " (vstr " + ort.variable + ")";
+    return text;
 }

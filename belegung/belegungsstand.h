@@ -1,47 +1,50 @@
 #pragma once
-// wolfconfig_mp.cfg as the key-bindings window shows it: every bind and, for
-// each key, which binds are its own.
+// The player's binds as the key-bindings window shows them: every key that the
+// game has bound once it has started (spiel/spielbelegung, the one reader of
+// the game's files), which of them are the program's own, and each key's state.
 #include <atomic>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
-#include "belegung/bindeintraege.h"
+#include "app/spielart.h"
 #include "grund/dateifehler.h"
-#include "grund/pfad.h"
+#include "spiel/spielbelegung.h"
 
-// How a key stands in the file.
+// How a key stands at the game's start.
 enum class Tastenzustand {
     OhneName,  // the game has no name for the key: it cannot be bound
-    Frei,      // no line binds it
-    Spiel,     // one line binds it, not with a command of the program
-    Programm,  // one line binds it with a command of the program
-    Mehrfach,  // several lines bind it; the game runs the last
+    Frei,      // nothing binds it
+    Spiel,     // bound, not by the program
+    Programm,  // bound by the program
+    Mehrfach,  // bound, and earlier binds of it are overridden: the game runs the last
+};
+
+struct Bindeintrag : Tastenbelegung {
+    bool eigen = false;  // the program wrote it
 };
 
 struct Belegungsstand {
-    std::vector<Bindeintrag> eintraege;  // in file order
-    // For each key (tastenschluessel), the positions of its binds in eintraege.
-    std::unordered_map<std::string, std::vector<std::size_t>> jeTaste;
-    std::optional<Dateifehler> fehler;  // the file could not be read: no binds are known
+    Spielart art = Spielart::OriginalDeutsch;
+    std::vector<Bindeintrag> eintraege;  // by key number
+    std::optional<Dateifehler> fehler;   // wolfconfig_mp.cfg could not be read: no binds are known
 
-    // The binds of the key, in file order.
-    std::vector<const Bindeintrag*> bindsDer(std::string_view taste) const;
+    // The key's bind, by any name the game reads for it; none when it is free.
+    const Bindeintrag* bindDer(std::string_view taste) const;
     Tastenzustand zustand(std::string_view taste) const;
 };
 
-// The binds of the bytes, gathered by key.
-Belegungsstand Belegung(std::string_view bytes, const std::atomic<bool>* abbrechen = nullptr);
+// Where a bind was set, as the window names it: the file and its line, and
+// the variable whose text made it.
+std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei);
 
-// The whole file's bytes, or why it could not be read. When `abbrechen`
-// becomes true the reading stops and the bytes are incomplete.
-struct Dateiinhalt {
-    std::string bytes;
-    std::optional<Dateifehler> fehler;
-};
-Dateiinhalt Dateilesen(const Dateipfad& pfad, const std::atomic<bool>* abbrechen = nullptr);
+// Of each key's earlier binds the window keeps the latest this many; a removal
+// reads every one of them anew.
+inline constexpr std::size_t kGezeigteFruehere = 16;
 
-// Reads and takes apart wolfconfig_mp.cfg; a missing file has no binds.
-Belegungsstand Belegunglesen(const Dateipfad& pfad, const std::atomic<bool>* abbrechen = nullptr);
+// The game's picture of the folder (ending in its separator), with the record
+// of the program's own binds from its settings folder.
+Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
+                             const std::atomic<bool>* abbrechen = nullptr);

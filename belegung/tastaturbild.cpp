@@ -95,17 +95,18 @@ const std::vector<Tastenfeld>& Tastaturfelder() {
     return felder;
 }
 
-std::optional<std::string> Tastenbeschriftung(std::int16_t tastatur, std::uint16_t scancode) {
-    if (auto name = Tastenname(spielartAus(tastatur), scancode)) return name;
+std::optional<std::string> Tastenbeschriftung(std::int16_t tastatur, std::uint16_t scancode, Tastensymbol symbol) {
+    if (auto name = Tastenname(spielartAus(tastatur), scancode, symbol)) return name;
     // Enter has no name in the tables; the capture window names it at key down.
     if (scancode == kScancodeEnter) return std::string(kNameEnter);
     if (scancode == kScancodeKeypadEnter) return std::string(kNameKeypadEnter);
     return std::nullopt;
 }
 
-std::optional<std::string> Feldname(std::int16_t tastatur, const Tastenfeld& feld) {
+std::optional<std::string> Feldname(std::int16_t tastatur, const Tastenfeld& feld, const Tastensymbole& symbole) {
     if (feld.scancode == 0) return std::string(feld.mausname);
-    return Tastenbeschriftung(tastatur, feld.scancode);
+    const auto symbol = symbole.find(feld.scancode);
+    return Tastenbeschriftung(tastatur, feld.scancode, symbol == symbole.end() ? Tastensymbol{} : symbol->second);
 }
 
 std::size_t Nachbarfeld(std::size_t von, Richtung richtung) {

@@ -36,10 +36,12 @@ Tastenaufschrift aufschrift(std::string_view name) {
     for (const Kurzform& k : kKurzformen)
         if (gleichOhneGross(name, k.name)) return k.aufschrift;
     Tastenaufschrift ergebnis;
-    // A prefix before the underscore goes above the rest.
+    // A prefix before the underscore goes above the rest; the port's WORLD
+    // as its first letter, so that it fits a key one key width wide.
     if (const std::size_t strich = name.find('_'); strich != std::string_view::npos && strich > 0 &&
                                                      strich + 1 < name.size()) {
-        ergebnis.vorsatz = name.substr(0, strich);
+        const std::string_view vorsatz = name.substr(0, strich);
+        ergebnis.vorsatz = gleichOhneGross(vorsatz, "WORLD") ? vorsatz.substr(0, 1) : vorsatz;
         name.remove_prefix(strich + 1);
     }
     for (const Pfeilwort& p : kPfeile)

@@ -1,8 +1,8 @@
 #pragma once
 // What a key of the key-bindings window's picture shows of its game name, so
 // that the name reads whole on its key, also on a key one key width wide and
-// at twice the scale: a prefix (KP_ of the keypad, WORLD_ of the port) goes
-// small above the rest, arrows are drawn as arrows, and the long names are
+// at twice the scale: a prefix (KP_ of the keypad, WORLD_ of the port as W)
+// goes small above the rest, arrows are drawn as arrows, and the long names are
 // written as keyboards abbreviate them. The list and the tooltip show the
 // whole name.
 #include <optional>

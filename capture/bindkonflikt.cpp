@@ -1,20 +1,33 @@
 #include "capture/bindkonflikt.h"
 
+#include "app/spielart.h"
+#include "app/zusatztexte.h"
+#include "spiel/spielbelegung.h"
 #include "spiel/spieldateien.h"
-#include "grund/textdatei.h"
-#include "capture/bindsuche.h"
+
+namespace {
+
+// The command as the player reads it: without the blanks around it.
+std::string_view ohneRaender(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+}  // namespace
 
 void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {
-    std::optional<std::string> zeile;
-    {
-        Lesedatei datei(zustand.Spielpfad + std::string(kWolfconfig));
-        if (!datei.offen()) return;
-        zeile = Bindsuche(zustand.Taste, datei);
-    }
-    if (!zeile) return;
-    // The line is shown as the player reads it: its own line end is no character.
-    if (!zeile->empty() && zeile->back() == '\n') zeile->pop_back();
-    const Meldung frage{zustand.Catalog[kZeileSchonBelegt] + ": " + *zeile, std::nullopt, Symbol::Keins,
-                        Knoepfe::JaNein};
+    // The game's picture at its start, without the history of each key.
+    const Spielbelegung belegung =
+        Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur), Leseweise{false, nullptr});
+    const Tastenbelegung* bind = belegung.belegung(zustand.Taste);
+    if (!bind) return;
+    std::string text = zustand.Catalog[kZeileSchonBelegt] + ": ";
+    const bool woanders = bind->ort.datei != kWolfconfig;
+    if (woanders) text += bind->ort.datei + ": ";
+    text += ohneRaender(bind->zeile);
+    if (woanders)
+        text += "\r\n\r\n" + einsetzen(zusatztext(Zusatztext::KonfliktGewinnt, zustand.Catalogdatei), {bind->ort.datei});
+    const Meldung frage{text, std::nullopt, Symbol::Keins, Knoepfe::JaNein};
     if (melder.melde(frage) == IDNO) zustand.Taste = kNichts;
 }

@@ -2,6 +2,7 @@
 
 #include "app/zusatztexte.h"
 #include "capture/tastencode.h"
+#include "spiel/spielbelegung.h"
 
 namespace {
 
@@ -55,7 +56,12 @@ int loslassmaske(int code, int gehalten) {
 Fangschritte::Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, Spielart art)
     : zustand_(zustand), melder_(melder), art_(art) {}
 
-void Fangschritte::laden() { zustand_.Taste = kNichts; }
+void Fangschritte::laden() {
+    zustand_.Taste = kNichts;
+    // The port's console keys are a setting of the player's config.
+    if (art_ == Spielart::Port)
+        konsolentasten_ = Konsolentasten(Spielbelegunglesen(zustand_.Spielpfad, art_, Leseweise{false, nullptr}));
+}
 
 bool Fangschritte::tasteRunter(const Fangtaste& taste, Entertaste enter, bool zeichen13) {
     // The game keeps Esc for its menu; here it leaves the capture.
@@ -84,7 +90,7 @@ bool Fangschritte::tasteHoch(const Fangtaste& taste, int maske) {
     if (maske != 0) return false;
     const std::uint16_t physisch = scancode(taste);
     const auto name = Tastenname(art_, physisch, taste.symbol);
-    if (Konsolentaste(physisch, name.value_or(""))) {
+    if (Konsolentaste(art_, physisch, name.value_or(""), konsolentasten_)) {
         melder_.melde({zusatztext(Zusatztext::Konsolentaste, zustand_.Catalogdatei),
                        zusatztext(Zusatztext::KonsolentasteTitel, zustand_.Catalogdatei), Symbol::Information,
                        Knoepfe::OK});

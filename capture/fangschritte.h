@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grund/meldung.h"
 #include "app/programmzustand.h"
@@ -77,6 +78,7 @@ private:
     Programmzustand& zustand_;
     Meldungsgeber& melder_;
     Spielart art_;
+    std::vector<int> konsolentasten_;  // the port's console keys, by game key number
     std::set<int> gedrueckt_;  // keys pressed while the window was open and not released yet
     bool abgebrochen_ = false;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <span>
 
+#include "spiel/spieltasten.h"
+
 namespace {
 
 struct Name {
@@ -31,7 +33,8 @@ constexpr Name kFest[] = {
 // Keys that only the port names (F13 to F15), and the port's own names of keys
 // that the original game names otherwise.
 constexpr Name kNurPort[] = {
-    {0x37, "KP_STAR"}, {0x64, "F13"}, {0x65, "F14"}, {0x66, "F15"}, {0xE035, "KP_SLASH"},
+    {0x37, "KP_STAR"},   {0x46, "SCROLLOCK"}, {0x64, "F13"},     {0x65, "F14"},     {0x66, "F15"},
+    {0xE035, "KP_SLASH"}, {0xE037, "PRINT"},  {0xE05B, "WINDOWS"}, {0xE05C, "WINDOWS"}, {0xE05D, "MENU"},
 };
 
 constexpr std::uint16_t kScancodeKeypadStern = 0x37;
@@ -151,6 +154,8 @@ const std::vector<std::uint16_t>& Tastenliste() {
     return liste;
 }
 
-bool Konsolentaste(std::uint16_t scancode, std::string_view name) {
-    return scancode == kScancodeKonsole || name == "`" || name == "~";
+bool Konsolentaste(Spielart art, std::uint16_t scancode, std::string_view name, const std::vector<int>& konsolentasten) {
+    if (art != Spielart::Port) return scancode == kScancodeKonsole;
+    const auto taste = Spieltaste(Spielart::Port, name);
+    return taste && std::find(konsolentasten.begin(), konsolentasten.end(), *taste) != konsolentasten.end();
 }

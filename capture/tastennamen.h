@@ -35,8 +35,9 @@ std::optional<std::string> Tastenname(Spielart art, std::uint16_t scancode, Tast
 const std::vector<std::uint16_t>& Tastenliste();
 
 // Whether the game keeps the key for its console, so that a bind on it never
-// runs: the key left of 1 in every game, and in the port every key named ` or ~.
-bool Konsolentaste(std::uint16_t scancode, std::string_view name);
+// runs: the key left of 1 in the original game; in the port the keys that its
+// setting cl_consoleKeys names (spiel/spielbelegung's Konsolentasten).
+bool Konsolentaste(Spielart art, std::uint16_t scancode, std::string_view name, const std::vector<int>& konsolentasten);
 
 // The names that the capture window gives outside the tables.
 inline constexpr std::string_view kNameEnter = "ENTER";

@@ -5,6 +5,8 @@
 #ifdef _WIN32
 #include <windows.h>
 
+std::vector<Desktopzeichen> desktopTastenzeichen() { return {}; }
+
 std::string desktopTastaturlayout() {
     // The layout's identifier names the keyboard itself ("00000407" German,
     // "00000409" US), where the input language of GetKeyboardLayout may differ.
@@ -16,12 +18,14 @@ std::string desktopTastaturlayout() {
 #else
 #include <QGuiApplication>
 #include <QStringList>
+#include <string_view>
 
 #ifdef QUORVEL_X11
 #include <QtGui/qguiapplication_platform.h>
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <xkbcommon/xkbcommon.h>
 #endif
 
 namespace {
@@ -56,6 +60,31 @@ std::string xkbLayout(Display* anzeige) {
 #endif
 
 }  // namespace
+
+std::vector<Desktopzeichen> desktopTastenzeichen() {
+    std::vector<Desktopzeichen> zeichen;
+#ifdef QUORVEL_X11
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* anzeige = x11 ? x11->display() : nullptr;
+    if (!anzeige) return zeichen;
+    XkbStateRec zustand{};
+    const unsigned gruppe = XkbGetState(anzeige, XkbUseCoreKbd, &zustand) == Success ? zustand.group : 0;
+    int erster = 0, letzter = 0;
+    XDisplayKeycodes(anzeige, &erster, &letzter);
+    for (int code = erster; code <= letzter; ++code) {
+        const KeySym symbol = XkbKeycodeToKeysym(anzeige, static_cast<KeyCode>(code), gruppe, 0);
+        if (symbol == NoSymbol) continue;
+        Desktopzeichen z;
+        z.x11Tastencode = static_cast<std::uint32_t>(code);
+        char name[64] = {};
+        xkb_keysym_get_name(static_cast<xkb_keysym_t>(symbol), name, sizeof name);
+        z.tot = std::string_view(name).starts_with("dead_");
+        if (!z.tot) z.zeichen = xkb_keysym_to_utf32(static_cast<xkb_keysym_t>(symbol));
+        zeichen.push_back(z);
+    }
+#endif
+    return zeichen;
+}
 
 std::string desktopTastaturlayout() {
 #ifdef QUORVEL_X11

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "grund/meldung.h"
+#include "platform/desktoptastatur.h"
 
 class Fenster;
 
@@ -36,4 +37,6 @@ public:
     virtual const Programmwerte& werte() const = 0;
     // The desktop's keyboard layout, in one of the forms Tastaturvorgabe reads.
     virtual std::string tastaturlayout() const = 0;
+    // What the desktop's layout puts on each physical key (the port names keys by it).
+    virtual std::vector<Desktopzeichen> tastenzeichen() const = 0;
 };

@@ -18,6 +18,7 @@ public:
     void setzeSprache(std::string_view sprache) override;
     const Programmwerte& werte() const override { return werte_; }
     std::string tastaturlayout() const override;
+    std::vector<Desktopzeichen> tastenzeichen() const override { return desktopTastenzeichen(); }
 
 private:
     Programmwerte werte_;

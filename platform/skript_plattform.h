@@ -43,10 +43,13 @@ public:
     // The scripted desktop has a German keyboard unless a test gives another layout.
     std::string tastaturlayout() const override { return tastaturlayout_; }
     void setzeTastaturlayout(std::string layout) { tastaturlayout_ = std::move(layout); }
+    std::vector<Desktopzeichen> tastenzeichen() const override { return tastenzeichen_; }
+    void setzeTastenzeichen(std::vector<Desktopzeichen> zeichen) { tastenzeichen_ = std::move(zeichen); }
 
 private:
     Programmwerte werte_;
     std::string tastaturlayout_ = "de";
+    std::vector<Desktopzeichen> tastenzeichen_;
     Scriptmelder melder_;
     std::deque<std::function<void(Fenster&)>> aktionen_;
     int modalGezeigt_ = 0;

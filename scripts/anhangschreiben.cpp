@@ -1,5 +1,6 @@
 #include "scripts/anhangschreiben.h"
 
+#include "spiel/eigenebinds.h"
 #include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
 #include "spiel/konsolenzeichen.h"
@@ -25,7 +26,10 @@ Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustan
     const std::string pfad = zustand.Spielpfad + std::string(kWolfconfig);
     if (!geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare))))
         return std::nullopt;
-    std::vector<std::string> zeilen;
-    for (const Bindpaar& paar : paare) zeilen.push_back(Bindzeile(paar.taste, paar.befehl));
-    return zeilen;
+    // The record of the program's own binds; the game file is written, so a
+    // record that cannot be kept only leaves these binds marked as the player's.
+    std::vector<EigenerBind> eigene;
+    for (const Bindpaar& paar : paare) eigene.push_back({pfad, paar.taste, paar.befehl});
+    eigeneBindsMerken(zustand.Einstellungsordner, eigene);
+    return Bindzeilen(paare);
 }

@@ -17,7 +17,7 @@ Geschrieben Chatgenerator(Meldungsgeber& melder, const Programmliste& programme,
     }
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return std::nullopt;
     if (!textSchreibbar(melder, zustand.Catalogdatei, text, Feldart::Text, zustand.Catalog[kChatzeileLabel]) ||
-        !schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
+        !schreibbar(melder, zustand, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
         return std::nullopt;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     return Anhangschreiben(melder, zustand, false, {{taste.bytes, Chatbefehl(text.bytes, alle)}});

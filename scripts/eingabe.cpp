@@ -1,6 +1,13 @@
 #include "scripts/eingabe.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "app/programmzustand.h"
+#include "app/spielart.h"
+#include "app/zusatztexte.h"
+#include "spiel/spielbelegung.h"
+#include "spiel/spieltasten.h"
 
 Eingabe eingabe(std::string_view bytes) { return {std::string(bytes), std::nullopt}; }
 
@@ -42,4 +49,36 @@ bool textSchreibbar(Meldungsgeber& melder, std::string_view catalogdatei, Eingab
         text = std::move(schreibweise);
     }
     return schreibbar(melder, catalogdatei, {{&text, art, name}});
+}
+
+bool schreibbar(Meldungsgeber& melder, const Programmzustand& zustand, const std::vector<Feld>& felder) {
+    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return false;
+    const Spielart art = spielartAus(zustand.Tastatur);
+    std::optional<std::vector<int>> konsolentasten;
+    for (const Feld& feld : felder) {
+        if (feld.art != Feldart::Taste) continue;
+        // A byte above 127 names no key in either game (the port would bind an unrelated one).
+        const std::string& name = feld.text->bytes;
+        const bool fremd = std::any_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) > 127; });
+        const auto taste = fremd ? std::nullopt : Spieltaste(art, name);
+        if (!taste) {
+            melder.melde({einsetzen(zusatztext(Zusatztext::TasteUnbekannt, zustand.Catalogdatei), {feld.name, name}),
+                          zusatztext(Zusatztext::TasteUnbekanntTitel, zustand.Catalogdatei), Symbol::Warnung, Knoepfe::OK});
+            return false;
+        }
+        // Keys the game keeps for itself, as the capture refuses them: Esc, and the console keys.
+        if (art == Spielart::Port && !konsolentasten)
+            konsolentasten = Konsolentasten(Spielbelegunglesen(zustand.Spielpfad, art, Leseweise{false, nullptr}));
+        const bool konsole = art == Spielart::Port
+                                 ? std::find(konsolentasten->begin(), konsolentasten->end(), *taste) != konsolentasten->end()
+                                 : *taste == '`';
+        if (*taste == kSpieltasteEsc || konsole) {
+            melder.melde({zusatztext(*taste == kSpieltasteEsc ? Zusatztext::TasteEsc : Zusatztext::Konsolentaste,
+                                     zustand.Catalogdatei),
+                          zusatztext(Zusatztext::KonsolentasteTitel, zustand.Catalogdatei), Symbol::Information,
+                          Knoepfe::OK});
+            return false;
+        }
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grund/cp1252.h"
+#include "app/programmzustand.h"
 #include "grund/meldung.h"
 #include "spiel/konsolenzeichen.h"
 
@@ -31,6 +32,10 @@ struct Feld {
 // whose text is longer than the game carries. True when every text can be
 // written.
 bool schreibbar(Meldungsgeber& melder, std::string_view catalogdatei, const std::vector<Feld>& felder);
+
+// The same for a script's boxes: a key box must also name a key that the
+// player's game knows, as a captured key does; else the box names it.
+bool schreibbar(Meldungsgeber& melder, const Programmzustand& zustand, const std::vector<Feld>& felder);
 
 // A chat line or a name (art Text or Name): as schreibbar, but where the first
 // character the game cannot carry lies above ASCII, the box offers the text in

@@ -56,7 +56,7 @@ Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& pr
             return std::nullopt;
         namensbytes.push_back(name.bytes);
     }
-    if (!schreibbar(melder, zustand.Catalogdatei,
+    if (!schreibbar(melder, zustand,
                     {{&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]},
                      {&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]}}))
         return std::nullopt;

@@ -16,7 +16,7 @@ Geschrieben Radiogenerator(Meldungsgeber& melder, const Programmliste& programme
         return std::nullopt;
     }
     if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return std::nullopt;
-    if (!schreibbar(melder, zustand.Catalogdatei, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
+    if (!schreibbar(melder, zustand, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
         return std::nullopt;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     const auto eintrag = kRadioeintraege[static_cast<std::size_t>(position)];

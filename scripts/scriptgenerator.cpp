@@ -19,7 +19,7 @@ Geschrieben Scriptgenerator(Meldungsgeber& melder, const Programmliste& programm
         felder.push_back({&tasten[i], Feldart::Taste, zustand.Catalog[art.tastenlabel.at(i)]});
         paare.push_back({tasten[i].bytes, befehle[i]});
     }
-    if (!schreibbar(melder, zustand.Catalogdatei, felder)) return std::nullopt;
+    if (!schreibbar(melder, zustand, felder)) return std::nullopt;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     return Anhangschreiben(melder, zustand, art.leerzeile, paare);
 }

@@ -8,15 +8,12 @@
 #include "app/tastaturvorgabe.h"
 #include "grund/buchstaben.h"
 #include "grund/pfad.h"
-#include "grund/textdatei.h"
-#include "spiel/spieldateien.h"
+#include "spiel/spielbelegung.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-// The game's config lines are short; a longer one is no setting of it.
-constexpr std::size_t kLaengsteZeile = 4096;
 constexpr std::string_view kPortprogramm = "iowolfmp.";
 
 bool derselbeOrdner(const fs::path& a, const fs::path& b) {
@@ -43,54 +40,19 @@ bool portprogramm(const fs::path& ordner) {
     return false;
 }
 
-std::string_view naechstesWort(std::string_view& zeile) {
-    const std::size_t anfang = std::min(zeile.find_first_not_of(" \t"), zeile.size());
-    zeile.remove_prefix(anfang);
-    const std::size_t ende = std::min(zeile.find_first_of(" \t"), zeile.size());
-    const std::string_view wort = zeile.substr(0, ende);
-    zeile.remove_prefix(ende);
-    return wort;
-}
-
-// "seta cl_language "2"": the table of that language; none for any other line.
-std::optional<Spielart> sprachzeile(std::string_view zeile) {
-    const std::string_view befehl = naechstesWort(zeile);
-    if (!gleichOhneGross(befehl, "seta") && !gleichOhneGross(befehl, "set")) return std::nullopt;
-    if (!gleichOhneGross(naechstesWort(zeile), "cl_language")) return std::nullopt;
-    std::string_view wert = naechstesWort(zeile);
-    if (wert.size() >= 2 && wert.front() == '"' && wert.back() == '"') wert = wert.substr(1, wert.size() - 2);
-    int sprache = -1;
-    const auto [ende, fehler] = std::from_chars(wert.data(), wert.data() + wert.size(), sprache);
-    if (fehler != std::errc() || ende != wert.data() + wert.size()) return std::nullopt;
-    return spielartAusSprache(sprache);
-}
-
-// The game runs its config line by line, so the last setting holds.
+// The table that the game's language setting names once the game has started,
+// read as the engine reads a number (atoi); none without the setting or for a
+// number that names no table.
 std::optional<Spielart> sprachtabelle(std::string_view spielpfad) {
-    Lesedatei datei(std::string(spielpfad) + std::string(kWolfconfig));
-    if (!datei.offen()) return std::nullopt;
-    std::optional<Spielart> art;
-    std::string zeile;
-    bool zuLang = false;
-    const auto zeilenende = [&] {
-        if (!zuLang)
-            if (const auto gefunden = sprachzeile(zeile)) art = gefunden;
-        zeile.clear();
-        zuLang = false;
-    };
-    for (std::string_view stueck = datei.puffer(); !stueck.empty(); stueck = datei.puffer()) {
-        for (const char c : stueck) {
-            if (c == '\n' || c == '\r')
-                zeilenende();
-            else if (zeile.size() < kLaengsteZeile)
-                zeile += c;
-            else
-                zuLang = true;
-        }
-        datei.verbrauche(stueck.size());
-    }
-    zeilenende();
-    return art;
+    const auto wert = Spielbelegunglesen(spielpfad, Spielart::OriginalEnglisch, Leseweise{false, nullptr})
+                          .variable("cl_language");
+    if (!wert) return std::nullopt;
+    std::string_view zahl = *wert;
+    while (!zahl.empty() && (zahl.front() == ' ' || (zahl.front() >= '\t' && zahl.front() <= '\r'))) zahl.remove_prefix(1);
+    if (!zahl.empty() && zahl.front() == '+') zahl.remove_prefix(1);
+    int sprache = 0;
+    std::from_chars(zahl.data(), zahl.data() + zahl.size(), sprache);
+    return spielartAusSprache(sprache);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ set -euo pipefail
 
 pakete=(build-essential cmake qt6-base-dev libgtest-dev googletest xvfb xdotool x11-utils imagemagick
         fonts-dejavu-core desktop-file-utils libx11-dev libxdamage-dev
+        libxkbcommon-dev                # the symbol that the desktop's layout puts on each key
         x11-xkb-utils xkb-data procps   # the end-to-end test's keyboard map and its process checks
         openbox                         # the end-to-end test's window manager
         qt6-translations-l10n           # Qt's own texts, such as the Yes and No of message boxes, in German

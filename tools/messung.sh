@@ -13,7 +13,7 @@ bau=${2:-build-messung}
 
 tools/abhaengigkeiten.sh
 cmake -S . -B "$bau" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$bau" -j"$(nproc)" --target QuorvelRTCW programmsymbol minimal_qt startmessung bindsuche_bench >/dev/null
+cmake --build "$bau" -j"$(nproc)" --target QuorvelRTCW programmsymbol minimal_qt startmessung bindkonflikt_bench >/dev/null
 
 arbeit=$(mktemp -d)
 xserver=""
@@ -92,17 +92,17 @@ printf '| Start to idle, median | %s ms | %s ms | %s | %s ms | %s |\n' "$q" "$l"
 q=$(kennzahl "$arbeit/quorvel" 2 median); l=$(kennzahl "$arbeit/leer" 2 median); k=$(kennzahl "$arbeit/knoepfe" 2 median)
 printf '| Peak memory, median | %s | %s | %s | %s | %s |\n' "$(mib "$q")" "$(mib "$l")" "$(verhaeltnis "$q" "$l")" "$(mib "$k")" "$(verhaeltnis "$q" "$k")"
 
-# The conflict check: the bind search's benchmark, which also runs grep -F.
-"$bau/tests/bindsuche_bench" >"$arbeit/suche"
+# The conflict check: the game's picture as the check asks it, beside grep -F.
+"$bau/tests/bindkonflikt_bench" >"$arbeit/suche"
 echo
 echo "The conflict check on a game config with the bind line at its end, beside grep -F on the same file"
-echo "(best of 5; grep -F given both search texts, as the check looks for both):"
+echo "(best of 5; the check runs the whole file as the game does, grep -F looks for two texts):"
 echo
 echo "| File | Conflict check | grep -F, both forms | Ratio | grep -F, quoted form only | Ratio | Goal |"
 echo "|---|---|---|---|---|---|---|"
 for mb in 16 128; do
     awk -v mb="$mb" '
-        $1 == mb && $3 == "Bindsuche" {eigen = $4; drin = 1; next}
+        $1 == mb && $3 == "conflict" {eigen = $5; drin = 1; next}
         drin && /quoted form/ {zitiert = $5}
         drin && /both forms/ {beide = $5; drin = 0}
         END {printf "| %s MB | %s ms | %s ms | %.2f | %s ms | %.2f | ≤ 2 |\n", mb, eigen, beide, eigen / beide, zitiert, eigen / zitiert}

@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "zusammenbau/befehlszeile.h"
 #include "zusammenbau/fensterliste.h"
 #include "app/programmorte.h"
 #include "app/fenster/logo.h"
@@ -29,6 +30,7 @@ Programmliste programmliste() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto ende = Befehlszeile(argc, argv)) return *ende;
     QApplication anwendung(argc, argv);
     anwendung.setQuitOnLastWindowClosed(false);
 
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     werte.revision = QUORVEL_VERSION_PATCH;
 
     Programmzustand zustand;
+    zustand.Einstellungsordner = werte.einstellungsordner;
     QtPlattform plattform(werte);
     Fensterverwaltung fenster(plattform);
     Umgebung umgebung{zustand, plattform, fenster, programmliste(), systemSuchorte()};

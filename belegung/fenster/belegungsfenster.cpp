@@ -14,6 +14,7 @@
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
+#include "capture/tastencode.h"
 #include "spiel/spieldateien.h"
 
 namespace {
@@ -22,9 +23,7 @@ namespace {
 // rename): the window reads it once they are over.
 constexpr int kRuhe = 150;  // ms
 
-// Of a key bound very often, at most this many rows are selected and this many
-// lines named when pointing at it.
-constexpr std::size_t kGewaehlteZeilen = 1000;
+// Of a key bound very often, at most this many earlier binds are named when pointing at it.
 constexpr std::size_t kGenannteBefehle = 8;
 
 QString nativ(const std::filesystem::path& pfad) { return QString::fromStdU16String(pfad.u16string()); }
@@ -67,7 +66,12 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     anordnung->addLayout(legende);
 
     bild = new Tastaturflaeche(this);
-    bild->setzeNamen(umgebung_.zustand.Tastatur);
+    // The port names the typing block by the desktop's layout.
+    Tastensymbole symbole;
+    for (const Desktopzeichen& z : umgebung_.plattform.tastenzeichen())
+        if (const std::uint16_t scancode = scancodeAusX11(z.x11Tastencode))
+            symbole[scancode] = z.tot ? Tastensymbol::tot() : Tastensymbol::aus(z.zeichen);
+    bild->setzeNamen(umgebung_.zustand.Tastatur, symbole);
     bild->setzeStand(stand_.get());
     bild->tipptext = [this](const std::string& taste) { return tipptext(taste); };
     // The picture is as high as its width asks; the list takes the rest.
@@ -116,7 +120,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     connect(liste->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& zeile) {
                 if (synchron_ || !zeile.isValid()) return;
-                waehleTaste(modell_->eintrag(zeile.row()).taste);
+                waehleTaste(modell_->eintrag(zeile.row()).name);
             });
     connect(cmd_entfernen, &QPushButton::clicked, this, &Belegungsfenster::entfernen_Click);
     connect(cmd_schliessen, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
@@ -177,8 +181,9 @@ void Belegungsfenster::neuLaden() {
                                        {pfad()})));
     abbrechen_ = std::make_shared<std::atomic<bool>>(false);
     auto ergebnis = std::make_shared<Belegungsstand>();
-    QThread* faden = QThread::create([datei = pfad(), abbrechen = abbrechen_, ergebnis] {
-        *ergebnis = Belegunglesen(datei, abbrechen.get());
+    QThread* faden = QThread::create([spielpfad = umgebung_.zustand.Spielpfad, art = spielartAus(umgebung_.zustand.Tastatur),
+                                      einstellungen = umgebung_.zustand.Einstellungsordner, abbrechen = abbrechen_, ergebnis] {
+        *ergebnis = Belegunglesen(spielpfad, art, einstellungen, abbrechen.get());
     });
     connect(faden, &QThread::finished, faden, &QObject::deleteLater);
     connect(faden, &QThread::finished, this, [this, ergebnis] {
@@ -208,25 +213,20 @@ void Belegungsfenster::waehleTaste(const std::string& taste) {
     bild->waehle(taste);
     synchron_ = true;
     QItemSelection auswahl;
-    std::size_t anzahl = 0;
-    for (const Bindeintrag* eintrag : taste.empty() ? std::vector<const Bindeintrag*>{} : stand_->bindsDer(taste)) {
-        if (++anzahl > kGewaehlteZeilen) break;
-        const int zeile = static_cast<int>(eintrag - stand_->eintraege.data());
+    if (const Bindeintrag* bind = taste.empty() ? nullptr : stand_->bindDer(taste)) {
+        const int zeile = static_cast<int>(bind - stand_->eintraege.data());
         auswahl.select(modell_->index(zeile, 0), modell_->index(zeile, Bindliste::kSpalten - 1));
     }
     QItemSelectionModel* wahl = liste->selectionModel();
     if (auswahl.isEmpty()) {
         wahl->clearSelection();
     } else {
-        // The current row stays where it is among the key's rows, else it is
-        // the first of them; the list shows the key's last row and then its
-        // first, so that as many of them as fit are in view.
-        const QModelIndex erste = auswahl.first().topLeft();
-        if (!auswahl.contains(wahl->currentIndex())) wahl->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
+        // The key's row becomes the current one, not the row of the key
+        // chosen before, and the list shows it.
+        const QModelIndex zeile = auswahl.first().topLeft();
+        if (!auswahl.contains(wahl->currentIndex())) wahl->setCurrentIndex(zeile, QItemSelectionModel::NoUpdate);
         wahl->select(auswahl, QItemSelectionModel::ClearAndSelect);
-        liste->scrollTo(auswahl.last().topLeft());
-        liste->scrollTo(erste);
-        liste->scrollTo(wahl->currentIndex());
+        liste->scrollTo(zeile);
     }
     synchron_ = false;
     zeigeAuswahl();
@@ -235,20 +235,22 @@ void Belegungsfenster::waehleTaste(const std::string& taste) {
 QString Belegungsfenster::tipptext(const std::string& taste) const {
     const std::string& c = umgebung_.zustand.Catalogdatei;
     if (taste.empty()) return qtext(zusatztext(Zusatztext::BelegungKeineTaste, c));
-    const std::vector<const Bindeintrag*> binds = stand_->bindsDer(taste);
-    if (binds.empty()) return qtext(einsetzen(zusatztext(Zusatztext::BelegungTasteFrei, c), {taste}));
-    if (binds.size() == 1)
-        return qtext(einsetzen(zusatztext(Zusatztext::BelegungTasteFuehrtAus, c), {taste, binds.front()->befehl}));
-    std::string text = einsetzen(zusatztext(Zusatztext::BelegungTasteMehrfach, c),
-                                 {taste, std::to_string(binds.size()), binds.back()->befehl});
-    for (std::size_t i = binds.size() > kGenannteBefehle ? binds.size() - kGenannteBefehle : 0; i < binds.size(); ++i)
-        text += "\n" + std::to_string(binds[i]->zeile) + ": " + binds[i]->befehl;
+    const Bindeintrag* bind = stand_->bindDer(taste);
+    if (!bind) return qtext(einsetzen(zusatztext(Zusatztext::BelegungTasteFrei, c), {taste}));
+    const std::size_t binds = 1 + bind->fruehereBinds;
+    std::string text = binds == 1 ? einsetzen(zusatztext(Zusatztext::BelegungTasteFuehrtAus, c), {taste, bind->befehl})
+                                  : einsetzen(zusatztext(Zusatztext::BelegungTasteMehrfach, c),
+                                              {taste, std::to_string(binds), bind->befehl});
+    text += "\n" + ortstext(bind->ort, c);
+    for (std::size_t i = bind->frueher.size() > kGenannteBefehle ? bind->frueher.size() - kGenannteBefehle : 0;
+         i < bind->frueher.size(); ++i)
+        if (bind->frueher[i].bindet) text += "\n" + ortstext(bind->frueher[i].ort, c);
     return qtext(text);
 }
 
 void Belegungsfenster::zeigeAuswahl() {
     lbl_auswahl->setText(tipptext(taste_));
-    cmd_entfernen->setEnabled(!taste_.empty() && !stand_->bindsDer(taste_).empty());
+    cmd_entfernen->setEnabled(!taste_.empty() && stand_->bindDer(taste_) != nullptr);
 }
 
 void Belegungsfenster::entfernen_Click() {

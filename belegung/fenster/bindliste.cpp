@@ -31,11 +31,12 @@ QVariant Bindliste::data(const QModelIndex& index, int rolle) const {
     const Bindeintrag& e = eintrag(index.row());
     if (rolle == Qt::DisplayRole) {
         switch (index.column()) {
-            case Taste: return qtext(e.taste);
+            case Taste: return qtext(e.name);
             case Befehl: return qtext(std::string_view(e.befehl).substr(0, kZeilenlaenge));
             case Herkunft:
                 return qtext(zusatztext(e.eigen ? Zusatztext::BelegungVonProgramm : Zusatztext::BelegungVonSpiel,
-                                        catalogdatei_));
+                                        catalogdatei_) +
+                             " \x96 " + ortstext(e.ort, catalogdatei_));
         }
     }
     if (rolle == Qt::ToolTipRole && index.column() == Befehl) return qtext(std::string_view(e.befehl).substr(0, 4096));
@@ -44,8 +45,7 @@ QVariant Bindliste::data(const QModelIndex& index, int rolle) const {
 
 QVariant Bindliste::headerData(int abschnitt, Qt::Orientation richtung, int rolle) const {
     if (rolle != Qt::DisplayRole) return {};
-    // Rows are numbered by their line in the file.
-    if (richtung == Qt::Vertical) return QString::number(eintrag(abschnitt).zeile);
+    if (richtung == Qt::Vertical) return QString::number(abschnitt + 1);
     const Zusatztext texte[] = {Zusatztext::BelegungSpalteTaste, Zusatztext::BelegungSpalteBefehl,
                                 Zusatztext::BelegungSpalteHerkunft};
     return qtext(zusatztext(texte[abschnitt], catalogdatei_));

@@ -1,6 +1,6 @@
 #pragma once
-// The list beside the picture: every bind of the file in file order, with its
-// key, what it runs and who wrote it. A model, so that a file of any number of
+// The list beside the picture: every key bound at the game's start, with what
+// it runs, who wrote it and where. A model, so that a file of any number of
 // lines shows without building a row widget per line.
 #include <QAbstractTableModel>
 #include <memory>

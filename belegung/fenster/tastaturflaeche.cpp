@@ -1,5 +1,6 @@
 #include "belegung/fenster/tastaturflaeche.h"
 
+
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -8,6 +9,8 @@
 #include <QToolTip>
 #include <algorithm>
 #include <cmath>
+
+#include "spiel/spieltasten.h"
 
 #include "belegung/tastaturbild.h"
 #include "belegung/tastenaufschrift.h"
@@ -97,9 +100,10 @@ Tastaturflaeche::Tastaturflaeche(QWidget* eltern) : QWidget(eltern) {
     setzeNamen(0);
 }
 
-void Tastaturflaeche::setzeNamen(std::int16_t tastatur) {
+void Tastaturflaeche::setzeNamen(std::int16_t tastatur, const Tastensymbole& symbole) {
+    art_ = spielartAus(tastatur);
     namen_.clear();
-    for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld));
+    for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld, symbole));
     kleinsteEinheit_.reset();
     berechneSchriften();
     updateGeometry();
@@ -112,7 +116,7 @@ void Tastaturflaeche::setzeStand(const Belegungsstand* stand) {
 }
 
 void Tastaturflaeche::waehle(const std::string& taste) {
-    gewaehlt_ = taste.empty() ? std::string() : tastenschluessel(taste);
+    gewaehlt_ = Spieltaste(art_, taste);
     // The focus follows a key chosen elsewhere when the picture has it.
     if (!gewaehlt(fokus_))
         for (std::size_t i = 0; i < namen_.size(); ++i)
@@ -129,7 +133,7 @@ Tastenzustand Tastaturflaeche::zustand(std::size_t feld) const {
 }
 
 bool Tastaturflaeche::gewaehlt(std::size_t feld) const {
-    return !gewaehlt_.empty() && namen_[feld] && tastenschluessel(*namen_[feld]) == gewaehlt_;
+    return gewaehlt_ && namen_[feld] && Spieltaste(art_, *namen_[feld]) == gewaehlt_;
 }
 
 QColor Tastaturflaeche::farbe(Tastenzustand zustand) {
@@ -301,7 +305,7 @@ void Tastaturflaeche::zeichneAufschrift(QPainter& maler, std::size_t feld) const
 void Tastaturflaeche::fokussiere(std::size_t feld) {
     fokus_ = feld;
     if (namen_[feld]) {
-        gewaehlt_ = tastenschluessel(*namen_[feld]);
+        gewaehlt_ = Spieltaste(art_, *namen_[feld]);
         emit tasteGewaehlt(*namen_[feld]);
     }
     update();

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "belegung/belegungsstand.h"
+#include "belegung/tastaturbild.h"
 
 class Tastaturflaeche : public QWidget {
     Q_OBJECT
@@ -19,7 +20,7 @@ public:
     explicit Tastaturflaeche(QWidget* eltern = nullptr);
 
     // The names of the fields for the in-game layout; the picture's states come from `stand`.
-    void setzeNamen(std::int16_t tastatur);
+    void setzeNamen(std::int16_t tastatur, const Tastensymbole& symbole = {});
     void setzeStand(const Belegungsstand* stand);
     // Marks every field whose name is the key; an empty key marks none.
     void waehle(const std::string& taste);
@@ -76,6 +77,7 @@ private:
     std::vector<int> schriften_;  // each field's label size for the present size of the widget
     mutable std::optional<double> kleinsteEinheit_;
     const Belegungsstand* stand_ = nullptr;
-    std::string gewaehlt_;
+    Spielart art_ = Spielart::OriginalDeutsch;
+    std::optional<int> gewaehlt_;  // the chosen key's number in the game
     std::size_t fokus_ = 0;
 };

@@ -42,7 +42,7 @@ std::string datei(std::size_t groesse) {
 int main() {
     const fs::path ordner = fs::temp_directory_path() / "quorvel_belegung_bench";
     fs::create_directories(ordner);
-    std::printf("%-8s %10s %12s %12s %12s\n", "size", "binds", "best ms", "best cpu ms", "MB/s");
+    std::printf("%-8s %10s %12s %12s %12s\n", "size", "bound keys", "best ms", "best cpu ms", "MB/s");
     for (const std::size_t mb : {1, 16, 64}) {
         const fs::path pfad = ordner / "wolfconfig_mp.cfg";
         {
@@ -50,12 +50,12 @@ int main() {
             const std::string inhalt = datei(mb * 1000 * 1000);
             aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
         }
-        std::size_t binds = Belegunglesen(Dateipfad(pfad)).eintraege.size();
+        std::size_t binds = Belegunglesen(ordner.string() + "/", Spielart::OriginalDeutsch, {}).eintraege.size();
         double bestes = 1e99, bestesCpu = 1e99;
         for (int lauf = 0; lauf < kLaeufe; ++lauf) {
             const auto anfang = Uhr::now();
             const std::clock_t cpu = std::clock();
-            const Belegungsstand stand = Belegunglesen(Dateipfad(pfad));
+            const Belegungsstand stand = Belegunglesen(ordner.string() + "/", Spielart::OriginalDeutsch, {});
             const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC;
             const double ms = std::chrono::duration<double, std::milli>(Uhr::now() - anfang).count();
             binds = stand.eintraege.size();

@@ -1,6 +1,6 @@
-// The key-bindings window's decisions: which lines of wolfconfig_mp.cfg bind
-// which key with what, whose command that is, and taking a key's lines out
-// of the file byte for byte.
+// The key-bindings window's decisions: what each key runs at the game's start,
+// whose bind that is, and taking a key's binding commands out of the files
+// byte for byte.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -9,128 +9,30 @@
 #include "app/zusatztexte.h"
 #include "belegung/belegungsstand.h"
 #include "belegung/bindentfernen.h"
-#include "belegung/eigenerbefehl.h"
 #include "belegung/tastaturbild.h"
 #include "capture/tastennamen.h"
 #include "scripthilfe.h"
+#include "scripts/anhangschreiben.h"
+#include "spiel/eigenebinds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Klassifizierung {
-    const char* zeile;  // one line as it stands in the file, line end included
-    std::optional<std::string> taste;  // none: the line binds nothing
-    std::string befehl;
-    bool eigen;
-};
-
-// Lines as the game writes them (LF, key bare, letters lower-case), as the
-// program's scripts append them (CR LF, key quoted), and as players type them.
-const Klassifizierung kZeilen[] = {
-    // The game's own binds.
-    {"bind TAB \"+scores\"\n", "TAB", "+scores", false},
-    {"bind MOUSE1 \"+attack\"\n", "MOUSE1", "+attack", false},
-    {"bind = \"weapnext\"\n", "=", "weapnext", false},
-    {"bind \\ \"+zoom\"\n", "\\", "+zoom", false},
-    {"bind SEMICOLON \"+lookup\"\n", "SEMICOLON", "+lookup", false},
-    {"bind x \"vsay Medic\"\n", "x", "vsay Medic", false},           // Medic goes to the team
-    {"bind g \"vstr gren_ziehen\"\n", "g", "vstr gren_ziehen", false},  // a step, not what a script binds
-    {"bind h \"say\"\n", "h", "say", false},
-    {"bind j \"vstr grenade\"\n", "j", "vstr grenade", false},
-    // What the scripts write, appended and after the game has written the file anew.
-    {"bind \"k\" \"vstr primaertogk\"\r\n", "k", "vstr primaertogk", true},
-    {"bind k \"vstr primaertogk\"\n", "k", "vstr primaertogk", true},
-    {"bind \"F1\" \"vstr primaertog\"\r\n", "F1", "vstr primaertog", true},
-    {"bind \"e\" \"vstr sekundaertog\"\r\n", "e", "vstr sekundaertog", true},
-    {"bind \"MOUSE4\" \"vstr gren\"\r\n", "MOUSE4", "vstr gren", true},
-    {"bind \"r\" \"vstr spawtogg\"\r\n", "r", "vstr spawtogg", true},
-    {"bind \"c\" \"vstr crouchtogg\"\r\n", "c", "vstr crouchtogg", true},
-    {"bind \"F2\" \"vstr charactog\"\r\n", "F2", "vstr charactog", true},
-    {"bind \"F3\" \"vstr weap\"\r\n", "F3", "vstr weap", true},
-    {"bind \"KP_PLUS\" \"vstr volup\"\r\n", "KP_PLUS", "vstr volup", true},
-    {"bind \"KP_MINUS\" \"vstr voldown\"\r\n", "KP_MINUS", "vstr voldown", true},
-    {"bind \"F5\" \"vstr nametg\"\r\n", "F5", "vstr nametg", true},
-    {"bind \"F6\" \"vstr OK\"\r\n", "F6", "vstr OK", true},
-    {"bind \"t\" \"say Hallo Leute\"\r\n", "t", "say Hallo Leute", true},
-    {"bind \"z\" \"say_team Brauche Munition!\"\r\n", "z", "say_team Brauche Munition!", true},
-    {"bind \"v\" \"vsay GoodGame\"\r\n", "v", "vsay GoodGame", true},
-    {"bind \"b\" \"vsay_team Medic\"\r\n", "b", "vsay_team Medic", true},
-    {"bind \"\xFC\" \"vstr gren\"\r\n", "\xFC", "vstr gren", true},
-    // Typed by players: the game matches the command and the key in any case,
-    // and takes the words after the key as the bound text.
-    {"BIND K \"vstr gren\"\n", "K", "vstr gren", true},
-    {"  bind\tk vstr gren\n", "k", "vstr gren", true},
-    {"echo hallo; bind j \"+moveup\"\n", "j", "+moveup", false},
-    {"bind \"F7\" \"say a; b\"\r\n", "F7", "say a; b", true},
-    {"bind F8 \"+attack\" // Feuer\n", "F8", "+attack", false},
-    {"bind F9 \"+attack\" /* Feuer */\n", "F9", "+attack", false},
-    // Lines that bind nothing.
-    {"seta cl_language \"2\"\n", std::nullopt, "", false},
-    {"// bind k \"vstr gren\"\n", std::nullopt, "", false},
-    {"unbind k\n", std::nullopt, "", false},
-    {"unbindall\n", std::nullopt, "", false},
-    {"bind k\n", std::nullopt, "", false},  // only shows the binding
-    {"say \"bind k x\"\n", std::nullopt, "", false},
-    {"bindlist\n", std::nullopt, "", false},
-    // A byte above 127 is a blank to the game outside quotes: no key is left.
-    {"bind \xFC \"x\"\n", std::nullopt, "", false},
-    {"\n", std::nullopt, "", false},
-};
-
-TEST(Belegung, ZeilenDesSpielsUndDesProgrammsWerdenErkannt) {
-    for (const Klassifizierung& fall : kZeilen) {
-        const std::vector<Bindeintrag> e = Bindeintraege(fall.zeile);
-        if (!fall.taste) {
-            EXPECT_TRUE(e.empty()) << fall.zeile;
-            continue;
-        }
-        ASSERT_EQ(e.size(), 1u) << fall.zeile;
-        EXPECT_EQ(e[0].taste, *fall.taste) << fall.zeile;
-        EXPECT_EQ(e[0].befehl, fall.befehl) << fall.zeile;
-        EXPECT_EQ(e[0].eigen, fall.eigen) << fall.zeile;
-        EXPECT_EQ(e[0].anfang, 0u) << fall.zeile;
-        EXPECT_EQ(e[0].ende, std::string_view(fall.zeile).size()) << fall.zeile;
+struct Entfernordner : Scriptordner {
+    std::string datei(const std::string& inhalt, const std::string& name = "wolfconfig_mp.cfg") {
+        return ordner.datei(name, inhalt);
     }
-}
-
-TEST(Belegung, EigeneVariablenStehenInDerAliasdatei) {
-    // Every variable that a script binds with vstr is defined by the alias
-    // file, but the two of the name-change script, which bindnam.cfg defines.
-    const std::string alias = lies(std::string(QUORVEL_QUELLE) + "/catalogs/bindalias_rtcw.cfg");
-    for (const char* variable : {"primaertogk", "primaertog", "sekundaertog", "gren", "spawtogg", "crouchtogg",
-                                 "charactog", "weap", "volup", "voldown"}) {
-        EXPECT_NE(alias.find(std::string("\nset ") + variable + " \""), std::string::npos) << variable;
-        EXPECT_TRUE(eigenerBefehl(std::string("vstr ") + variable)) << variable;
-    }
-    EXPECT_FALSE(eigenerBefehl("vstr primk_gewehr"));
-    EXPECT_FALSE(eigenerBefehl("say "));
-}
-
-TEST(Belegung, ZustandJeTasteOhneRuecksichtAufGrossschreibung) {
-    const Belegungsstand stand = Belegung(
-        "unbindall\n"
-        "bind TAB \"+scores\"\n"
-        "bind k \"vstr gren\"\n"
-        "bind SEMICOLON \"+lookup\"\n"
-        "bind F1 \"vote yes\"\n"
-        "\r\nbind \"F1\" \"vstr primaertogk\"\r\n");
-    EXPECT_EQ(stand.zustand("a"), Tastenzustand::Frei);
-    EXPECT_EQ(stand.zustand("tab"), Tastenzustand::Spiel);
-    EXPECT_EQ(stand.zustand("K"), Tastenzustand::Programm);
-    EXPECT_EQ(stand.zustand(";"), Tastenzustand::Spiel);
-    EXPECT_EQ(stand.zustand("f1"), Tastenzustand::Mehrfach);
-    EXPECT_EQ(stand.zustand("F10"), Tastenzustand::Frei);
-    ASSERT_EQ(stand.bindsDer("F1").size(), 2u);
-    EXPECT_EQ(stand.bindsDer("F1").back()->befehl, "vstr primaertogk");
-    EXPECT_EQ(stand.bindsDer("F1").back()->zeile, 7u);  // CR LF is one line end, the empty line its own
-}
+    std::string inhalt(const std::string& name = "wolfconfig_mp.cfg") { return lies(ordner.pfad(name)); }
+};
 
 struct Entfernung {
     const char* name;
     std::string vorher;
     std::string taste;
     std::string nachher;
+    std::string autoexecVorher = "";
+    std::string autoexecNachher = "";
 };
 
 const Entfernung kEntfernungen[] = {
@@ -138,38 +40,52 @@ const Entfernung kEntfernungen[] = {
      "bind TAB \"+scores\"\nbind F10 \"x\"\nseta a \"1\"\n"},
     {"CR LF, as the program appends", "\r\nbind \"k\" \"vstr gren\"\r\n\r\nbind \"F1\" \"vstr gren\"\r\n", "k",
      "\r\n\r\nbind \"F1\" \"vstr gren\"\r\n"},
-    {"every form and case, F10 and unbind stay",
+    {"every earlier bind goes, F10, unbind and comments stay",
      "bind F1 \"a\"\nbind F10 \"b\"\r\nBIND \"f1\" \"c\"\r\nunbind F1\nbind  F1  d\n// bind F1 \"e\"\n", "F1",
      "bind F10 \"b\"\r\nunbind F1\n// bind F1 \"e\"\n"},
+    {"a shared line keeps the other command", "bind a \"weapnext\"; bind b \"weapprev\"\nseta x 1\n", "a",
+     " bind b \"weapprev\"\nseta x 1\n"},
+    {"the last command of a line takes its semicolon", "bind b \"weapprev\"; bind a \"weapnext\"\n", "a",
+     "bind b \"weapprev\"\n"},
+    {"a commented-out command is not the game's", "bind a \"weapalt\" // old; bind b \"weapprev\"\nbind c x\n", "b",
+     "bind a \"weapalt\" // old; bind b \"weapprev\"\nbind c x\n"},
+    {"a bind with its comment goes whole", "bind a \"weapalt\" // old; bind b \"weapprev\"\nbind c x\n", "a",
+     "bind c x\n"},
     {"the last line without its line end", "seta a \"1\"\nbind k \"x\"", "k", "seta a \"1\"\n"},
     {"a lone CR ends a line too", "bind j \"y\"\rbind k \"x\"\rbind l \"z\"\r", "k", "bind j \"y\"\rbind l \"z\"\r"},
     {"the semicolon key by both names", "bind SEMICOLON \"a\"\nbind \";\" \"b\"\nbind : \"c\"\n", ";",
      "bind : \"c\"\n"},
     {"bytes of other lines untouched", "seta name \"J\xF6rg\"\r\nbind \"k\" \"say gr\xFC\xDF\"\r\n\tbind k x\n\xFF\n", "k",
      "seta name \"J\xF6rg\"\r\n\xFF\n"},
-    {"a key bound nowhere", "bind a \"x\"\n", "k", "bind a \"x\"\n"},
+    {"autoexec.cfg binds it again: both go", "bind k \"+jump\"\nbind a x\n", "k", "bind a x\n",
+     "exec bindalias_rtcw.cfg\r\nbind k \"say hi\"\r\n", "exec bindalias_rtcw.cfg\r\n"},
 };
 
-TEST(Belegung, EntfernenNimmtNurDieZeilenDerTasteByteFuerByte) {
-    for (const Entfernung& fall : kEntfernungen)
-        EXPECT_EQ(ohneBindzeilen(fall.vorher, Bindzeilen(fall.vorher, fall.taste)), fall.nachher) << fall.name;
+TEST(Belegung, EntfernenNimmtGenauDieBefehleDerTasteByteFuerByte) {
+    for (const Entfernung& fall : kEntfernungen) {
+        SCOPED_TRACE(fall.name);
+        Entfernordner s;
+        s.datei(fall.vorher);
+        if (!fall.autoexecVorher.empty()) s.datei(fall.autoexecVorher, "autoexec.cfg");
+        Scriptmelder ja{IDYES};
+        Bindentfernen(ja, kKeinSpiel, s.zustand, fall.taste);
+        EXPECT_EQ(s.inhalt(), fall.nachher);
+        if (!fall.autoexecVorher.empty()) {
+            EXPECT_EQ(s.inhalt("autoexec.cfg"), fall.autoexecNachher);
+        }
+    }
 }
-
-struct Entfernordner : Scriptordner {
-    std::string datei(const std::string& inhalt) { return ordner.datei("wolfconfig_mp.cfg", inhalt); }
-    std::string inhalt() { return lies(ordner.pfad("wolfconfig_mp.cfg")); }
-};
 
 const std::string kDatei = "bind TAB \"+scores\"\nbind k \"vstr gren\"\n\r\nbind \"K\" \"vstr gren\"\r\n";
 
-TEST(Belegung, EntfernenFragtMitDenZeilenUndSchreibtNurNachJa) {
+TEST(Belegung, EntfernenFragtMitDenBefehlenUndSchreibtNurNachJa) {
     Entfernordner s;
     s.datei(kDatei);
     Scriptmelder nein{IDNO};
     EXPECT_FALSE(Bindentfernen(nein, kKeinSpiel, s.zustand, "k"));
     EXPECT_EQ(s.inhalt(), kDatei);
     ASSERT_EQ(nein.meldungen.size(), 1u);
-    const std::string zeilen = "bind k \"vstr gren\"\r\nbind \"K\" \"vstr gren\"";
+    const std::string zeilen = "wolfconfig_mp.cfg: bind k \"vstr gren\"\r\nwolfconfig_mp.cfg: bind \"K\" \"vstr gren\"";
     EXPECT_EQ(nein.meldungen[0], (Meldung{einsetzen(zusatztext(Zusatztext::BelegungEntfernenFrage, "Deutsch.txt"),
                                                     {"k", "wolfconfig_mp.cfg", zeilen}),
                                           zusatztext(Zusatztext::BelegungTitel, "Deutsch.txt"), Symbol::Frage,
@@ -207,19 +123,23 @@ TEST(Belegung, GeschuetzteDateiBleibtUndDerFehlerWirdGemeldet) {
     EXPECT_EQ(ja.meldungen[1].symbol, Symbol::Fehler);
 }
 
-TEST(Belegung, NichtsZuEntfernenOhneDateiOderZeile) {
+TEST(Belegung, NichtsZuEntfernenOhneBelegungUndVstrWirdNurGenannt) {
     Entfernordner s;
     Scriptmelder keiner;
-    EXPECT_FALSE(Bindentfernen(keiner, kKeinSpiel, s.zustand, "k"));  // no file: reported, nothing created
+    EXPECT_FALSE(Bindentfernen(keiner, kKeinSpiel, s.zustand, "k"));  // no file: nothing bound, nothing created
     EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
-    ASSERT_EQ(keiner.meldungen.size(), 1u);
-    s.datei("bind a \"x\"\n");
-    Scriptmelder still;
-    EXPECT_FALSE(Bindentfernen(still, kKeinSpiel, s.zustand, "k"));
-    EXPECT_TRUE(still.meldungen.empty());
+    EXPECT_TRUE(keiner.meldungen.empty());
+    const std::string datei = "bind a \"x\"\nset b \"bind k say hi\"\nvstr b\n";
+    s.datei(datei);
+    Scriptmelder genannt;
+    EXPECT_FALSE(Bindentfernen(genannt, kKeinSpiel, s.zustand, "k"));
+    EXPECT_EQ(s.inhalt(), datei);
+    ASSERT_EQ(genannt.meldungen.size(), 1u);
+    EXPECT_EQ(genannt.meldungen[0].text, einsetzen(zusatztext(Zusatztext::BelegungUeberVariable, "Deutsch.txt"),
+                                                   {"k", "b", "wolfconfig_mp.cfg", "3"}));
 }
 
-TEST(Belegung, VieleZeilenWerdenInDerFrageGezaehlt) {
+TEST(Belegung, VieleBefehleWerdenInDerFrageGezaehlt) {
     Entfernordner s;
     std::string text;
     for (int i = 0; i < 25; ++i) text += "bind k \"say " + std::to_string(i) + "\"\n";
@@ -235,11 +155,52 @@ TEST(Belegung, VieleZeilenWerdenInDerFrageGezaehlt) {
 
 TEST(Belegung, FehlendeDateiHatKeineBindsUnlesbareEinenFehler) {
     TempOrdner ordner;
-    const Belegungsstand fehlt = Belegunglesen(ordner.pfad("wolfconfig_mp.cfg"));
+    const Belegungsstand fehlt = Belegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch, {});
     EXPECT_FALSE(fehlt.fehler);
     EXPECT_TRUE(fehlt.eintraege.empty());
     fs::create_directories(nativerPfad(ordner.pfad("wolfconfig_mp.cfg")));
-    EXPECT_TRUE(Belegunglesen(ordner.pfad("wolfconfig_mp.cfg")).fehler);
+    EXPECT_TRUE(Belegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch, {}).fehler);
+}
+
+// A bind is the program's when the record of what it wrote holds it and the
+// game still has it, also after the game wrote its config anew; without a
+// record only the alias file's own toggles count, never a player's say or vstr.
+TEST(Belegung, EigeneBindsNachDemRecordDesProgramms) {
+    Entfernordner s;
+    const std::string pfad = s.ordner.pfad("wolfconfig_mp.cfg");
+    ASSERT_FALSE(eigeneBindsMerken(s.zustand.Einstellungsordner,
+                                   {{pfad, "g", "vstr gren"}, {pfad, "F5", "say_team Medic!"}, {pfad, "h", "vstr weap"}}));
+    // The game's own rewrite: keys bare, lower-case, LF, and h since bound by the player.
+    s.datei("unbindall\nbind c \"say cheerslad\"\nbind g \"vstr gren\"\nbind h \"vstr volup\"\n"
+            "bind F5 \"say_team Medic!\"\nbind = \"vstr volup\"\nbind k \"vstr primaertogk\"\n");
+    const Belegungsstand stand = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, s.zustand.Einstellungsordner);
+    EXPECT_EQ(stand.zustand("G"), Tastenzustand::Programm);
+    EXPECT_EQ(stand.zustand("f5"), Tastenzustand::Programm);
+    EXPECT_EQ(stand.zustand("h"), Tastenzustand::Spiel);
+    EXPECT_EQ(stand.zustand("c"), Tastenzustand::Spiel);
+    EXPECT_EQ(stand.zustand("="), Tastenzustand::Spiel);
+    EXPECT_EQ(stand.zustand("k"), Tastenzustand::Programm);
+    EXPECT_EQ(stand.zustand("a"), Tastenzustand::Frei);
+}
+
+TEST(Belegung, EinScriptMerktSeineBinds) {
+    Entfernordner s;
+    Scriptmelder melder;
+    ASSERT_TRUE(Anhangschreiben(melder, s.zustand, false, {{"g", "vstr gren"}}));
+    EXPECT_EQ(eigeneBinds(s.zustand.Einstellungsordner),
+              (std::vector<EigenerBind>{{s.ordner.pfad("wolfconfig_mp.cfg"), "g", "vstr gren"}}));
+    const Belegungsstand stand = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, s.zustand.Einstellungsordner);
+    EXPECT_EQ(stand.zustand("g"), Tastenzustand::Programm);
+}
+
+TEST(Belegung, ZustandMehrfachWennFruehereBelegungenUeberschriebenSind) {
+    Entfernordner s;
+    s.datei("bind F1 \"vote yes\"\n\r\nbind \"F1\" \"say hi\"\r\nbind TAB \"+scores\"\n");
+    const Belegungsstand stand = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, {});
+    EXPECT_EQ(stand.zustand("f1"), Tastenzustand::Mehrfach);
+    EXPECT_EQ(stand.zustand("TAB"), Tastenzustand::Spiel);
+    ASSERT_NE(stand.bindDer("F1"), nullptr);
+    EXPECT_EQ(stand.bindDer("F1")->ort.zeile, 3u);  // CR LF is one line end, the empty line its own
 }
 
 TEST(Tastaturbild, NamenNachDerTabelleDesSpiels) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "capture/bindkonflikt.h"
 #include "scripthilfe.h"
@@ -37,31 +38,58 @@ TEST_F(Konflikt, NeinVerwirftSie) {
     EXPECT_EQ(zustand.Taste, "nichts");
 }
 
-TEST_F(Konflikt, ZeilenOhneZeilenvorschubZeigenNurDieFrage) {
+TEST_F(Konflikt, ZeigtDieGanzeZeileAuchMitKommaUndCrLf) {
     zustand.Spielpfad = kFixturen;
-    EXPECT_EQ(pruefe("k", {IDYES}), std::vector<Meldung>{frage("")});
+    EXPECT_EQ(pruefe("k", {IDYES}), std::vector<Meldung>{frage("bind k \"say_team Medic, hier!\"")});
     zustand.Spielpfad = kFixturen + "angehaengt" + kTrenner;
-    EXPECT_EQ(pruefe("F5", {IDYES}), std::vector<Meldung>{frage("")});
+    EXPECT_EQ(pruefe("F5", {IDYES}), std::vector<Meldung>{frage("bind \"F5\" \"vstr primaertogk\"")});
     EXPECT_EQ(zustand.Taste, "F5");
 }
 
-TEST_F(Konflikt, OhneBindzeileKeineFrage) {
-    zustand.Spielpfad = kFixturen;
-    for (const char* taste : {"F3", "f1", "nichts", ","}) {
-        EXPECT_TRUE(pruefe(taste).empty()) << taste;
-        EXPECT_EQ(zustand.Taste, taste);
+// The game writes its config with LF line ends and binds the comma key early;
+// every key after it is found, in any case of its name, and F1 is not F10.
+TEST_F(Konflikt, FindetJedeTasteDieDasSpielBeimStartBelegtHat) {
+    ordner.ordner.datei("wolfconfig_mp.cfg",
+                        "unbindall\nbind , \"itemprev\"\nbind F10 \"screenshot\"\nunbind F2\nbind f3 \"vote no\"\n"
+                        "bind x \"weapalt\" // old; bind y \"weapprev\"\n");
+    struct Fall {
+        const char* taste;
+        std::optional<std::string> zeile;
+    } const faelle[] = {
+        {",", "bind , \"itemprev\""}, {"F3", "bind f3 \"vote no\""}, {"x", "bind x \"weapalt\" // old; bind y \"weapprev\""},
+        {"F1", std::nullopt},          {"F2", std::nullopt},          {"y", std::nullopt},
+        {"nichts", std::nullopt},
+    };
+    for (const Fall& fall : faelle) {
+        const auto meldungen = pruefe(fall.taste, {IDYES});
+        EXPECT_EQ(meldungen, fall.zeile ? std::vector<Meldung>{frage(*fall.zeile)} : std::vector<Meldung>{})
+            << fall.taste;
     }
 }
 
-TEST_F(Konflikt, NurEineFrageFuerMehrereBindzeilen) {
-    ordner.ordner.datei("wolfconfig_mp.cfg", "bind F1 \"a\"\nbind F1 \"b\"\r\nbind \"F1\" \"c\"\r\n");
-    EXPECT_EQ(pruefe("F1", {IDNO}), std::vector<Meldung>{frage("bind F1 \"a\"")});
+TEST_F(Konflikt, CrLfZeilenZeigenIhreZeile) {
+    ordner.ordner.datei("wolfconfig_mp.cfg", "bind a \"x\"\r\nbind F1 \"vote yes\"\r\n");
+    EXPECT_EQ(pruefe("F1", {IDNO}), std::vector<Meldung>{frage("bind F1 \"vote yes\"")});
+    EXPECT_EQ(zustand.Taste, "nichts");
 }
 
-TEST_F(Konflikt, NichtsWirdWieJedeTasteGesucht) {
-    ordner.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\n");
-    EXPECT_EQ(pruefe("nichts", {IDYES}), std::vector<Meldung>{frage("bind nichts \"x\"")});
-    EXPECT_EQ(zustand.Taste, "nichts");
+TEST_F(Konflikt, NurEineFrageUndDieLetzteBelegungGilt) {
+    ordner.ordner.datei("wolfconfig_mp.cfg", "bind F1 \"a\"\nbind F1 \"b\"\r\nbind \"F1\" \"c\"\r\n");
+    EXPECT_EQ(pruefe("F1", {IDNO}), std::vector<Meldung>{frage("bind \"F1\" \"c\"")});
+}
+
+// autoexec.cfg runs after wolfconfig_mp.cfg: its bind wins over any line
+// appended to wolfconfig_mp.cfg, and the question says so.
+TEST_F(Konflikt, BelegungAusAutoexecNenntIhreDateiUndDassSieGewinnt) {
+    ordner.ordner.datei("wolfconfig_mp.cfg", "bind a \"+moveleft\"\n");
+    ordner.ordner.datei("autoexec.cfg", "exec bindalias_rtcw.cfg\nexec meine\n");
+    ordner.ordner.datei("meine.cfg", "set s \"bind a weapnext\"\nvstr s\n");
+    zustand.Catalogdatei = "Englisch.txt";
+    const auto meldungen = pruefe("a", {IDYES});
+    ASSERT_EQ(meldungen.size(), 1u);
+    EXPECT_EQ(meldungen[0].text,
+              "L60: meine.cfg: bind a weapnext\r\n\r\nThis bind is in meine.cfg. The game runs that file after "
+              "wolfconfig_mp.cfg, so it wins over anything appended to wolfconfig_mp.cfg.");
 }
 
 TEST_F(Konflikt, FehlendeOderUnlesbareDateiZaehltAlsOhneBindzeile) {

@@ -135,24 +135,37 @@ TEST_F(Schritte, EscBeendetOhneTaste) {
 }
 
 TEST_F(Schritte, KonsolentasteMeldetUndWartet) {
+    const Meldung konsole{zusatztext(Zusatztext::Konsolentaste, "Deutsch.txt"),
+                          zusatztext(Zusatztext::KonsolentasteTitel, "Deutsch.txt"), Symbol::Information, Knoepfe::OK};
     for (const Spielart art : kSpielarten) {
+        if (art == Spielart::Port) continue;
         Scriptmelder m;
         Fangschritte schritte{ordner.zustand, m, art};
         schritte.laden();
-        // The port with a German desktop: the key is dead.
-        EXPECT_FALSE(tippe(schritte, {kKonsole.scancode, kKonsole.code, Tastensymbol::tot()}));
+        EXPECT_FALSE(tippe(schritte, {kKonsole.scancode, kKonsole.code, Tastensymbol::aus(U'^')}));
         EXPECT_EQ(taste, "nichts");
         EXPECT_FALSE(schritte.abgebrochen());
-        const Meldung konsole{zusatztext(Zusatztext::Konsolentaste, "Deutsch.txt"),
-                              zusatztext(Zusatztext::KonsolentasteTitel, "Deutsch.txt"), Symbol::Information,
-                              Knoepfe::OK};
         EXPECT_EQ(m.meldungen, std::vector<Meldung>{konsole});
         EXPECT_TRUE(tippe(schritte, kY));
     }
-    // In the port a key that the layout names ` is the console key as well.
+    // In the port the console keys are what cl_consoleKeys names: by default
+    // a key that the layout names ` or ~, wherever it lies.
     Fangschritte port{ordner.zustand, melder, Spielart::Port};
+    port.laden();
     EXPECT_FALSE(tippe(port, {0x1B, 187, Tastensymbol::aus(U'`')}));
-    EXPECT_EQ(melder.meldungen.size(), 1u);
+    EXPECT_EQ(melder.meldungen, std::vector<Meldung>{konsole});
+    // ^ on a German layout without dead keys is an ordinary key there.
+    EXPECT_TRUE(tippe(port, {kKonsole.scancode, kKonsole.code, Tastensymbol::aus(U'^')}));
+    EXPECT_EQ(taste, "^");
+    // Unless the player's config names it.
+    ordner.ordner.datei("wolfconfig_mp.cfg", "seta cl_consoleKeys \"^\"\n");
+    Scriptmelder m;
+    Fangschritte eigene{ordner.zustand, m, Spielart::Port};
+    eigene.laden();
+    EXPECT_FALSE(tippe(eigene, {kKonsole.scancode, kKonsole.code, Tastensymbol::aus(U'^')}));
+    EXPECT_EQ(m.meldungen, std::vector<Meldung>{konsole});
+    EXPECT_TRUE(tippe(eigene, {0x1B, 187, Tastensymbol::aus(U'`')}));
+    EXPECT_EQ(taste, "`");
 }
 
 TEST_F(Schritte, TabMitZweiMeldungen) {

@@ -239,7 +239,7 @@ TEST(Konsolentexte, ChatzeileUndNameHabenIhreGrenze) {
 // Every box, given texts around the length of a whole line that end in a
 // command: either the generation refuses and writes nothing, or the game
 // reads every line it wrote whole, so that no part of a text runs as a
-// command. A key box takes what fits.
+// command. A key box takes no such text: the game knows no key of that name.
 TEST(Konsolentexte, JedeGeschriebeneZeileLiestDasSpielGanz) {
     for (const Box& box : kBoxen) {
         std::size_t genommen = 0;
@@ -259,7 +259,7 @@ TEST(Konsolentexte, JedeGeschriebeneZeileLiestDasSpielGanz) {
             for (const char* datei : {"wolfconfig_mp.cfg", "bindnam.cfg"}) konsole.ausfuehren(dateien[datei]);
             EXPECT_EQ(konsole.befehle(), std::vector<std::string>{});
         }
-        EXPECT_EQ(genommen > 0, box.art == Feldart::Taste);
+        EXPECT_EQ(genommen, 0u);
     }
 }
 

@@ -127,15 +127,17 @@ const Leser kLeser[] = {
      [](TempOrdner&, TempOrdner& spiel) {
          Programmzustand zustand;
          zustand.Spielpfad = spiel.spielpfad();
-         zustand.Taste = "k";
+         // The last block is cut short before its line end, so the game reads
+         // the final bind of k as more words of MOUSE1's bind.
+         zustand.Taste = "MOUSE1";
          Zaehler fragen;
          Bindkonflikt(zustand, fragen);
          return fragen.anzahl;
      }},
 };
 
-// What each reader makes of each input: the 200 MB of game lines end in the
-// exec line and a bind of k; no input is a catalog of 91 lines.
+// What each reader makes of each input: the 200 MB of game lines bind MOUSE1
+// and end in the exec line; no input is a catalog of 91 lines.
 int erwartet(const std::string& leser, const std::string& eingabe) {
     if ((leser == "autoexec.cfg" || leser == "wolfconfig_mp.cfg") && eingabe == "200 MB of game lines") return 1;
     return 0;

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "app/zusatztexte.h"
 #include "scripthilfe.h"
 #include "scripts/chatgenerator.h"
 #include "scripts/radiogenerator.h"
@@ -43,12 +44,31 @@ TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
               "bind \"k\" \"vstr volup\"\r\nbind \"k\" \"vstr voldown\"\r\n");
 }
 
-TEST(Scriptgenerator, JedeTasteAusserGenauNichtsZaehlt) {
-    for (const std::string taste : {"", "Nichts", " nichts", "nichts ", "NICHTS"}) {
+// A typed key counts when the player's game knows a key of that name, as it
+// reads names: any case, 0xNN, one character; anything else is refused.
+TEST(Scriptgenerator, NurTastenDesSpielsZaehlen) {
+    for (const std::string taste : {"k", "K", "kp_pgdn", "0x61", "semicolon", "=", "F15"}) {
         Scriptordner s;
         Scriptmelder melder{IDYES};
         EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
         EXPECT_EQ(s.wolfconfig(), "bind \"" + taste + "\" \"vstr gren\"\r\n");
+    }
+    for (const std::string taste : {"", "Nichts", " nichts", "NICHTS", "F6x", "ESC", "LEFTALT", "a b", "\xFC", "WORLD_47"}) {
+        Scriptordner s;
+        Scriptmelder melder{IDYES};
+        EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
+        EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg"))) << taste;
+        ASSERT_EQ(melder.meldungen.size(), 2u) << taste;
+        EXPECT_EQ(melder.meldungen[1].text, einsetzen(zusatztext(Zusatztext::TasteUnbekannt, "Deutsch.txt"), {"L34", taste}));
+    }
+    // Keys the game keeps for itself, typed by their names: Esc, and the console key.
+    for (const std::string taste : {"ESCAPE", "escape", "`", "0x60"}) {
+        Scriptordner s;
+        Scriptmelder melder{IDYES};
+        EXPECT_FALSE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe(taste)}, {"vstr gren"})) << taste;
+        EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg"))) << taste;
+        ASSERT_EQ(melder.meldungen.size(), 2u) << taste;
+        EXPECT_EQ(melder.meldungen[1].titel, zusatztext(Zusatztext::KonsolentasteTitel, "Deutsch.txt"));
     }
 }
 
@@ -157,12 +177,12 @@ TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, true, eingabe("k")));
     EXPECT_EQ(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, false, eingabe("k")),
               std::vector<std::string>{"bind \"k\" \"say_team Hallo\""});
-    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, blanksUndFarbe, true, eingabe("")));
+    EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, blanksUndFarbe, true, eingabe("j")));
     EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
     EXPECT_EQ(s.wolfconfig(),
               "bind \"k\" \"say Hallo\"\r\n"
               "bind \"k\" \"say_team Hallo\"\r\n"
-              "bind \"\" \"say  gruss ^1x\"\r\n");
+              "bind \"j\" \"say  gruss ^1x\"\r\n");
 }
 
 TEST(Chatgenerator, UnschreibbaresZeichenImTextIstKeinLeererText) {

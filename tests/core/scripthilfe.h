@@ -11,11 +11,13 @@ struct Scriptordner {
     Scriptordner() {
         zustand.Spielpfad = ordner.spielpfad();
         zustand.Catalogdatei = "Deutsch.txt";
+        zustand.Einstellungsordner = einstellungen.wurzel();
         for (std::size_t i = 0; i < zustand.Catalog.size(); ++i) zustand.Catalog[i] = "L" + std::to_string(i);
     }
     std::string wolfconfig() const { return lies(ordner.pfad("wolfconfig_mp.cfg")); }
 
     TempOrdner ordner;
+    TempOrdner einstellungen;
     Programmzustand zustand;
 };
 

@@ -76,7 +76,7 @@ TEST(Spielartermitteln, OriginalNachSeinerSprache) {
          Spielart::OriginalDeutsch},
         {"seta cl_language \"2\"\r\nSETA CL_LANGUAGE 4\r\n", "us", Spielart::OriginalSpanisch},  // the last one holds
         {"\tseta  cl_language \"1\"  \n", "us", Spielart::OriginalFranzoesisch},
-        {"seta cl_language \"2\"\nseta cl_language \"9\"\n", "us", Spielart::OriginalDeutsch},  // 9 names no table
+        {"seta cl_language \"2\"\nseta cl_language \"9\"\n", "us", Spielart::OriginalEnglisch},  // 9 names no table
         // No table named: the desktop's layout decides.
         {"seta cl_language \"5\"\n", "de", Spielart::OriginalDeutsch},
         {"seta cl_language \"x\"\n", "us", Spielart::OriginalEnglisch},
@@ -86,6 +86,9 @@ TEST(Spielartermitteln, OriginalNachSeinerSprache) {
         {std::string(10000, 'x') + " seta cl_language \"1\"\n", "de", Spielart::OriginalDeutsch},
         {"", "fr", Spielart::OriginalEnglisch},
         {"", "de(nodeadkeys)", Spielart::OriginalDeutsch},
+        // As the game runs its files: a comment, and autoexec.cfg after wolfconfig_mp.cfg.
+        {"seta cl_language \"1\" // seta cl_language \"2\"\n/* seta cl_language \"4\" */\n", "de",
+         Spielart::OriginalFranzoesisch},
     };
     for (const auto& fall : faelle) {
         Rechner r;
@@ -93,6 +96,15 @@ TEST(Spielartermitteln, OriginalNachSeinerSprache) {
         Rechner::datei(spiel, "wolfconfig_mp.cfg", fall.config);
         EXPECT_EQ(Spielartermitteln(spiel, r.orte, fall.desktop), fall.art) << fall.config.substr(0, 80);
     }
+}
+
+TEST(Spielartermitteln, AutoexecSetztDieSpracheZuletzt) {
+    Rechner r;
+    const std::string spiel = r.ordner("RTCW/Main");
+    Rechner::datei(spiel, "wolfconfig_mp.cfg", "seta cl_language \"2\"\n");
+    Rechner::datei(spiel, "autoexec.cfg", "exec sprache\n");
+    Rechner::datei(spiel, "sprache.cfg", "seta cl_language \"0\"\n");
+    EXPECT_EQ(Spielartermitteln(spiel, r.orte, "de"), Spielart::OriginalEnglisch);
 }
 
 TEST(Spielartermitteln, OhneKonfigurationEntscheidetDerDesktop) {

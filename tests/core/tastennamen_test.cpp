@@ -5,6 +5,7 @@
 #include <set>
 
 #include "capture/tastennamen.h"
+#include "spiel/spieltasten.h"
 
 namespace {
 
@@ -90,9 +91,9 @@ TEST(Tastenname, PortNenntTastenAusserhalbDesSchreibblocks) {
         {0x1C, "ENTER"},    {0x1D, "CTRL"},       {0x2A, "SHIFT"},       {0x36, "SHIFT"},     {0x37, "KP_STAR"},
         {0x38, "ALT"},      {0x39, "SPACE"},      {0x3A, "CAPSLOCK"},    {0x3B, "F1"},        {0x58, "F12"},
         {0x64, "F13"},      {0x65, "F14"},        {0x66, "F15"},         {0x67, nullptr},     {0x45, "KP_NUMLOCK"},
-        {0x46, nullptr},    {0x47, "KP_HOME"},    {0x4C, "KP_5"},        {0x4F, "KP_END"},    {0x53, "KP_DEL"},
-        {0x4A, "KP_MINUS"}, {0x4E, "KP_PLUS"},    {0xE01C, "KP_ENTER"},  {0xE035, "KP_SLASH"}, {0xE037, nullptr},
-        {0xE038, "ALT"},    {0xE047, "HOME"},     {0xE053, "DEL"},       {0xE05B, nullptr},   {0xE11D, "PAUSE"},
+        {0x46, "SCROLLOCK"}, {0x47, "KP_HOME"},    {0x4C, "KP_5"},        {0x4F, "KP_END"},    {0x53, "KP_DEL"},
+        {0x4A, "KP_MINUS"}, {0x4E, "KP_PLUS"},    {0xE01C, "KP_ENTER"},  {0xE035, "KP_SLASH"}, {0xE037, "PRINT"},
+        {0xE038, "ALT"},    {0xE047, "HOME"},     {0xE053, "DEL"},       {0xE05B, "WINDOWS"}, {0xE05C, "WINDOWS"}, {0xE05D, "MENU"},   {0xE11D, "PAUSE"},
     };
     for (const auto& [scancode, erwartet] : faelle) {
         EXPECT_EQ(Tastenname(Spielart::Port, scancode), name(erwartet)) << std::hex << scancode;
@@ -146,17 +147,12 @@ TEST(Tastenname, PortNachDemLayoutDesDesktops) {
 // Every name the capture can write is one both engines bind: a printable
 // character other than " and ;, a name of the engine's table, or a port key
 // of its own.
+// Every name the capture gives is one the game reads as a key and writes back
+// the same way.
 TEST(Tastenname, JederNameIstEinerDesSpiels) {
-    const std::set<std::string> tabelle = {
-        "TAB", "ENTER", "ESCAPE", "SPACE", "BACKSPACE", "UPARROW", "DOWNARROW", "LEFTARROW", "RIGHTARROW", "ALT",
-        "CTRL", "SHIFT", "CAPSLOCK", "F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10", "F11", "F12", "F13",
-        "F14", "F15", "INS", "DEL", "PGDN", "PGUP", "HOME", "END", "KP_HOME", "KP_UPARROW", "KP_PGUP",
-        "KP_LEFTARROW", "KP_5", "KP_RIGHTARROW", "KP_END", "KP_DOWNARROW", "KP_PGDN", "KP_ENTER", "KP_INS", "KP_DEL",
-        "KP_SLASH", "KP_MINUS", "KP_PLUS", "KP_NUMLOCK", "KP_STAR", "PAUSE", "SEMICOLON"};
-    const auto gueltig = [&](const std::string& n, bool port) {
-        if (n.size() == 1) return n[0] > ' ' && n[0] < 0x7F && n[0] != '"' && n[0] != ';';
-        if (port && n.starts_with("WORLD_")) return std::stoi(n.substr(6)) <= 95;
-        return tabelle.count(n) > 0;
+    const auto gueltig = [](const std::string& n, Spielart art) {
+        const auto taste = Spieltaste(art, n);
+        return taste && Spieltastenname(art, *taste) == n;
     };
     std::vector<std::uint16_t> scancodes = {0xE11D};
     for (std::uint16_t s = 0; s < 0x100; ++s) scancodes.push_back(s);
@@ -166,17 +162,24 @@ TEST(Tastenname, JederNameIstEinerDesSpiels) {
         for (const std::uint16_t s : scancodes)
             for (const Tastensymbol& symbol : symbole)
                 if (const Name n = Tastenname(art, s, symbol))
-                    EXPECT_TRUE(gueltig(*n, art == Spielart::Port)) << *n << " for " << std::hex << s;
+                    EXPECT_TRUE(gueltig(*n, art)) << *n << " for " << std::hex << s;
 }
 
+// The original game keeps the key left of 1 for its console; the port the keys
+// that cl_consoleKeys names, so ^ (German layout without dead keys) and the
+// French layout's key there can be bound.
 TEST(Tastenname, KonsolentasteInJedemSpiel) {
-    EXPECT_TRUE(Konsolentaste(kScancodeKonsole, "`"));
-    EXPECT_TRUE(Konsolentaste(kScancodeKonsole, ""));   // the port's dead ^
-    EXPECT_TRUE(Konsolentaste(kScancodeKonsole, "^"));  // the port with a German layout without dead keys
-    EXPECT_TRUE(Konsolentaste(0x1B, "`"));              // the port with a layout that puts ` elsewhere
-    EXPECT_TRUE(Konsolentaste(0x2B, "~"));
-    EXPECT_FALSE(Konsolentaste(0x1A, "="));
-    EXPECT_FALSE(Konsolentaste(0x0D, "'"));
+    const std::vector<int> vorgabe = {'~', '`', 0x7e, 0x60};
+    EXPECT_TRUE(Konsolentaste(Spielart::OriginalDeutsch, kScancodeKonsole, "`", {}));
+    EXPECT_TRUE(Konsolentaste(Spielart::OriginalEnglisch, kScancodeKonsole, "`", {}));
+    EXPECT_FALSE(Konsolentaste(Spielart::OriginalDeutsch, 0x0D, "'", {}));
+    EXPECT_FALSE(Konsolentaste(Spielart::Port, kScancodeKonsole, "", vorgabe));  // the port's dead ^: no key at all
+    EXPECT_FALSE(Konsolentaste(Spielart::Port, kScancodeKonsole, "^", vorgabe));
+    EXPECT_FALSE(Konsolentaste(Spielart::Port, kScancodeKonsole, "WORLD_53", vorgabe));
+    EXPECT_TRUE(Konsolentaste(Spielart::Port, 0x1B, "`", vorgabe));  // a layout that puts ` elsewhere
+    EXPECT_TRUE(Konsolentaste(Spielart::Port, 0x2B, "~", vorgabe));
+    EXPECT_TRUE(Konsolentaste(Spielart::Port, kScancodeKonsole, "^", {'^'}));  // the player's own setting
+    EXPECT_FALSE(Konsolentaste(Spielart::Port, 0x1A, "=", vorgabe));
 }
 
 // The keys a keyboard picture shows: every one named by some game.

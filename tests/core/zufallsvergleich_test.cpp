@@ -1,5 +1,5 @@
 // Randomized comparison of the readers with plain reference models of their
-// rules: Feldlesen, Zeilelesen, Bindsuche and the settings reader, on texts
+// rules: Feldlesen, Zeilelesen, the game's start and the settings reader, on texts
 // built from the bytes and pieces that matter to them. The start value is
 // fixed, so every run checks the same cases; a failure names its case number.
 #include <gtest/gtest.h>
@@ -9,12 +9,14 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <tuple>
+#include <unordered_map>
 #include <string_view>
 #include <vector>
 
 #include "app/einstellungen.h"
 #include "grund/textdatei.h"
-#include "capture/bindsuche.h"
+#include "spiel/spielbelegung.h"
 #include "core/testdateien.h"
 
 namespace {
@@ -74,25 +76,6 @@ struct Modell {
         return felder;
     }
 };
-
-// Bindsuche as its rule reads: the first field holding either form decides,
-// the quoted form before the bare one; from the first match to the first LF at
-// least two characters past the search text.
-std::optional<std::string> bindsucheModell(const std::string& taste, const std::vector<std::string>& felder) {
-    const std::string zitiert = "bind \"" + taste + "\"";
-    const std::string schlicht = "bind " + taste;
-    for (const std::string& feld : felder) {
-        const std::string* s = feld.find(zitiert) != std::string::npos   ? &zitiert
-                               : feld.find(schlicht) != std::string::npos ? &schlicht
-                                                                          : nullptr;
-        if (!s) continue;
-        const std::string t = feld.substr(feld.find(*s));
-        for (std::size_t i = s->size() + 1; i < t.size(); ++i)
-            if (t[i] == '\n') return t.substr(0, i + 1);
-        return std::string();
-    }
-    return std::nullopt;
-}
 
 struct Einstellungen {
     bool gelesen = false;
@@ -188,29 +171,38 @@ TEST(Zufallsvergleich, FeldlesenUndZeilelesenGleichenDemModell) {
     }
 }
 
-TEST(Zufallsvergleich, BindsucheGleichtDemModell) {
-    const std::vector<std::string> tasten = {"k", "F1", "F10", "\xFC", ",", "\"", "nichts", "a b", ""};
+// The game's files read from the disk piece by piece give the same picture as
+// the same texts read whole, wherever a piece ends.
+TEST(Zufallsvergleich, StartbelegungAusDateienGleichtDerAusTexten) {
     const std::vector<std::string> stuecke = {
-        "bind ", "bind \"", "\"", "k", "F1", "F10", "\xFC", "nichts", "a b", "\n", "\r\n", "\r", ",", " ",
-        "seta x \"1\"\n", "vstr y", "\n\n", "b", "bin"};
+        "bind ", "bind \"", "\"", "k", "F1", "0x61", "\xFC", ";", "a b", "\n", "\r\n", "\r", ",", " ", "//", "/*",
+        "*/", std::string(1, '\0'), "unbind k", "unbindall\n", "seta x \"bind q y\"\n", "vstr x\n", "exec n\n", "\n\n", "say hi", "b"};
     Zufall zufall;
     TempOrdner ordner;
-    for (int fall = 0; fall < 1500; ++fall) {
+    for (int fall = 0; fall < 300; ++fall) {
         SCOPED_TRACE("case " + std::to_string(fall));
-        const std::string& taste = tasten[zufall.bis(tasten.size())];
-        std::string text = zufall.aus(stuecke, zufall.laenge(80, 12000));
-        // Now and then a match whose line runs past the display limit.
-        if (zufall.bis(25) == 0) text += "bind " + taste + std::string(kAnzeigegrenze + zufall.bis(100000), 'x') + "\n";
-        const std::string pfad = ordner.datei("wolfconfig_mp.cfg", text);
-
-        Modell modell{text};
-        const std::vector<std::string> felder = modell.alleFelder();
-        std::optional<std::string> erwartet = bindsucheModell(taste, felder);
-        ASSERT_EQ(Bindsuche(taste, felder), erwartet) << "key \"" << taste << "\"";
-        // Of a found line the streaming search keeps what can be shown.
-        if (erwartet && erwartet->size() > kAnzeigegrenze) erwartet->resize(kAnzeigegrenze);
-        Lesedatei datei(pfad);
-        ASSERT_EQ(Bindsuche(taste, datei), erwartet) << "key \"" << taste << "\"";
+        std::unordered_map<std::string, std::string> texte;
+        for (const char* name : {"wolfconfig_mp.cfg", "autoexec.cfg", "n.cfg"}) {
+            std::string text = zufall.aus(stuecke, zufall.laenge(40, 3000));
+            // Now and then a text past the reading buffer, or a line past the game's cut.
+            if (zufall.bis(10) == 0) text += std::string(70000 + zufall.bis(70000), zufall.bis(2) ? ' ' : 'x');
+            if (zufall.bis(10) == 0) text += "bind k \"" + std::string(1000 + zufall.bis(3000), 'y') + "\"\n";
+            text += zufall.aus(stuecke, zufall.laenge(10, 300));
+            texte[name] = text;
+            ordner.datei(name, text);
+        }
+        for (const Spielart art : {Spielart::OriginalDeutsch, Spielart::Port}) {
+            const Spielbelegung ausDateien = Spielbelegunglesen(ordner.spielpfad(), art);
+            const Spielbelegung ausTexten = Spielbelegunglesen(texte, art);
+            ASSERT_EQ(ausDateien.tasten.size(), ausTexten.tasten.size());
+            for (std::size_t i = 0; i < ausTexten.tasten.size(); ++i) {
+                const Tastenbelegung& d = ausDateien.tasten[i];
+                const Tastenbelegung& t = ausTexten.tasten[i];
+                ASSERT_EQ(std::tie(d.taste, d.befehl, d.zeile, d.ort.datei, d.ort.zeile, d.ort.anfang, d.ort.ende),
+                          std::tie(t.taste, t.befehl, t.zeile, t.ort.datei, t.ort.zeile, t.ort.anfang, t.ort.ende));
+                ASSERT_EQ(d.frueher.size(), t.frueher.size());
+            }
+        }
     }
 }
 

@@ -102,9 +102,10 @@ schritt "installing the program into a folder of its own"
 "$cmake" --install "$bauordner" --prefix "$programm" >/dev/null
 [ -x "$programm/QuorvelRTCW" ] || fehler "no executable in the installed folder"
 
-# The game directory as the game leaves it: LF line ends.
+# The game directory as the game leaves it: LF line ends, the comma key bound
+# early (the conflict check must see every bind after it).
 printf 'seta name "Spieler"\nseta cl_maxpackets "30"\n' >"$spiel/autoexec.cfg"
-printf 'bind TAB "+scores"\nbind F1 "vote yes"\nbind F2 "vote no"\nseta r_gamma "1.3"\n' >"$spiel/wolfconfig_mp.cfg"
+printf 'bind TAB "+scores"\nbind , "itemprev"\nbind F1 "vote yes"\nbind F2 "vote no"\nseta r_gamma "1.3"\n' >"$spiel/wolfconfig_mp.cfg"
 cp "$spiel/autoexec.cfg" "$spiel/wolfconfig_mp.cfg" "$erwartet/"
 
 schritt "starting the X server with the German keyboard layout"
@@ -187,7 +188,7 @@ for name in Alpha Bravo Charlie; do
     i=$((i + 1))
 done
 klick "$namen" 3120 2880 1455 255    # taste1 in Frame1
-fange F1 bound                       # "bind F1" is there already: keep the key
+fange F1 bound                       # "bind F1" is there already, after the comma key's line: keep the key
 klick "$namen" 3120 3360 1455 255    # taste2 in Frame1
 fange F6
 klick "$namen" 240 3960 2055 375     # ok
@@ -220,7 +221,7 @@ tippe "$editor" "seta cl_maxpackets 100"
 tasten "$editor" ctrl+s
 bestaetige "Datei speichern?"
 {
-    printf 'bind TAB "+scores"\r\nbind F1 "vote yes"\r\nbind F2 "vote no"\r\nseta r_gamma "1.3"\r\n\r\n'
+    printf 'bind TAB "+scores"\r\nbind , "itemprev"\r\nbind F1 "vote yes"\r\nbind F2 "vote no"\r\nseta r_gamma "1.3"\r\n\r\n'
     printf 'bind "=" "vstr primaertogk"\r\n'
     printf 'bind "k" "say Treffpunkt an der Bruecke, 2 Minuten - alle zusammen."\r\n'
     printf 'bind "l" "say Gruesse an Jaeger und Koeche, Oel und Uebung"\r\n'

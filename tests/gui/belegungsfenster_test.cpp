@@ -43,7 +43,7 @@ const std::string kDatei =
     "bind y \"+movedown\"\n"
     "bind F1 \"vote yes\"\n"
     "seta cl_language \"2\"\n"
-    "\r\nbind \"k\" \"vstr gren\"\r\n"
+    "\r\nbind \"k\" \"vstr primaertogk\"\r\n"
     "bind \"F1\" \"say_team hier\"\r\n";
 
 TEST(Belegungsfenster, DasBildZeigtJedenZustand) {
@@ -60,7 +60,7 @@ TEST(Belegungsfenster, DasBildZeigtJedenZustand) {
     for (std::size_t i = 0; i < Tastaturfelder().size(); ++i)
         if (Tastaturfelder()[i].scancode == 0xE05B) ohneName = i;
     EXPECT_EQ(bild.zustand(ohneName), Tastenzustand::OhneName);
-    EXPECT_EQ(f.liste->model()->rowCount(), 5);
+    EXPECT_EQ(f.liste->model()->rowCount(), 4);  // one row per bound key
     EXPECT_EQ(f.titel(), zusatztext(Zusatztext::BelegungTitel, "Deutsch.txt"));
     // Drawn, the picture fills its size with the keys.
     EXPECT_FALSE(f.bild->grab().isNull());
@@ -77,15 +77,32 @@ TEST(Belegungsfenster, DieNamenFolgenDerTabelleDesSpiels) {
     EXPECT_EQ(Tastaturfelder()[feld(bild, "y")].scancode, 0x15);
 }
 
+// The port names the typing block by the desktop's layout: with a German
+// layout without dead keys the key right of P is WORLD_47 and the key left of
+// 1 is ^, an ordinary key there.
+TEST(Belegungsfenster, DerPortBenenntTastenNachDemDesktop) {
+    Belegungsumgebung u;
+    u.zustand.Tastatur = tastaturwert(Spielart::Port);
+    u.plattform.setzeTastenzeichen({{34, false, U'\u00FC'}, {49, false, U'^'}, {38, false, U'a'}, {21, true, 0}});
+    Belegungsfenster& f = u.oeffne("bind WORLD_47 \"weapnext\"\nbind ^ \"+zoom\"\n");
+    const Tastaturflaeche& bild = *f.bild;
+    EXPECT_EQ(bild.zustand(feld(bild, "WORLD_47")), Tastenzustand::Spiel);
+    EXPECT_EQ(bild.zustand(feld(bild, "^")), Tastenzustand::Spiel);
+    EXPECT_EQ(bild.zustand(feld(bild, "a")), Tastenzustand::Frei);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "WORLD_47")].scancode, 0x1A);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "^")].scancode, 0x29);
+    EXPECT_EQ(Tastaturfelder()[feld(bild, "PRINT")].scancode, 0xE037);
+}
+
 TEST(Belegungsfenster, BildUndListeZeigenDieselbeTaste) {
     Belegungsumgebung u;
     Belegungsfenster& f = u.oeffne(kDatei);
     Tastaturflaeche& bild = *f.bild;
-    // A click on F1 in the picture selects both of its lines in the list.
+    // A click on F1 in the picture selects its row in the list.
     QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "F1")).center().toPoint());
     EXPECT_EQ(f.gewaehlteTaste(), "F1");
     QModelIndexList zeilen = f.liste->selectionModel()->selectedRows();
-    ASSERT_EQ(zeilen.size(), 2);
+    ASSERT_EQ(zeilen.size(), 1);
     EXPECT_TRUE(f.cmd_entfernen->isEnabled());
     EXPECT_NE(f.lbl_auswahl->text().indexOf("say_team hier"), -1);
     // A row of the list marks its key in the picture.
@@ -113,7 +130,7 @@ TEST(Belegungsfenster, PfeiltastenEntfUndEsc) {
               "\r\nbind \"F1\" \"say_team hier\"\r\n");
     Belegungsumgebung::geladen(f);
     EXPECT_EQ(bild.zustand(feld(bild, "k")), Tastenzustand::Frei);
-    EXPECT_EQ(f.liste->model()->rowCount(), 4);
+    EXPECT_EQ(f.liste->model()->rowCount(), 3);
     const QPointer<Fenster> fenster(&f);
     QTest::keyClick(&bild, Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(fenster));
@@ -127,7 +144,8 @@ TEST(Belegungsfenster, NeinLaesstDieDateiStehen) {
     f.cmd_entfernen->click();
     EXPECT_EQ(u.wolfconfig(), kDatei);
     ASSERT_EQ(u.meldungen().size(), 1u);
-    EXPECT_NE(u.meldungen()[0].text.find("bind F1 \"vote yes\"\r\nbind \"F1\" \"say_team hier\""), std::string::npos);
+    EXPECT_NE(u.meldungen()[0].text.find("wolfconfig_mp.cfg: bind F1 \"vote yes\"\r\nwolfconfig_mp.cfg: bind \"F1\" \"say_team hier\""),
+              std::string::npos);
 }
 
 TEST(Belegungsfenster, FolgtDerDateiNachEinemScript) {
@@ -148,15 +166,17 @@ TEST(Belegungsfenster, FolgtDerDateiNachEinemScript) {
     EXPECT_EQ(bild.zustand(feld(bild, "g")), Tastenzustand::Frei);
 }
 
-// Choosing a key in the picture brings its rows into the list's view,
-// wherever they lie in the file and whichever key was chosen before.
-TEST(Belegungsfenster, AuswahlRolltZuIhrenZeilen) {
+// Choosing a key in the picture brings its row into the list's view,
+// wherever it lies and whichever key was chosen before.
+TEST(Belegungsfenster, AuswahlRolltZuIhrerZeile) {
     std::string datei = "bind a \"+moveleft\"\n";
-    for (int i = 0; i < 300; ++i) datei += "seta cl_wert" + std::to_string(i) + " \"1\"\nbind x \"say " + std::to_string(i) + "\"\n";
-    datei += "bind F1 \"vote yes\"\nbind F1 \"vote no\"\n";
+    for (char c = 'b'; c <= 'z'; ++c) datei += "bind " + std::string(1, c) + " \"say " + c + "\"\n";
+    for (int f = 2; f <= 12; ++f) datei += "bind F" + std::to_string(f) + " \"say F\"\n";
+    datei += "bind F1 \"vote yes\"\n";
     Belegungsumgebung u;
     Belegungsfenster& f = u.oeffne(datei);
     Tastaturflaeche& bild = *f.bild;
+    ASSERT_GT(f.liste->model()->rowCount(), 30);
     const auto sichtbar = [&f] {
         const QModelIndexList zeilen = f.liste->selectionModel()->selectedRows();
         return !zeilen.isEmpty() && std::all_of(zeilen.begin(), zeilen.end(), [&f](const QModelIndex& zeile) {

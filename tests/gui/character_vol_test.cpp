@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "app/zusatztexte.h"
 #include "scriptfensterhilfe.h"
 #include "tastenhilfe.h"
 #include "scripts/fenster/character.h"
@@ -98,14 +99,21 @@ TYPED_TEST(Zweitasten, EineTasteAlleinWirdNichtGeschrieben) {
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
 }
 
-TYPED_TEST(Zweitasten, GleicheUndGeleerteTastenZaehlen) {
+// The same key in both boxes counts; an emptied box names no key of the game.
+TYPED_TEST(Zweitasten, GleicheTastenZaehlenGeleerteNicht) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
     f.text1->clear();
     f.text2->setText("");
     u.plattform.antworte({IDYES});
     f.ok->click();
-    EXPECT_EQ(u.wolfconfig(), std::string("\r\nbind \"\" \"") + TypeParam::befehl1 + "\"\r\nbind \"\" \"" +
+    EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
+    EXPECT_EQ(u.meldungen().back().titel, zusatztext(Zusatztext::TasteUnbekanntTitel, "Deutsch.txt"));
+    f.text1->setText("x");
+    f.text2->setText("x");
+    u.plattform.antworte({IDYES});
+    f.ok->click();
+    EXPECT_EQ(u.wolfconfig(), std::string("\r\nbind \"x\" \"") + TypeParam::befehl1 + "\"\r\nbind \"x\" \"" +
                                   TypeParam::befehl2 + "\"\r\n");
 }
 

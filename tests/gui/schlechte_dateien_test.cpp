@@ -101,7 +101,10 @@ TEST_P(SchlechteDateien, AutoexecBekommtDieExeczeileAngehaengt) {
 TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
     Programmumgebung p;
     p.eingerichtet();
-    const bool hatBindungVonK = lege(p.spiel, "wolfconfig_mp.cfg");
+    lege(p.spiel, "wolfconfig_mp.cfg");
+    // The 200 MB of game lines end in a bind of k that the game reads as more
+    // words of the bind before it (that line lacks its line end): k stays free.
+    const bool hatBindungVonK = false;
     starte(p);
     QTest::mouseClick(p.geladen<Startfenster>().cmd_waffen, Qt::LeftButton);
     auto& waffen = p.geladen<Waffenscripte>();

@@ -44,20 +44,20 @@ TEST(Tastenfang, UngebundeneTasteOhneFrage) {
 }
 
 // The check runs at every unload, also after the warning for a key without a
-// name; it then looks for the key name "nichts".
+// name; "nichts" is no key of the game, so nothing binds it.
 TEST(Tastenfang, PruefungAuchNachDerWarnung) {
     Fangumgebung u;
     u.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\nbind k \"y\"\n");
     fangeTaste(u.plattform, x11taste::Druck, Qt::Key_Print);
     fangeTaste(u.plattform, x11taste::K, Qt::Key_K, "k");
-    u.plattform.antworte({IDYES, IDYES});
+    u.plattform.antworte({IDYES});
     EXPECT_EQ(u.fange(), "k");
     const std::vector<Meldung> erwartet = {{"L58 44 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
-                                           frage("bind nichts \"x\""), frage("bind k \"y\"")};
+                                           frage("bind k \"y\"")};
     EXPECT_EQ(u.plattform.meldungen(), erwartet);
 }
 
-TEST(Tastenfang, ZeileMitUmlautUndOhneZeilenvorschub) {
+TEST(Tastenfang, ZeileMitUmlautUndCrLf) {
     Fangumgebung u;
     u.ordner.datei("wolfconfig_mp.cfg", "bind = \"say gr\xFC\xDF dich\"\n\r\nbind \"F1\" \"vstr x\"\r\n");
     fangeTaste(u.plattform, x11taste::Ue, Qt::Key_Udiaeresis, "\u00FC");
@@ -65,7 +65,7 @@ TEST(Tastenfang, ZeileMitUmlautUndOhneZeilenvorschub) {
     u.plattform.antworte({IDYES, IDYES});
     EXPECT_EQ(u.fange(), "=");
     EXPECT_EQ(u.fange(), "F1");
-    const std::vector<Meldung> erwartet = {frage("bind = \"say gr\xFC\xDF dich\""), frage("")};
+    const std::vector<Meldung> erwartet = {frage("bind = \"say gr\xFC\xDF dich\""), frage("bind \"F1\" \"vstr x\"")};
     EXPECT_EQ(u.plattform.meldungen(), erwartet);
 }
 

@@ -232,14 +232,15 @@ TEST(Tastenfenster, EscUndSchliessfeldBeendenOhneTaste) {
     }
 }
 
-// The console key gets a box of its own, and the same window waits on.
+// The console key gets a box of its own, and the same window waits on (the
+// port's console keys are its setting: the core's capture steps test them).
 TEST(Tastenfenster, KonsolentasteMeldetUndWartetWeiter) {
-    for (const int tastatur : {0, 1, 2, kPort}) {
+    for (const int tastatur : {0, 1, 2}) {
         Fangumgebung u;
         u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
         u.plattform.beiModal([&](Fenster& f) {
             QPointer<Fenster> wache(&f);
-            taste(Zirkumflex, tastatur == kPort ? Qt::Key_Dead_Circumflex : Qt::Key_AsciiCircum, "^")(f);
+            taste(Zirkumflex, Qt::Key_AsciiCircum, "^")(f);
             ASSERT_TRUE(wache && wache->isVisible());
             EXPECT_EQ(u.zustand.Taste, "nichts");
             hoch(Enter, Qt::Key_Return, "\r")(f);  // the Return that closed the box

@@ -1,6 +1,7 @@
 // The weapon window: its load state, its options and every path of its OK button.
 #include <gtest/gtest.h>
 
+#include "app/zusatztexte.h"
 #include "scriptfensterhilfe.h"
 #include "tastenhilfe.h"
 #include "scripts/fenster/waffenscripte.h"
@@ -108,16 +109,26 @@ TEST(Waffenscripte, NeinUndFehlendeTasteLassenAllesStehen) {
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
 }
 
-TEST(Waffenscripte, GeleerteOderGetippteTasteZaehlt) {
+// A typed key name counts when the game knows it; an emptied box or a name the
+// game refuses is named in a box and nothing is written.
+TEST(Waffenscripte, GetippteTasteZaehltWennDasSpielSieKennt) {
     Scriptfensterumgebung u;
     Waffenscripte& f = u.oeffne<Waffenscripte>();
-    f.Text1->clear();
-    u.plattform.antworte({IDYES, IDYES});
-    f.ok->click();
+    for (const char* name : {"", "F6x", "ESC"}) {
+        f.Text1->setText(name);
+        u.plattform.antworte({IDYES});
+        f.ok->click();
+        ASSERT_FALSE(u.meldungen().empty());
+        EXPECT_EQ(u.meldungen().back(),
+                  (Meldung{einsetzen(zusatztext(Zusatztext::TasteUnbekannt, "Deutsch.txt"), {"L31", name}),
+                           zusatztext(Zusatztext::TasteUnbekanntTitel, "Deutsch.txt"), Symbol::Warnung, Knoepfe::OK}));
+        EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg"))) << name;
+    }
     f.opt_granate->click();
     f.Text1->setText(";");  // a key name stands inside quotes, where a semicolon is only a character
+    u.plattform.antworte({IDYES});
     f.ok->click();
-    EXPECT_EQ(u.wolfconfig(), "\r\nbind \"\" \"vstr primaertogk\"\r\n\r\nbind \";\" \"vstr gren\"\r\n");
+    EXPECT_EQ(u.wolfconfig(), "\r\nbind \";\" \"vstr gren\"\r\n");
 }
 
 TEST(Waffenscripte, EnterDrueckeOkEscBrichtAb) {

@@ -1,5 +1,8 @@
-// Speed of the bind search over game config files of 1, 16 and 128 MB, the
-// bind line at the very end, beside grep -F on the same file. The files are
+// Speed of the game's picture of its keys over game config files of 1, 16 and
+// 128 MB, the bind line at the very end: as the conflict check asks it (the last
+// bind of each key only) beside grep -F on the same file, and with every key's
+// earlier binds as the key-bindings window asks it. Peak memory after each
+// size shows that the check reads in bounded memory. The files are
 // written as the game writes them (LF line ends) into a temporary folder and
 // read once before measuring, so every run reads from the page cache. Each
 // figure is the best wall time of several runs; 1 MB is 10^6 bytes.
@@ -11,12 +14,12 @@
 #include <string>
 #include <vector>
 
-#include "grund/textdatei.h"
-#include "capture/bindsuche.h"
+#include "spiel/spielbelegung.h"
 
 #if defined(__unix__) || defined(__APPLE__)
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 extern char** environ;
 #define GREP_VERFUEGBAR 1
@@ -107,38 +110,67 @@ std::string mbs(std::size_t bytes, double sekunden) {
     return text;
 }
 
+#ifdef GREP_VERFUEGBAR
+long spitzenspeicherKiB() {
+    rusage nutzung{};
+    getrusage(RUSAGE_SELF, &nutzung);
+    return nutzung.ru_maxrss;
+}
+#else
+long spitzenspeicherKiB() { return -1; }
+#endif
+
+bool gefunden(const Spielbelegung& belegung) {
+    const Tastenbelegung* bind = belegung.belegung(kTaste);
+    return bind && bind->befehl == "vote yes";
+}
+
 }  // namespace
 
 int main() {
-    const fs::path ordner = fs::temp_directory_path() / ("bindsuche_bench-" + std::to_string(std::random_device{}()));
-    fs::create_directories(ordner);
-    const Suchtexte texte = suchtexte(kTaste);
+    const fs::path wurzel = fs::temp_directory_path() / ("bindkonflikt_bench-" + std::to_string(std::random_device{}()));
     int ergebnis = 0;
     for (const std::size_t mb : {1, 16, 128}) {
         const std::size_t groesse = mb * 1'000'000;
-        const fs::path pfad = ordner / ("wolfconfig_mp_" + std::to_string(mb) + "MB.cfg");
+        const fs::path ordner = wurzel / std::to_string(mb);
+        fs::create_directories(ordner);
+        const fs::path pfad = ordner / "wolfconfig_mp.cfg";
         schreibe(pfad, groesse);
         leseEinmal(pfad);
+        const std::string spielpfad = ordner.string() + "/";
 
-        const double suche = besteZeit([&] {
-            Lesedatei datei(pfad.string());
-            return Bindsuche(kTaste, datei) == kTreffer;
+        const double pruefung = besteZeit([&] {
+            return gefunden(Spielbelegunglesen(spielpfad, Spielart::OriginalDeutsch, Leseweise{false, nullptr}));
         });
-        std::printf("%4zu MB  Bindsuche          %s\n", mb, mbs(groesse, suche).c_str());
-        if (suche < 0) {
-            std::printf("         Bindsuche did not find the bind line\n");
+        std::printf("%4zu MB  conflict check     %s  peak %ld KiB\n", mb, mbs(groesse, pruefung).c_str(),
+                    spitzenspeicherKiB());
+        if (pruefung < 0) {
+            std::printf("         the conflict check did not find the bind\n");
             ergebnis = 1;
         }
 #ifdef GREP_VERFUEGBAR
         std::printf("         grep -F, quoted form %s\n",
-                    mbs(groesse, besteZeit([&] { return grep(pfad, {texte.zitiert}); })).c_str());
+                    mbs(groesse, besteZeit([&] { return grep(pfad, {"bind \"" + kTaste + "\""}); })).c_str());
         std::printf("         grep -F, both forms  %s\n",
-                    mbs(groesse, besteZeit([&] { return grep(pfad, {texte.zitiert, texte.schlicht}); })).c_str());
+                    mbs(groesse, besteZeit([&] { return grep(pfad, {"bind \"" + kTaste + "\"", "bind " + kTaste}); }))
+                        .c_str());
 #else
         std::printf("         grep -F: not measured on this system\n");
 #endif
-        fs::remove(pfad);
+        fs::remove_all(ordner);
     }
-    fs::remove_all(ordner);
+    // The whole picture, every key's earlier binds kept, as the key-bindings window reads it.
+    for (const std::size_t mb : {1, 16}) {
+        const std::size_t groesse = mb * 1'000'000;
+        const fs::path ordner = wurzel / std::to_string(mb);
+        fs::create_directories(ordner);
+        schreibe(ordner / "wolfconfig_mp.cfg", groesse);
+        leseEinmal(ordner / "wolfconfig_mp.cfg");
+        const std::string spielpfad = ordner.string() + "/";
+        const double ganz = besteZeit([&] { return gefunden(Spielbelegunglesen(spielpfad, Spielart::OriginalDeutsch)); });
+        std::printf("%4zu MB  whole picture      %s\n", mb, mbs(groesse, ganz).c_str());
+        fs::remove_all(ordner);
+    }
+    fs::remove_all(wurzel);
     return ergebnis;
 }

@@ -1,0 +1,64 @@
+#include "spiel/eigenebinds.h"
+
+#include <system_error>
+
+#include "grund/textdatei.h"
+#include "spiel/spieltasten.h"
+
+namespace {
+
+constexpr char kTrennzeichen = '\t';
+
+// Commands that run the alias file's toggles whose names no player's own
+// script uses; volup, weap, gren and the like may be anybody's.
+constexpr std::string_view kNurUnsere[] = {"vstr primaertogk", "vstr primaertog", "vstr sekundaertog",
+                                           "vstr spawtogg",    "vstr crouchtogg", "vstr charactog",
+                                           "vstr nametg"};
+
+}  // namespace
+
+std::optional<Dateifehler> eigeneBindsMerken(const std::filesystem::path& einstellungsordner,
+                                             const std::vector<EigenerBind>& binds) {
+    if (einstellungsordner.empty() || binds.empty()) return std::nullopt;
+    std::string zeilen;
+    for (const EigenerBind& b : binds) {
+        zeilen += b.datei;
+        zeilen += kTrennzeichen;
+        zeilen += b.taste;
+        zeilen += kTrennzeichen;
+        zeilen += b.befehl;
+        zeilen += "\r\n";
+    }
+    std::error_code fehler;
+    std::filesystem::create_directories(einstellungsordner, fehler);
+    return anhaengen(Dateipfad(einstellungsordner / std::string(kEigeneBinds)), zeilen);
+}
+
+std::vector<EigenerBind> eigeneBinds(const std::filesystem::path& einstellungsordner) {
+    std::vector<EigenerBind> binds;
+    if (einstellungsordner.empty()) return binds;
+    Lesedatei datei(Dateipfad(einstellungsordner / std::string(kEigeneBinds)));
+    if (!datei.offen()) return binds;
+    while (!datei.amEnde()) {
+        const auto zeile = datei.Zeilelesen(64 * 1024);
+        if (!zeile) continue;
+        const std::size_t a = zeile->find(kTrennzeichen);
+        const std::size_t b = a == std::string::npos ? a : zeile->find(kTrennzeichen, a + 1);
+        if (b == std::string::npos) continue;
+        binds.push_back({zeile->substr(0, a), zeile->substr(a + 1, b - a - 1), zeile->substr(b + 1)});
+    }
+    return binds;
+}
+
+bool eigenerBind(const Tastenbelegung& bind, std::string_view spielpfad, Spielart art,
+                 const std::vector<EigenerBind>& record) {
+    for (const EigenerBind& e : record) {
+        if (e.befehl != bind.befehl || Spieltaste(art, e.taste) != bind.taste) continue;
+        if (e.datei.size() == spielpfad.size() + bind.ort.datei.size() && e.datei.starts_with(spielpfad) &&
+            std::string_view(e.datei).substr(spielpfad.size()) == bind.ort.datei)
+            return true;
+    }
+    for (const std::string_view befehl : kNurUnsere)
+        if (bind.befehl == befehl) return true;
+    return false;
+}

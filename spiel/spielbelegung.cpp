@@ -1,0 +1,578 @@
+#include "spiel/spielbelegung.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "grund/buchstaben.h"
+#include "grund/pfad.h"
+#include "grund/textdatei.h"
+#include "spiel/spieldateien.h"
+#include "spiel/spieltasten.h"
+
+namespace {
+
+// The engine's command line holds 1024 bytes: a longer line is cut after 1023,
+// the byte after the cut is lost and the rest runs as commands of its own.
+constexpr std::size_t kZeilengrenze = 1023;
+// Texts that exec and vstr put into the command buffer, for each file the
+// start runs, and how deep they may nest: a loop of them ends there (the game
+// itself would hang or overflow its buffer).
+constexpr int kEinschuebe = 10000;
+constexpr std::size_t kTiefe = 64;
+
+// What the engine's command buffer takes a text from.
+class Textquelle {
+public:
+    virtual ~Textquelle() = default;
+    // Bytes not yet taken; refilled when empty; empty at the end.
+    virtual std::string_view puffer() = 0;
+    virtual void verbrauche(std::size_t anzahl) = 0;
+};
+
+class Dateitext : public Textquelle {
+public:
+    explicit Dateitext(const Dateipfad& pfad) : datei_(pfad) {}
+    Lesedatei& datei() { return datei_; }
+    std::string_view puffer() override { return datei_.puffer(); }
+    void verbrauche(std::size_t anzahl) override { datei_.verbrauche(anzahl); }
+
+private:
+    Lesedatei datei_;
+};
+
+class Speichertext : public Textquelle {
+public:
+    explicit Speichertext(std::string text) : text_(std::move(text)) {}
+    std::string_view puffer() override { return std::string_view(text_).substr(pos_); }
+    void verbrauche(std::size_t anzahl) override { pos_ += anzahl; }
+
+private:
+    std::string text_;
+    std::size_t pos_ = 0;
+};
+
+// One text in the command buffer: a file, a variable's text or the start's own
+// commands. It ends at its first NUL, and the engine puts a line feed after it.
+struct Eintext {
+    std::unique_ptr<Textquelle> quelle;
+    std::string datei;     // the file's name; empty for other texts
+    Befehlsort herkunft;   // for a variable's text: the vstr that ran it
+    std::string fenster;   // bytes taken from the source and not yet run
+    std::size_t pos = 0;   // the first of them in `fenster`
+    bool quelleLeer = false;
+    bool zeilenendeAngehaengt = false;
+    std::uint64_t offset = 0;  // the file offset of fenster[pos]
+    std::uint64_t zeile = 1;   // its line
+    char vorher = 0;           // the byte before it
+    // A stretch at the front that came from the text above, which ran into
+    // this one inside a comment: its origin.
+    std::size_t fremdBis = 0;
+    Befehlsort fremd;
+
+    std::size_t verfuegbar() const { return fenster.size() - pos; }
+
+    // Makes at least `n` bytes available if the text holds them; false when not.
+    bool fuelle(std::size_t n) {
+        while (verfuegbar() < n) {
+            if (zeilenendeAngehaengt) return false;
+            if (pos > 0 && pos * 2 >= fenster.size()) {
+                fenster.erase(0, pos);
+                if (fremdBis > 0) fremdBis = fremdBis > pos ? fremdBis - pos : 0;
+                pos = 0;
+            }
+            if (!quelleLeer) {
+                const std::string_view stueck = quelle->puffer();
+                if (stueck.empty()) {
+                    quelleLeer = true;
+                    continue;
+                }
+                const std::size_t nul = stueck.find('\0');
+                if (nul != std::string_view::npos) {
+                    fenster.append(stueck.substr(0, nul));
+                    quelleLeer = true;
+                    continue;
+                }
+                fenster.append(stueck);
+                quelle->verbrauche(stueck.size());
+            } else {
+                fenster.push_back('\n');
+                zeilenendeAngehaengt = true;
+            }
+        }
+        return true;
+    }
+    bool erschoepft() { return !fuelle(1); }
+
+    // Takes n bytes, counting lines as the engine ends them (LF, CR LF, CR).
+    // Unless a comment ran across lines, only the last of them can end a line.
+    void nimm(std::size_t n, bool zeilenendenDrin) {
+        if (!zeilenendenDrin && pos >= fremdBis && n > 0) {
+            const char letztes = fenster[pos + n - 1];
+            const char davor = n > 1 ? fenster[pos + n - 2] : vorher;
+            if (letztes == '\r' || (letztes == '\n' && davor != '\r')) ++zeile;
+            vorher = letztes;
+            offset += n;
+            pos += n;
+            return;
+        }
+        const std::size_t bis = pos + n;
+        for (; pos < bis; ++pos) {
+            if (pos < fremdBis) continue;
+            const char c = fenster[pos];
+            if (c == '\r' || (c == '\n' && vorher != '\r')) ++zeile;
+            vorher = c;
+            ++offset;
+        }
+    }
+};
+
+// Where a command stood, taken cheaply for every command and made a
+// Befehlsort only for the few that change a key.
+struct Stelle {
+    const Eintext* text = nullptr;
+    bool fremd = false;
+    std::uint64_t offset = 0;
+    std::uint64_t zeile = 0;
+    std::uint64_t laenge = 0;
+
+    Befehlsort ort() const {
+        Befehlsort o;
+        inOrt(o);
+        return o;
+    }
+    // The same into `o`, reusing its memory.
+    void inOrt(Befehlsort& o) const {
+        if (fremd) {
+            o = text->fremd;
+            o.ende = o.anfang + laenge;
+        } else if (!text->herkunft.variable.empty()) {
+            o = text->herkunft;
+        } else {
+            o.datei.assign(text->datei);
+            o.zeile = text->datei.empty() ? 0 : zeile;
+            o.anfang = offset;
+            o.ende = offset + laenge;
+            o.variable.clear();
+        }
+    }
+};
+
+// Variables by name in any letter case, looked up without copying the name.
+struct OhneFallHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+        std::uint64_t h = 1469598103934665603ull;
+        for (const char c : name) h = (h ^ static_cast<unsigned char>(kleinbuchstabe(c))) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+struct OhneFallGleich {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const { return gleichOhneGross(a, b); }
+};
+using Variablen = std::unordered_map<std::string, std::string, OhneFallHash, OhneFallGleich>;
+
+struct Taste {
+    bool gebunden = false;
+    std::string befehl;
+    std::string zeile;
+    Befehlsort ort;
+    std::vector<Tastenschritt> verlauf;
+    std::size_t fruehereBinds = 0;
+};
+
+using Dateioeffner = std::function<std::unique_ptr<Textquelle>(const std::string& name, std::optional<Dateifehler>& fehler)>;
+
+class Konsole {
+public:
+    Konsole(Spielart art, const Leseweise& weise, Dateioeffner oeffner)
+        : art_(art), weise_(weise), oeffner_(std::move(oeffner)) {
+        variablen_["cl_consolekeys"] = "~ ` 0x7e 0x60";
+        variablen_.reserve(1024);
+    }
+
+    Spielbelegung lauf() {
+        std::string start = "exec ";
+        start += kWolfconfig;
+        start += "\nexec ";
+        start += kAutoexec;
+        start += '\n';
+        einschieben(std::make_unique<Speichertext>(std::move(start)), {}, {});
+        while (!stapel_.empty()) {
+            if (weise_.abbrechen && (++runden_ & 0x3FF) == 0 && weise_.abbrechen->load(std::memory_order_relaxed)) {
+                ergebnis_.abgebrochen = true;
+                break;
+            }
+            zeileAusfuehren();
+        }
+        return abschliessen();
+    }
+
+private:
+    void einschieben(std::unique_ptr<Textquelle> quelle, std::string datei, Befehlsort herkunft) {
+        auto text = std::make_unique<Eintext>();
+        text->quelle = std::move(quelle);
+        text->datei = std::move(datei);
+        text->herkunft = std::move(herkunft);
+        stapel_.push_back(std::move(text));
+    }
+
+    // The engine's command buffer, one line at a time: the line runs to the
+    // next `;` outside quotes and comments, or to the next line end outside a
+    // /* comment; a /* comment ends after its */.
+    void zeileAusfuehren() {
+        Eintext& t = *stapel_.back();
+        if (t.erschoepft()) {
+            stapel_.pop_back();
+            return;
+        }
+        const bool strichVorher = strich_, sternVorher = stern_;
+        std::size_t i = 0;
+        unsigned anfuehrungen = 0;
+        bool ende = false;  // the buffer ended before a separator
+        bool zeilenendenDrin = false;  // a /* comment ran across a line end
+        std::size_t trenner = 1;
+        while (true) {
+            // A line the game cuts: what follows is scanned anew from its
+            // 1025th byte. The engine's scan went on to the separator, which
+            // leaves no comment open (unless a /* ran to the very end of all
+            // that the start runs); this scan stops here, so that a line of
+            // any length is held in bounded memory.
+            if (i >= kZeilengrenze) {
+                strich_ = false;
+                stern_ = false;
+                t.fuelle(kZeilengrenze + 1);
+                break;
+            }
+            if (!t.fuelle(i + 2) && t.verfuegbar() <= i) {
+                // The text ended inside a /* comment: the line runs on into the text below.
+                if (stapel_.size() > 1) {
+                    strich_ = strichVorher;
+                    stern_ = sternVorher;
+                    verbinde();
+                    return;
+                }
+                ende = true;
+                trenner = 0;
+                break;
+            }
+            const char* p = t.fenster.data() + t.pos;
+            const std::size_t n = t.verfuegbar();
+            // Ordinary bytes in a row.
+            while (i + 1 < n && i < kZeilengrenze && !besonders(p[i])) ++i;
+            // A byte is looked at together with the one after it.
+            if (i >= kZeilengrenze || (i + 1 >= n && !t.zeilenendeAngehaengt)) continue;
+            const char c = p[i];
+            const bool naechstes = i + 1 < n;
+            if (c == '"') ++anfuehrungen;
+            if (!(anfuehrungen & 1)) {
+                if (naechstes) {
+                    if (!stern_ && c == '/' && p[i + 1] == '/') {
+                        strich_ = true;
+                    } else if (!strich_ && c == '/' && p[i + 1] == '*') {
+                        stern_ = true;
+                    } else if (stern_ && c == '*' && p[i + 1] == '/') {
+                        stern_ = false;
+                        ++i;
+                        break;
+                    }
+                }
+                if (!strich_ && !stern_ && c == ';') break;
+            }
+            if (c == '\n' || c == '\r') {
+                if (!stern_) {
+                    strich_ = false;
+                    break;
+                }
+                zeilenendenDrin = true;
+            }
+            ++i;
+        }
+        std::size_t laenge = i;
+        if (laenge > kZeilengrenze) {
+            laenge = kZeilengrenze;
+            ende = false;
+            trenner = 1;
+        }
+        const std::string_view zeile(t.fenster.data() + t.pos, laenge);
+        const bool fremd = t.pos < t.fremdBis;
+        const Stelle stelle{&t, fremd, t.offset, t.zeile, fremd ? std::min(laenge, t.fremdBis - t.pos) : laenge};
+        t.nimm(std::min(t.verfuegbar(), laenge + (ende ? 0 : trenner)), zeilenendenDrin);
+        // A text that has run out makes room before the command runs, so that
+        // a vstr or exec at its end does not nest; it lives until the command has run.
+        const bool vomStart = t.datei.empty() && t.herkunft.variable.empty() && stapel_.size() == 1;
+        std::unique_ptr<Eintext> fertig;
+        if (t.verfuegbar() == 0 && t.zeilenendeAngehaengt && stapel_.size() > 1) {
+            fertig = std::move(stapel_.back());
+            stapel_.pop_back();
+        }
+        if (vomStart) einschuebe_ = 0;
+        ausfuehren(zeile, stelle);
+    }
+
+    static bool besonders(char c) {
+        static const std::array<bool, 256> tabelle = [] {
+            std::array<bool, 256> t{};
+            for (const char b : {'"', '/', '*', ';', '\n', '\r'}) t[static_cast<unsigned char>(b)] = true;
+            return t;
+        }();
+        return tabelle[static_cast<unsigned char>(c)];
+    }
+
+    // The text on top ran out inside a comment: what is left of it goes in
+    // front of the text below, keeping where it came from.
+    void verbinde() {
+        std::unique_ptr<Eintext> oben = std::move(stapel_.back());
+        stapel_.pop_back();
+        Eintext& unten = *stapel_.back();
+        unten.fuelle(1);
+        const std::string rest = oben->fenster.substr(oben->pos);
+        const Befehlsort herkunft = Stelle{oben.get(), oben->pos < oben->fremdBis, oben->offset, oben->zeile, 0}.ort();
+        unten.fenster.replace(0, unten.pos, rest);
+        unten.pos = 0;
+        unten.fremdBis = rest.size();
+        unten.fremd = herkunft;
+    }
+
+    // The engine's tokenizer: blanks are every byte up to the space and every
+    // byte above 127; `//` ends the line, /* */ is skipped, a quoted word runs
+    // to the next quote or the end.
+    void woerter(std::string_view z) {
+        woerter_.clear();
+        std::size_t i = 0;
+        const auto leer = [](char c) { return static_cast<signed char>(c) <= ' '; };
+        while (true) {
+            while (true) {
+                while (i < z.size() && leer(z[i])) ++i;
+                if (i >= z.size()) return;
+                const bool schraeg = z[i] == '/' && i + 1 < z.size();
+                if (schraeg && z[i + 1] == '/') return;
+                if (schraeg && z[i + 1] == '*') {
+                    const std::size_t e = z.find("*/", i + 2);
+                    if (e == std::string_view::npos) return;
+                    i = e + 2;
+                } else {
+                    break;
+                }
+            }
+            if (z[i] == '"') {
+                const std::size_t e = std::min(z.find('"', i + 1), z.size());
+                woerter_.push_back(z.substr(i + 1, e - i - 1));
+                if (e >= z.size()) return;
+                i = e + 1;
+                continue;
+            }
+            const std::size_t a = i;
+            while (i < z.size() && !leer(z[i]) && z[i] != '"' &&
+                   !(z[i] == '/' && i + 1 < z.size() && (z[i + 1] == '/' || z[i + 1] == '*')))
+                ++i;
+            woerter_.push_back(z.substr(a, i - a));
+        }
+    }
+
+    void verbunden(std::size_t ab, std::string& ziel) const {
+        ziel.clear();
+        for (std::size_t k = ab; k < woerter_.size(); ++k) {
+            if (k > ab) ziel += ' ';
+            ziel += woerter_[k];
+        }
+    }
+
+    static bool ist(std::string_view wort, std::string_view befehl) { return gleichOhneGross(wort, befehl); }
+
+    void ausfuehren(std::string_view zeile, const Stelle& ort) {
+        woerter(zeile);
+        if (woerter_.empty()) return;
+        const std::string_view b = woerter_[0];
+        const std::size_t n = woerter_.size();
+        // Most lines set a variable: those first.
+        if (b.size() <= 4 && (b[0] | 0x20) == 's' && (ist(b, "seta") || ist(b, "set") || ist(b, "sets") || ist(b, "setu"))) {
+            if (n < 3) return;
+            verbunden(2, text_);
+            variable(woerter_[1]) = text_;
+        } else if (ist(b, "bind")) {
+            if (n < 3) return;
+            const auto taste = Spieltaste(art_, woerter_[1]);
+            if (!taste) return;
+            verbunden(2, text_);
+            setze(*taste, text_, zeile, ort);
+        } else if (ist(b, "unbind")) {
+            if (n != 2) return;
+            if (const auto taste = Spieltaste(art_, woerter_[1])) setze(*taste, {}, zeile, ort);
+        } else if (ist(b, "unbindall")) {
+            for (int taste = 0; taste < kSpieltasten; ++taste)
+                if (tasten_[static_cast<std::size_t>(taste)].gebunden) setze(taste, {}, zeile, ort);
+        } else if (ist(b, "exec")) {
+            if (n != 2) return;
+            exec(std::string(woerter_[1]));
+        } else if (ist(b, "vstr")) {
+            if (n != 2) return;
+            const auto it = variablen_.find(woerter_[1]);
+            if (it == variablen_.end() || !einschubErlaubt()) return;
+            Befehlsort herkunft = ort.ort();
+            if (herkunft.variable.empty()) herkunft.variable = std::string(woerter_[1]);
+            einschieben(std::make_unique<Speichertext>(it->second), {}, std::move(herkunft));
+        } else if (n >= 2) {
+            // A variable's name sets it to the first word after it.
+            const auto it = variablen_.find(b);
+            if (it != variablen_.end()) it->second.assign(woerter_[1]);
+        }
+    }
+
+    const std::string& klein(std::string_view name) {
+        name_.assign(name);
+        for (char& c : name_) c = kleinbuchstabe(c);
+        return name_;
+    }
+
+    std::string& variable(std::string_view name) {
+        const auto it = variablen_.find(name);
+        if (it != variablen_.end()) return it->second;
+        return variablen_[klein(name)];
+    }
+
+    bool einschubErlaubt() {
+        if (einschuebe_ >= kEinschuebe || stapel_.size() >= kTiefe) return false;
+        ++einschuebe_;
+        return true;
+    }
+
+    // exec: a file of the game folder; `.cfg` is added to a name without an extension.
+    void exec(std::string name) {
+        if (name.empty()) return;
+        std::replace(name.begin(), name.end(), '\\', '/');
+        const std::size_t schraeg = name.rfind('/');
+        if (name.find('.', schraeg == std::string::npos ? 0 : schraeg) == std::string::npos) name += ".cfg";
+        // The game reads no file outside its folders.
+        if (name.find("..") != std::string::npos || name.find("::") != std::string::npos || name.front() == '/' ||
+            (name.size() > 1 && name[1] == ':'))
+            return;
+        if (!einschubErlaubt()) return;
+        std::optional<Dateifehler> fehler;
+        auto quelle = oeffner_(name, fehler);
+        if (fehler && gleichOhneGross(name, kWolfconfig) && !ergebnis_.fehler) ergebnis_.fehler = fehler;
+        if (quelle) einschieben(std::move(quelle), name, {});
+    }
+
+    void setze(int taste, std::string_view befehl, std::string_view zeile, const Stelle& stelle) {
+        Taste& t = tasten_[static_cast<std::size_t>(taste)];
+        const bool bindet = !befehl.empty();
+        if (weise_.verlauf && t.gebunden) {
+            // The bind it had is overridden; a command that frees the key is kept too.
+            ++t.fruehereBinds;
+            merke(t, {t.ort, true});
+            if (!bindet) merke(t, {stelle.ort(), false});
+        }
+        t.gebunden = bindet;
+        if (bindet) {
+            t.befehl.assign(befehl);
+            t.zeile.assign(zeile);
+            stelle.inOrt(t.ort);
+        }
+    }
+
+    void merke(Taste& t, Tastenschritt schritt) {
+        if (weise_.verlaufGrenze == 0) return;
+        if (t.verlauf.size() >= weise_.verlaufGrenze) t.verlauf.erase(t.verlauf.begin());
+        t.verlauf.push_back(std::move(schritt));
+    }
+
+    Spielbelegung abschliessen() {
+        ergebnis_.art = art_;
+        for (int taste = 0; taste < kSpieltasten; ++taste) {
+            Taste& t = tasten_[static_cast<std::size_t>(taste)];
+            if (!t.gebunden) continue;
+            Tastenbelegung b;
+            b.taste = taste;
+            b.name = Spieltastenname(art_, taste);
+            b.befehl = std::move(t.befehl);
+            b.zeile = std::move(t.zeile);
+            b.ort = std::move(t.ort);
+            b.frueher = std::move(t.verlauf);
+            b.fruehereBinds = t.fruehereBinds;
+            ergebnis_.tasten.push_back(std::move(b));
+        }
+        for (auto& [name, wert] : variablen_) ergebnis_.variablen.emplace(name, std::move(wert));
+        return std::move(ergebnis_);
+    }
+
+    Spielart art_;
+    Leseweise weise_;
+    Dateioeffner oeffner_;
+    std::vector<std::unique_ptr<Eintext>> stapel_;
+    bool strich_ = false;  // inside a // comment
+    bool stern_ = false;   // inside a /* comment
+    std::array<Taste, kSpieltasten> tasten_{};
+    Variablen variablen_;
+    std::vector<std::string_view> woerter_;
+    std::string text_, name_;
+    int einschuebe_ = 0;
+    std::uint64_t runden_ = 0;
+    Spielbelegung ergebnis_;
+};
+
+}  // namespace
+
+const Tastenbelegung* Spielbelegung::belegung(int taste) const {
+    const auto it = std::lower_bound(tasten.begin(), tasten.end(), taste,
+                                     [](const Tastenbelegung& b, int t) { return b.taste < t; });
+    return it != tasten.end() && it->taste == taste ? &*it : nullptr;
+}
+
+const Tastenbelegung* Spielbelegung::belegung(std::string_view name) const {
+    const auto taste = Spieltaste(art, name);
+    return taste ? belegung(*taste) : nullptr;
+}
+
+std::optional<std::string> Spielbelegung::variable(std::string_view name) const {
+    std::string schluessel(name);
+    for (char& c : schluessel) c = kleinbuchstabe(c);
+    const auto it = variablen.find(schluessel);
+    if (it == variablen.end()) return std::nullopt;
+    return it->second;
+}
+
+Spielbelegung Spielbelegunglesen(std::string_view spielpfad, Spielart art, const Leseweise& weise) {
+    const std::string ordner(spielpfad);
+    Konsole konsole(art, weise, [&ordner](const std::string& name, std::optional<Dateifehler>& fehler) {
+        std::string pfad = ordner + name;
+#ifdef _WIN32
+        std::replace(pfad.begin(), pfad.end(), '/', '\\');
+#endif
+        auto text = std::make_unique<Dateitext>(Dateipfad(pfad));
+        if (!text->datei().offen()) {
+            if (!text->datei().fehlt()) fehler = text->datei().fehler();
+            return std::unique_ptr<Textquelle>();
+        }
+        return std::unique_ptr<Textquelle>(std::move(text));
+    });
+    return konsole.lauf();
+}
+
+Spielbelegung Spielbelegunglesen(const std::unordered_map<std::string, std::string>& dateien, Spielart art,
+                                 const Leseweise& weise) {
+    Konsole konsole(art, weise, [&dateien](const std::string& name, std::optional<Dateifehler>&) {
+        const auto it = dateien.find(name);
+        if (it == dateien.end()) return std::unique_ptr<Textquelle>();
+        return std::unique_ptr<Textquelle>(std::make_unique<Speichertext>(it->second));
+    });
+    return konsole.lauf();
+}
+
+std::vector<int> Konsolentasten(const Spielbelegung& belegung) {
+    std::vector<int> tasten;
+    const std::string wert = belegung.variable("cl_consoleKeys").value_or("");
+    std::size_t i = 0;
+    while (i < wert.size()) {
+        while (i < wert.size() && static_cast<signed char>(wert[i]) <= ' ') ++i;
+        const std::size_t a = i;
+        while (i < wert.size() && static_cast<signed char>(wert[i]) > ' ') ++i;
+        if (i == a) break;
+        if (const auto taste = Spieltaste(Spielart::Port, std::string_view(wert).substr(a, i - a)))
+            tasten.push_back(*taste);
+    }
+    return tasten;
+}

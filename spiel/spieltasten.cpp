@@ -1,0 +1,125 @@
+#include "spiel/spieltasten.h"
+
+#include <array>
+#include <cstdio>
+#include <unordered_map>
+#include <vector>
+
+#include "grund/buchstaben.h"
+
+namespace {
+
+struct Eintrag {
+    std::string_view name;
+    int taste;
+    bool nurPort;
+};
+
+// The numbers follow the engines' key list: TAB 9, ENTER 13, ESCAPE 27,
+// SPACE 32, BACKSPACE 127, then the named keys from 128 in their order.
+std::vector<Eintrag> baueTabelle() {
+    std::vector<Eintrag> t = {
+        {"TAB", 9, false},       {"ENTER", 13, false},     {"ESCAPE", 27, false},    {"SPACE", 32, false},
+        {"BACKSPACE", 127, false}, {"COMMAND", 128, true}, {"CAPSLOCK", 129, false}, {"POWER", 130, true},
+        {"PAUSE", 131, false},   {"UPARROW", 132, false},  {"DOWNARROW", 133, false}, {"LEFTARROW", 134, false},
+        {"RIGHTARROW", 135, false}, {"ALT", 136, false},   {"CTRL", 137, false},     {"SHIFT", 138, false},
+        {"INS", 139, false},     {"DEL", 140, false},      {"PGDN", 141, false},     {"PGUP", 142, false},
+        {"HOME", 143, false},    {"END", 144, false},
+    };
+    static const std::array<std::string, 15> f = [] {
+        std::array<std::string, 15> n;
+        for (int i = 0; i < 15; ++i) n[static_cast<std::size_t>(i)] = "F" + std::to_string(i + 1);
+        return n;
+    }();
+    for (int i = 0; i < 15; ++i) t.push_back({f[static_cast<std::size_t>(i)], 145 + i, false});
+    constexpr std::string_view ziffernblock[] = {"KP_HOME",  "KP_UPARROW", "KP_PGUP",  "KP_LEFTARROW", "KP_5",
+                                                 "KP_RIGHTARROW", "KP_END", "KP_DOWNARROW", "KP_PGDN", "KP_ENTER",
+                                                 "KP_INS",   "KP_DEL",     "KP_SLASH", "KP_MINUS",     "KP_PLUS",
+                                                 "KP_NUMLOCK", "KP_STAR",  "KP_EQUALS"};
+    for (std::size_t i = 0; i < std::size(ziffernblock); ++i)
+        t.push_back({ziffernblock[i], 160 + static_cast<int>(i), false});
+    constexpr std::string_view maus[] = {"MOUSE1", "MOUSE2", "MOUSE3", "MOUSE4", "MOUSE5", "MWHEELDOWN", "MWHEELUP"};
+    for (std::size_t i = 0; i < std::size(maus); ++i) t.push_back({maus[i], 178 + static_cast<int>(i), false});
+    // Joystick, auxiliary and world keys: named by the port only.
+    static const std::vector<std::string> nummeriert = [] {
+        std::vector<std::string> n;
+        for (int i = 1; i <= 32; ++i) n.push_back("JOY" + std::to_string(i));
+        for (int i = 1; i <= 16; ++i) n.push_back("AUX" + std::to_string(i));
+        for (int i = 0; i <= 95; ++i) n.push_back("WORLD_" + std::to_string(i));
+        return n;
+    }();
+    for (std::size_t i = 0; i < nummeriert.size(); ++i) t.push_back({nummeriert[i], 185 + static_cast<int>(i), true});
+    constexpr std::string_view portnamen[] = {"WINDOWS", "COMPOSE", "MODE",      "HELP",  "PRINT", "SYSREQ",
+                                              "SCROLLOCK", "BREAK", "MENU", "EURO", "UNDO"};
+    for (std::size_t i = 0; i < std::size(portnamen); ++i) t.push_back({portnamen[i], 329 + static_cast<int>(i), true});
+    t.push_back({"SEMICOLON", ';', false});
+    return t;
+}
+
+const std::vector<Eintrag>& tabelle() {
+    static const std::vector<Eintrag> t = baueTabelle();
+    return t;
+}
+
+int hexziffer(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+bool bekannt(Spielart art, const Eintrag& e) { return art == Spielart::Port || !e.nurPort; }
+
+// The names each game knows, lower-cased, for the lookup of every bind.
+const std::unordered_map<std::string, int>& namen(Spielart art) {
+    const auto baue = [](bool port) {
+        std::unordered_map<std::string, int> n;
+        for (const Eintrag& e : tabelle()) {
+            if (e.nurPort && !port) continue;
+            std::string name(e.name);
+            for (char& c : name) c = kleinbuchstabe(c);
+            n.emplace(std::move(name), e.taste);
+        }
+        return n;
+    };
+    static const std::unordered_map<std::string, int> original = baue(false);
+    static const std::unordered_map<std::string, int> port = baue(true);
+    return art == Spielart::Port ? port : original;
+}
+
+}  // namespace
+
+std::optional<int> Spieltaste(Spielart art, std::string_view name) {
+    if (name.empty()) return std::nullopt;
+    if (name.size() == 1) {
+        const auto byte = static_cast<unsigned char>(name[0]);
+        if (byte > 127) {
+            if (art == Spielart::Port) return byte;
+            return std::nullopt;
+        }
+        return static_cast<unsigned char>(kleinbuchstabe(name[0]));
+    }
+    if (name.size() == 4 && name[0] == '0' && name[1] == 'x') {
+        const int hoch = hexziffer(name[2]);
+        const int tief = hexziffer(name[3]);
+        if (hoch < 0 || tief < 0) return std::nullopt;
+        return hoch * 16 + tief;
+    }
+    // No name of the table is longer.
+    if (name.size() > 16) return std::nullopt;
+    char klein[16];
+    for (std::size_t i = 0; i < name.size(); ++i) klein[i] = kleinbuchstabe(name[i]);
+    const auto& n = namen(art);
+    const auto it = n.find(std::string(klein, name.size()));
+    if (it == n.end()) return std::nullopt;
+    return it->second;
+}
+
+std::string Spieltastenname(Spielart art, int taste) {
+    if (taste > 32 && taste < 127 && taste != '"' && taste != ';') return std::string(1, static_cast<char>(taste));
+    for (const Eintrag& e : tabelle())
+        if (e.taste == taste && bekannt(art, e)) return std::string(e.name);
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "0x%02x", static_cast<unsigned>(taste) & 0xFFu);
+    return hex;
+}

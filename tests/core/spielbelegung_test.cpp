@@ -1,0 +1,213 @@
+// The game's files run as the engine runs them at its start: which key runs
+// what, and where that was set. Each case is a file as players and the game
+// write them, held against what the engine does with it.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <unordered_map>
+
+#include "spiel/spielbelegung.h"
+#include "spiel/spieltasten.h"
+#include "testdateien.h"
+
+namespace {
+
+using Dateien = std::unordered_map<std::string, std::string>;
+
+struct Erwartet {
+    std::string taste;
+    std::optional<std::string> befehl;  // none: not bound at the start
+    std::string datei = "wolfconfig_mp.cfg";
+    std::uint64_t zeile = 0;            // 0: not looked at
+};
+
+struct Fall {
+    const char* name;
+    Dateien dateien;
+    std::vector<Erwartet> tasten;
+    Spielart art = Spielart::OriginalDeutsch;
+};
+
+std::string lang(std::size_t n, char c) { return std::string(n, c); }
+
+const std::vector<Fall>& faelle() {
+    static const std::vector<Fall> f = {
+        {"GameWrittenFileWithCommaKeyEarly",
+         {{"wolfconfig_mp.cfg", "unbindall\nbind TAB \"+scores\"\nbind , \"itemprev\"\nbind . \"itemnext\"\n"
+                                "bind F1 \"vote yes\"\nseta cl_language \"2\"\n"}},
+         {{",", "itemprev", "wolfconfig_mp.cfg", 3}, {"F1", "vote yes", "wolfconfig_mp.cfg", 5}}},
+        {"CrLfLines",
+         {{"wolfconfig_mp.cfg", "bind a \"x\"\r\nbind b \"y\"\r\n\r\nbind c z\r\n"}},
+         {{"b", "y", "wolfconfig_mp.cfg", 2}, {"c", "z", "wolfconfig_mp.cfg", 4}}},
+        {"LoneCrEndsALine", {{"wolfconfig_mp.cfg", "bind a x\rbind b y\r"}}, {{"b", "y", "wolfconfig_mp.cfg", 2}}},
+        {"F1IsNotF10AndUnbindFrees",
+         {{"wolfconfig_mp.cfg", "bind F1 \"a\"\nbind F10 \"b\"\nunbind F1\n"}},
+         {{"F1", std::nullopt}, {"F10", "b"}}},
+        {"NamesInAnyCase", {{"wolfconfig_mp.cfg", "BIND f1 \"x\"\nBind mouse2 y\n"}}, {{"F1", "x"}, {"MOUSE2", "y"}}},
+        {"LineComments",
+         {{"wolfconfig_mp.cfg", "// bind a x\nbind b \"y\" // bind c z\nbind d \"e // f\"\n"}},
+         {{"a", std::nullopt}, {"b", "y"}, {"c", std::nullopt}, {"d", "e // f"}}},
+        {"BlockCommentsAcrossLines",
+         {{"wolfconfig_mp.cfg", "/* bind a x\nbind b y */ bind c z\nbind d \"/* q\"\n"}},
+         {{"a", std::nullopt}, {"b", std::nullopt}, {"c", "z"}, {"d", "/* q"}}},
+        {"UnbindallFreesEveryKey",
+         {{"wolfconfig_mp.cfg", "bind a x\nbind b y\nunbindall\nbind c z\nunbind c\nbind k \"\"\n"}},
+         {{"a", std::nullopt}, {"b", std::nullopt}, {"c", std::nullopt}, {"k", std::nullopt}}},
+        {"NamesTheGameRefuses",
+         {{"wolfconfig_mp.cfg", "bind LEFTALT x\nbind ESC y\nbind \"a b\" z\nbind F16 w\nbind WORLD_1 v\n"}},
+         {{"ALT", std::nullopt}, {"ESCAPE", std::nullopt}, {"a", std::nullopt}, {"b", std::nullopt}}},
+        {"HexNames", {{"wolfconfig_mp.cfg", "bind 0x61 \"weapnext\"\nbind 0x3b semi\n"}}, {{"a", "weapnext"}, {"SEMICOLON", "semi"}}},
+        {"ByteAbove127IsNoKeyOfTheOriginal",
+         {{"wolfconfig_mp.cfg", "bind \xb4 \"weapalt\"\nbind MOUSE3 \"+zoom\"\n"}},
+         {{"MOUSE3", "+zoom"}}},
+        {"ByteAbove127BindsAnotherKeyInThePort",
+         {{"wolfconfig_mp.cfg", "bind MOUSE3 \"+zoom\"\nbind \"\xb4\" \"weapalt\"\nbind \"\xfc\" u\nbind \xe4 x\n"}},
+         {{"MOUSE3", "weapalt"}, {"WORLD_19", "u"}},
+         Spielart::Port},
+        {"NulEndsTheText", {{"wolfconfig_mp.cfg", std::string("bind a x\n\0bind b y\n", 19)}}, {{"a", "x"}, {"b", std::nullopt}}},
+        {"SemicolonsAndQuotes",
+         {{"wolfconfig_mp.cfg", "bind a weapnext; bind b weapprev\nbind c \"say x; y\"\nbind d say hello  there\n"}},
+         {{"a", "weapnext", "wolfconfig_mp.cfg", 1}, {"b", "weapprev", "wolfconfig_mp.cfg", 1}, {"c", "say x; y"},
+          {"d", "say hello there"}}},
+        {"CommentAfterABindHidesTheNextCommand",
+         {{"wolfconfig_mp.cfg", "bind a \"weapalt\" // old; bind b \"weapprev\"\n"}},
+         {{"a", "weapalt"}, {"b", std::nullopt}}},
+        {"BindThroughSetAndVstr",
+         {{"wolfconfig_mp.cfg", "set b1 \"bind q weapnext\"\nvstr b1\nseta zwei \"bind w x; bind e y\"\nvstr ZWEI\n"}},
+         {{"q", "weapnext", "wolfconfig_mp.cfg", 2}, {"w", "x", "wolfconfig_mp.cfg", 4}, {"e", "y", "wolfconfig_mp.cfg", 4}}},
+        {"AutoexecRunsLastAndWins",
+         {{"wolfconfig_mp.cfg", "bind a \"vstr weap\"\nbind b keep\n"},
+          {"autoexec.cfg", "bind a \"say mine\"\nexec mehr\n"},
+          {"mehr.cfg", "\n\nbind c \"from mehr\"\n"}},
+         {{"a", "say mine", "autoexec.cfg", 1}, {"b", "keep"}, {"c", "from mehr", "mehr.cfg", 3}}},
+        {"ExecRunsBeforeTheRestOfItsLine",
+         {{"wolfconfig_mp.cfg", "exec m.cfg; bind a late\nbind b early; exec n.cfg\n"},
+          {"m.cfg", "bind a early"},
+          {"n.cfg", "bind b inner"}},
+         {{"a", "late"}, {"b", "inner", "n.cfg", 1}}},
+        {"ExecStaysInTheGameFolder",
+         {{"wolfconfig_mp.cfg", "exec ../x.cfg\nexec /x.cfg\n"}, {"../x.cfg", "bind a x"}, {"/x.cfg", "bind b y"}},
+         {{"a", std::nullopt}, {"b", std::nullopt}}},
+        {"UnclosedBlockCommentSwallowsAutoexec",
+         {{"wolfconfig_mp.cfg", "bind a x\n/* switched off\nbind c z\n"}, {"autoexec.cfg", "bind b y\n"}},
+         {{"a", "x"}, {"b", std::nullopt}, {"c", std::nullopt}}},
+        {"VstrLoopStops",
+         {{"wolfconfig_mp.cfg", "set l \"vstr l\"\nvstr l\nbind a x\n"}, {"autoexec.cfg", "exec autoexec\nbind b y\n"}},
+         {{"a", "x"}, {"b", "y", "autoexec.cfg", 2}}},
+        {"LongLineIsCutAndItsRestRuns",
+         {{"wolfconfig_mp.cfg", "bind a \"say " + lang(1011, 'x') + "Q;bind b cut\"\nbind c next\n"}},
+         {{"a", "say " + lang(1011, 'x')}, {"b", "cut "}, {"c", "next"}}},
+        {"RestOfACutLineRunsAsACommand",
+         {{"wolfconfig_mp.cfg", "bind a \"" + lang(1014, ' ') + "\" ;bind b cut\n"}},
+         {{"b", "cut"}}},
+    };
+    return f;
+}
+
+class Startbelegung : public ::testing::TestWithParam<Fall> {};
+
+TEST_P(Startbelegung, KeysAsTheGameHoldsThem) {
+    const Fall& fall = GetParam();
+    const Spielbelegung belegung = Spielbelegunglesen(fall.dateien, fall.art);
+    for (const Erwartet& e : fall.tasten) {
+        SCOPED_TRACE("key " + e.taste);
+        const Tastenbelegung* b = belegung.belegung(e.taste);
+        if (!e.befehl) {
+            EXPECT_EQ(b, nullptr) << (b ? b->befehl : "");
+            continue;
+        }
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->befehl, *e.befehl);
+        EXPECT_EQ(b->ort.datei, e.datei);
+        if (e.zeile) {
+            EXPECT_EQ(b->ort.zeile, e.zeile);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Spiel, Startbelegung, ::testing::ValuesIn(faelle()),
+                         [](const ::testing::TestParamInfo<Fall>& info) { return std::string(info.param.name); });
+
+TEST(Startbelegung, PlaceNamesTheCommandsBytesAndWhatItOverrides) {
+    const std::string wolf = "bind a \"weapnext\"; bind b \"weapprev\"\r\nbind a \"weapalt\" // old\r\n";
+    const Spielbelegung belegung = Spielbelegunglesen(Dateien{{"wolfconfig_mp.cfg", wolf}, {"autoexec.cfg", "unbind b\n"}},
+                                                      Spielart::OriginalEnglisch);
+    const Tastenbelegung* a = belegung.belegung("a");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(wolf.substr(a->ort.anfang, a->ort.ende - a->ort.anfang), "bind a \"weapalt\" // old");
+    EXPECT_EQ(a->zeile, "bind a \"weapalt\" // old");
+    EXPECT_EQ(a->ort.zeile, 2u);
+    ASSERT_EQ(a->frueher.size(), 1u);
+    EXPECT_EQ(wolf.substr(a->frueher[0].ort.anfang, a->frueher[0].ort.ende - a->frueher[0].ort.anfang),
+              "bind a \"weapnext\"");
+    EXPECT_EQ(belegung.belegung("b"), nullptr);
+    EXPECT_EQ(a->name, "a");
+}
+
+TEST(Startbelegung, VariablesAndTheLanguageOfTheGame) {
+    const Spielbelegung belegung = Spielbelegunglesen(
+        Dateien{{"wolfconfig_mp.cfg", "seta cl_language \"2\"\nseta cl_consoleKeys \"~ ` 0x5e\"\n"}},
+        Spielart::Port);
+    EXPECT_EQ(belegung.variable("CL_LANGUAGE"), "2");
+    EXPECT_EQ(Konsolentasten(belegung), (std::vector<int>{'~', '`', '^'}));
+    const Spielbelegung ohne = Spielbelegunglesen(Dateien{}, Spielart::Port);
+    EXPECT_EQ(Konsolentasten(ohne), (std::vector<int>{'~', '`', 0x7e, 0x60}));
+    EXPECT_FALSE(ohne.fehler);
+}
+
+TEST(Startbelegung, ReadsTheGameFolder) {
+    TempOrdner ordner;
+    ordner.datei("wolfconfig_mp.cfg", "bind a x\n");
+    ordner.datei("autoexec.cfg", "exec sub/more\n");
+    std::filesystem::create_directories(ordner.wurzel() / "sub");
+    ordner.datei("sub/more.cfg", "bind b y\n");
+    const Spielbelegung belegung = Spielbelegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch);
+    ASSERT_NE(belegung.belegung("b"), nullptr);
+    EXPECT_EQ(belegung.belegung("b")->ort.datei, "sub/more.cfg");
+    EXPECT_EQ(belegung.belegung("a")->befehl, "x");
+}
+
+struct Namensfall {
+    Spielart art;
+    std::string name;
+    std::optional<std::string> geschrieben;  // as the game writes the key; none: refused
+};
+
+TEST(Spieltasten, NamesAsTheGameReadsAndWritesThem) {
+    const Namensfall faelle[] = {
+        {Spielart::OriginalDeutsch, "A", "a"},
+        {Spielart::OriginalDeutsch, ";", "SEMICOLON"},
+        {Spielart::OriginalDeutsch, "semicolon", "SEMICOLON"},
+        {Spielart::OriginalDeutsch, " ", "SPACE"},
+        {Spielart::OriginalDeutsch, "kp_pgdn", "KP_PGDN"},
+        {Spielart::OriginalDeutsch, "0x61", "a"},
+        {Spielart::OriginalDeutsch, "0X61", std::nullopt},
+        {Spielart::OriginalDeutsch, "0x6", std::nullopt},
+        {Spielart::OriginalDeutsch, "ESC", std::nullopt},
+        {Spielart::OriginalDeutsch, "F6x", std::nullopt},
+        {Spielart::OriginalDeutsch, "PRINT", std::nullopt},
+        {Spielart::OriginalDeutsch, "WORLD_47", std::nullopt},
+        {Spielart::OriginalDeutsch, "\xfc", std::nullopt},
+        {Spielart::Port, "\xfc", "WORLD_19"},
+        {Spielart::Port, "\xe4", "AUX12"},
+        {Spielart::Port, "\xdf", "AUX7"},
+        {Spielart::Port, "\xb4", "MOUSE3"},
+        {Spielart::Port, "world_47", "WORLD_47"},
+        {Spielart::Port, "PRINT", "PRINT"},
+        {Spielart::Port, "scrollock", "SCROLLOCK"},
+        {Spielart::Port, "WINDOWS", "WINDOWS"},
+        {Spielart::Port, "MENU", "MENU"},
+        {Spielart::Port, "\"", "0x22"},
+    };
+    for (const Namensfall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        const auto taste = Spieltaste(f.art, f.name);
+        ASSERT_EQ(taste.has_value(), f.geschrieben.has_value());
+        if (taste) {
+            EXPECT_EQ(Spieltastenname(f.art, *taste), *f.geschrieben);
+        }
+    }
+}
+
+}  // namespace
