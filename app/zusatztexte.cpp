@@ -202,6 +202,16 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::EinstellungenBeschaedigt, "Zeile %1 der Einstellungsdatei %2 ist besch\xE4" "digt: Sie enth\xE4lt ein Steuerzeichen. "
      "Die Einstellungen werden jetzt neu eingerichtet.",
      "Line %1 of the settings file %2 is damaged: it holds a control character. The settings are now made anew."},
+#if defined(_WIN32)
+    {Zusatztext::Plattform, "f\xFCr Windows", "for Windows"},
+#elif defined(__APPLE__)
+    {Zusatztext::Plattform, "f\xFCr macOS", "for macOS"},
+#else
+    {Zusatztext::Plattform, "f\xFCr Linux", "for Linux"},
+#endif
+    {Zusatztext::EditorUngespeichertTitel, "Ungespeicherte \xC4nderungen", "Unsaved changes"},
+    {Zusatztext::EditorUngespeichert, "Die \xC4nderungen an %1 sind noch nicht gespeichert. Sollen sie gespeichert werden?",
+     "The changes to %1 have not been saved. Save them?"},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -218,6 +228,8 @@ std::string zusatztext(Zusatztext text, std::string_view catalogdatei) {
     const Eintrag& eintrag = kTexte[static_cast<std::size_t>(text)];
     return std::string(deutscherCatalog(catalogdatei) ? eintrag.deutsch : eintrag.englisch);
 }
+
+std::size_t zusatztextanzahl() { return std::size(kTexte); }
 
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte) {
     std::string ergebnis;

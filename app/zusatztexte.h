@@ -105,9 +105,14 @@ enum class Zusatztext {
     NichtZurueckDatei,    // %1 file, %2 where its old text lies: a line of NichtZurueck
     EinstellungenBeschaedigtTitel,  // title of the message below
     EinstellungenBeschaedigt,  // %1 line, %2 settings file: it holds a control character; first run follows
+    Plattform,            // the About window's line under the version: the system the program runs on
+    EditorUngespeichertTitel,  // title of the question below
+    EditorUngespeichert,  // %1 file: the editor's changes are not saved; save, discard or cancel
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
+// How many there are: the values of Zusatztext run from 0 to one below it.
+std::size_t zusatztextanzahl();
 
 // %1, %2 ... replaced by the arguments, in one pass.
 std::string einsetzen(std::string_view muster, std::initializer_list<std::string_view> werte);

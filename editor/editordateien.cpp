@@ -88,12 +88,18 @@ Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& pro
                                  const Programmzustand& zustand, std::string_view titel,
                                  const Cp1252Umwandlung& text, Dateistand& geladen) {
     const auto& catalog = zustand.Catalog;
-    const std::string& sprache = zustand.Catalogdatei;
     if (melder.melde({catalog[kSpeichernFrage], catalog[kSpeichernFrageTitel], Symbol::Frage, Knoepfe::JaNein}) !=
         IDYES) {
         melder.melde({catalog[kNichtGespeichert], catalog[kNichtGespeichertTitel], Symbol::Warnung, Knoepfe::OK});
         return Speicherergebnis::NichtGespeichert;
     }
+    return Editorschreiben(melder, programme, zustand, titel, text, geladen);
+}
+
+Speicherergebnis Editorschreiben(Meldungsgeber& melder, const Programmliste& programme,
+                                 const Programmzustand& zustand, std::string_view titel,
+                                 const Cp1252Umwandlung& text, Dateistand& geladen) {
+    const std::string& sprache = zustand.Catalogdatei;
     const auto datei = dateiZumTitel(titel);
     if (!datei) return Speicherergebnis::NichtGespeichert;
     if (const auto fehler = Zeichenpruefung(text, Feldart::Datei)) {
@@ -149,5 +155,20 @@ Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& pro
             if (!trotzSpielSchreiben(melder, programme, sprache)) return Speicherergebnis::NichtGespeichert;
             spielGefragt = true;
         }
+    }
+}
+
+bool Editorverlassen(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                     std::string_view titel, bool geaendert, const Cp1252Umwandlung& text, Dateistand& geladen) {
+    if (!geaendert) return true;
+    const std::string& sprache = zustand.Catalogdatei;
+    const auto datei = dateiZumTitel(titel);
+    const std::string name = datei ? zustand.Spielpfad + std::string(*datei) : std::string(titel);
+    switch (melder.melde({einsetzen(zusatztext(Zusatztext::EditorUngespeichert, sprache), {name}),
+                          zusatztext(Zusatztext::EditorUngespeichertTitel, sprache), Symbol::Warnung,
+                          Knoepfe::SpeichernVerwerfenAbbrechen})) {
+        case IDYES: return Editorschreiben(melder, programme, zustand, titel, text, geladen) != Speicherergebnis::NichtGespeichert;
+        case IDNO: return true;
+        default: return false;
     }
 }

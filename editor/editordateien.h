@@ -68,14 +68,29 @@ enum class Speicherergebnis {
     NeuLaden,          // the player wants the file as it now is on the disk
 };
 
-// Asks whether to save; on Yes rewrites the file that the caption names with
-// the text and CR LF. Never writes over what the editor has not seen: a file
-// that was there but could not be read is not saved over, and a file changed
-// on the disk since `geladen` makes the player choose between loading it anew,
-// overwriting it and keeping things as they are; one removed since is created. Text that Windows-1252 cannot
-// hold and a failed write are reported; the file then stays as it was.
-// wolfconfig_mp.cfg is rewritten while the game runs only when the player
-// wants it all the same. After a save, `geladen` holds the stand written.
+// Asks whether to save; on Yes writes as Editorschreiben does.
 Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& programme,
                                  const Programmzustand& zustand, std::string_view titel,
                                  const Cp1252Umwandlung& text, Dateistand& geladen);
+
+// Rewrites the file that the caption names with the text and CR LF. Never
+// writes over what the editor has not seen: a file that was there but could
+// not be read is not saved over, and a file changed on the disk since
+// `geladen` makes the player choose between loading it anew, overwriting it
+// and keeping things as they are; one removed since is created. Text that
+// Windows-1252 cannot hold and a failed write are reported; the file then
+// stays as it was. wolfconfig_mp.cfg is rewritten while the game runs only
+// when the player wants it all the same. After a save, `geladen` holds the
+// stand written.
+Speicherergebnis Editorschreiben(Meldungsgeber& melder, const Programmliste& programme,
+                                 const Programmzustand& zustand, std::string_view titel,
+                                 const Cp1252Umwandlung& text, Dateistand& geladen);
+
+// Before the editor's text goes: another file is loaded, or the window closes
+// in any way but "Beenden (o. Speichern)". Text without unsaved changes goes
+// at once; changed text asks Save, Discard or Cancel. Save writes as
+// Editorschreiben does. True when the text may go: it was saved or discarded,
+// or the player chose to load the changed file anew; false keeps the editor
+// and its text as they are.
+bool Editorverlassen(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                     std::string_view titel, bool geaendert, const Cp1252Umwandlung& text, Dateistand& geladen);

@@ -5,7 +5,9 @@
 #include <string>
 
 enum class Symbol { Keins = 0, Fehler = 16, Frage = 32, Warnung = 48, Information = 64 };
-enum class Knoepfe { OK = 0, JaNeinAbbrechen = 3, JaNein = 4 };
+// Save, Discard and Cancel is no Windows box: the desktop's own buttons,
+// answered IDYES (Save), IDNO (Discard) and IDCANCEL.
+enum class Knoepfe { OK = 0, JaNeinAbbrechen = 3, JaNein = 4, SpeichernVerwerfenAbbrechen = 7 };
 // Which button Enter presses: the first (OK or Yes) or the second (No).
 enum class Standardknopf { Erster = 0, Zweiter = 256 };
 

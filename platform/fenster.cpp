@@ -1,5 +1,6 @@
 #include "platform/fenster.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -34,24 +35,59 @@ void Fenster::showEvent(QShowEvent* ereignis) {
         switch (art_.ort) {
             case Fensterart::Ort::System: break;
             case Fensterart::Ort::Vorgegeben: move(px(art_.links), px(art_.oben)); break;
-            case Fensterart::Ort::Bildschirmmitte:
-                if (const QScreen* bildschirm = screen())
-                    move(bildschirm->availableGeometry().center() - rect().center());
-                break;
+            case Fensterart::Ort::Bildschirmmitte: platziereInDerMitte(); break;
         }
     }
     QWidget::showEvent(ereignis);
 }
 
+void Fenster::platziereInDerMitte() {
+    // The screen of the window the player works in (the start window for the
+    // windows it opens), and the frame the window manager gave that window,
+    // which this one will get too.
+    const QWidget* aktiv = QApplication::activeWindow();
+    if (aktiv == this) aktiv = nullptr;
+    const QScreen* bildschirm = aktiv ? aktiv->screen() : screen();
+    if (!bildschirm) return;
+    QMargins rahmen;
+    if (aktiv) {
+        const QRect aussen = aktiv->frameGeometry(), innen = aktiv->geometry();
+        rahmen = {innen.left() - aussen.left(), innen.top() - aussen.top(), aussen.right() - innen.right(),
+                  aussen.bottom() - innen.bottom()};
+    }
+    // Some room to spare on every side: a sizable window's frame may be
+    // thicker than the active window's (a handle to resize it), and at a
+    // scale above 1 the frame's width is rounded to the program's pixels.
+    const int reserve = std::max(1, rahmen.top() / 2);
+    const QRect platz =
+        bildschirm->availableGeometry().marginsRemoved(rahmen + QMargins(reserve, reserve, reserve, reserve));
+    // A sizable window gives up what does not fit on the screen. The place
+    // is the client area's (setGeometry): where the frame goes, the desktop
+    // knows before the window manager has framed the window only on some systems.
+    QRect ziel(QPoint(), art_.rahmen == Fensterart::Rahmen::Veraenderbar
+                             ? size().boundedTo(platz.size()).expandedTo(minimumSize())
+                             : size());
+    ziel.moveCenter(platz.center());
+    ziel.moveTopLeft({std::max(ziel.left(), platz.left()), std::max(ziel.top(), platz.top())});
+    setGeometry(ziel);
+}
+
 void Fenster::setzeTitel(std::string_view cp1252) { setWindowTitle(qtext(cp1252)); }
 
 std::string Fenster::titel() const {
-    return cp1252text(windowTitle()).bytes;
+    // Without the place of Qt's mark of unsaved changes.
+    QString titel = windowTitle();
+    titel.remove(QStringLiteral("[*]"));
+    return cp1252text(titel).bytes;
 }
 
 void Fenster::closeEvent(QCloseEvent* ereignis) {
     if (entladen_) {
         ereignis->accept();
+        return;
+    }
+    if (!entladenErlaubt()) {
+        ereignis->ignore();
         return;
     }
     entladen_ = true;

@@ -55,6 +55,10 @@ signals:
     void entladen();
 
 protected:
+    // Asked before a window closes, whatever closes it: a window that holds
+    // the player's unsaved work may ask what to do with it, and false keeps
+    // the window open as it is.
+    virtual bool entladenErlaubt() { return true; }
     virtual void entladeschritt() {}
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
@@ -80,6 +84,10 @@ protected:
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
 
 private:
+    // In the middle of the screen that holds the active window, and wholly on
+    // it: a sizable window larger than the screen gives up what does not fit.
+    void platziereInDerMitte();
+
     Plattform& plattform_;
     Fensterart art_;
     bool gezeigt_ = false;

@@ -1,8 +1,5 @@
 #include "platform/meldungsbox.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-
 #include "platform/qttext.h"
 
 namespace {
@@ -23,38 +20,42 @@ QMessageBox::Icon qtSymbol(Symbol symbol) {
 Meldungsbox::Meldungsbox(const Meldung& meldung, const std::string& programmtitel)
     : QMessageBox(qtSymbol(meldung.symbol), qtext(meldung.titel ? *meldung.titel : programmtitel),
                   qtext(meldung.text)),
-      janein_(meldung.knoepfe == Knoepfe::JaNein), abbrechen_(meldung.knoepfe == Knoepfe::JaNeinAbbrechen) {
+      knoepfe_(meldung.knoepfe) {
     setTextFormat(Qt::PlainText);
-    if (abbrechen_) {
-        // Esc and the close box answer Cancel.
-        setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-        setDefaultButton(QMessageBox::Cancel);
-        setEscapeButton(QMessageBox::Cancel);
-    } else if (janein_) {
-        setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-        setDefaultButton(meldung.standard == Standardknopf::Zweiter ? QMessageBox::No : QMessageBox::Yes);
-        setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
-    } else {
-        setStandardButtons(QMessageBox::Ok);
+    // Esc presses the escape button, and so does the close box.
+    switch (knoepfe_) {
+        case Knoepfe::JaNeinAbbrechen:
+            setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            setDefaultButton(QMessageBox::Cancel);
+            setEscapeButton(QMessageBox::Cancel);
+            break;
+        case Knoepfe::SpeichernVerwerfenAbbrechen:
+            setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+            setDefaultButton(QMessageBox::Save);
+            setEscapeButton(QMessageBox::Cancel);
+            break;
+        case Knoepfe::JaNein:
+            setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            setDefaultButton(meldung.standard == Standardknopf::Zweiter ? QMessageBox::No : QMessageBox::Yes);
+            setEscapeButton(QMessageBox::No);
+            // As on Windows a Yes/No box has no close box; Esc is its way out.
+            setWindowFlags((windowFlags() | Qt::CustomizeWindowHint) & ~Qt::WindowCloseButtonHint);
+            break;
+        case Knoepfe::OK: setStandardButtons(QMessageBox::Ok); break;
     }
 }
 
 int Meldungsbox::antwort() const {
-    if (!janein_ && !abbrechen_) return IDOK;
-    if (clickedButton() == button(QMessageBox::Yes)) return IDYES;
-    if (clickedButton() == button(QMessageBox::No)) return IDNO;
-    return abbrechen_ ? IDCANCEL : IDNO;
-}
-
-void Meldungsbox::keyPressEvent(QKeyEvent* ereignis) {
-    if (janein_ && ereignis->matches(QKeySequence::Cancel)) return;
-    QMessageBox::keyPressEvent(ereignis);
-}
-
-void Meldungsbox::closeEvent(QCloseEvent* ereignis) {
-    if (janein_) {
-        ereignis->ignore();
-        return;
+    const QAbstractButton* geklickt = clickedButton();
+    switch (knoepfe_) {
+        case Knoepfe::OK: return IDOK;
+        case Knoepfe::JaNein: return geklickt == button(QMessageBox::Yes) ? IDYES : IDNO;
+        case Knoepfe::JaNeinAbbrechen:
+            if (geklickt == button(QMessageBox::Yes)) return IDYES;
+            return geklickt == button(QMessageBox::No) ? IDNO : IDCANCEL;
+        case Knoepfe::SpeichernVerwerfenAbbrechen:
+            if (geklickt == button(QMessageBox::Save)) return IDYES;
+            return geklickt == button(QMessageBox::Discard) ? IDNO : IDCANCEL;
     }
-    QMessageBox::closeEvent(ereignis);
+    return IDCANCEL;
 }

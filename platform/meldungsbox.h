@@ -1,7 +1,7 @@
 #pragma once
-// A message box as Windows shows it: OK, Yes and No, or Yes, No and Cancel in the language of the
-// desktop's texts. A Yes/No box takes only an answer: Esc and its close box do
-// nothing, where Qt would answer No.
+// A message box as Windows shows it: OK, Yes and No, Yes, No and Cancel, or
+// Save, Discard and Cancel, in the language of the desktop's texts. Esc
+// answers a question as a Linux desktop does: No, or Cancel where there is one.
 #include <QMessageBox>
 #include <string>
 
@@ -16,11 +16,6 @@ public:
     // IDOK, IDYES, IDNO or IDCANCEL after the box was answered.
     int antwort() const;
 
-protected:
-    void keyPressEvent(QKeyEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
-
 private:
-    bool janein_;
-    bool abbrechen_;  // Yes, No and Cancel
+    Knoepfe knoepfe_;
 };

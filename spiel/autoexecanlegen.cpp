@@ -24,16 +24,26 @@ bool Spielordnerohneautoexec(std::string_view ordner) {
     return spieldateien;
 }
 
-std::optional<std::string> Autoexecanlegen(Meldungsgeber& melder, std::string_view ordner,
-                                           std::string_view catalogdatei) {
+std::optional<std::string> Autoexecfrage(Meldungsgeber& melder, std::string_view ordner,
+                                         std::string_view catalogdatei) {
     const Meldung frage{einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, catalogdatei), {ordner}),
                         zusatztext(Zusatztext::AutoexecAnlegenTitel, catalogdatei), Symbol::Frage, Knoepfe::JaNein};
     if (melder.melde(frage) != IDYES) return std::nullopt;
-    const std::string spielpfad = *Spielpfadwahl(ordner, kAutoexec);
+    return Spielpfadwahl(ordner, kAutoexec);
+}
+
+bool Autoexecerstellen(Meldungsgeber& melder, std::string_view spielpfad, std::string_view catalogdatei) {
     // Appending nothing creates the file and never touches one that is there.
-    if (auto fehler = anhaengen(spielpfad + std::string(kAutoexec), "")) {
+    if (auto fehler = anhaengen(std::string(spielpfad) + std::string(kAutoexec), "")) {
         melder.melde(schreibfehlerMeldung(*fehler, catalogdatei));
-        return std::nullopt;
+        return false;
     }
+    return true;
+}
+
+std::optional<std::string> Autoexecanlegen(Meldungsgeber& melder, std::string_view ordner,
+                                           std::string_view catalogdatei) {
+    std::optional<std::string> spielpfad = Autoexecfrage(melder, ordner, catalogdatei);
+    if (!spielpfad || !Autoexecerstellen(melder, *spielpfad, catalogdatei)) return std::nullopt;
     return spielpfad;
 }

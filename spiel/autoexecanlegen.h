@@ -13,8 +13,16 @@
 bool Spielordnerohneautoexec(std::string_view ordner);
 
 // Asks whether to create an empty autoexec.cfg in the folder; on Yes creates
-// it (a file that appeared meanwhile is left as it is). The game directory
-// when the file is there now; nothing when the player declined or the write
-// failed, which the error box then reports.
+// it as Autoexecerstellen does. The game directory when the file is there
+// now; nothing when the player declined or the write failed.
 std::optional<std::string> Autoexecanlegen(Meldungsgeber& melder, std::string_view ordner,
                                            std::string_view catalogdatei);
+
+// Only the question: the game directory (the folder with its separator) when
+// the player wants autoexec.cfg made there, nothing when not.
+std::optional<std::string> Autoexecfrage(Meldungsgeber& melder, std::string_view ordner,
+                                         std::string_view catalogdatei);
+
+// Creates an empty autoexec.cfg in the game directory; a file there already
+// is left as it is. A failed write is reported in the error box: false.
+bool Autoexecerstellen(Meldungsgeber& melder, std::string_view spielpfad, std::string_view catalogdatei);

@@ -34,6 +34,9 @@ std::span<const Fenstereintrag> fensterliste() {
     static const Fenstereintrag liste[] = {
         fenster<Startfenster>(bleibt),
         fenster<Sprachfenster>(bleibt),
+        // The editor first: the settings menu and the program's end ask it
+        // about unsaved text before any other window closes.
+        fenster<Editorfenster>(schliesst, &Startfenster::cmd_editor),
         fenster<Verzeichnisfenster>(schliesst),
         fenster<Einstellungsfenster>(bleibt),
         fenster<Splashscreen>(bleibt),
@@ -44,7 +47,6 @@ std::span<const Fenstereintrag> fensterliste() {
         fenster<Chatscripte>(schliesst, &Startfenster::cmd_chat),
         fenster<Vol>(schliesst, &Startfenster::cmd_volscript),
         fenster<Anderescripte>(schliesst, &Startfenster::cmd_andere),
-        fenster<Editorfenster>(schliesst, &Startfenster::cmd_editor),
         fenster<Belegungsfenster>(schliesst, nullptr, &Startfenster::mnu_belegung),
     };
     return liste;

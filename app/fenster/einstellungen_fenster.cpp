@@ -106,17 +106,15 @@ void Einstellungsfenster::zeigeSpielordner() {
 }
 
 void Einstellungsfenster::cmd_spielordner_Click() {
-    // The same choice and checks as at the first run. The new folder is made
-    // ready for the game at once; the settings keep it only on OK.
-    const std::optional<std::string> neu = Spielordnerwaehlen(umgebung_);
+    // The same choice and checks as at the first run, starting at the folder
+    // shown. Nothing is written into the new folder before OK.
+    const std::optional<std::string> neu = Spielordnerwechseln(umgebung_, spielpfad_);
     if (!neu) return;
     spielpfad_ = *neu;
-    Programmzustand vorbereitet = umgebung_.zustand;
-    vorbereitet.Spielpfad = spielpfad_;
-    Spielordnervorbereitung(vorbereitet, umgebung_.plattform.werte().datenordner, umgebung_.plattform);
     // The game in the new folder may name its keys after another layout.
-    vorbereitet.Tastatur = Spieltastatur(umgebung_, spielpfad_);
-    zeigeSpielart(wahlAusZustand(vorbereitet).tastatur);
+    Programmzustand gewaehlt = umgebung_.zustand;
+    gewaehlt.Tastatur = Spieltastatur(umgebung_, spielpfad_);
+    zeigeSpielart(wahlAusZustand(gewaehlt).tastatur);
     zeigeSpielordner();
 }
 
@@ -141,6 +139,13 @@ Einstellungswahl Einstellungsfenster::gewaehlt() const {
 
 void Einstellungsfenster::cmd_ok_Click() {
     Programmzustand& zustand = umgebung_.zustand;
+    // Another game folder is made ready for the game now; when its
+    // autoexec.cfg cannot be made, the window stays and nothing changes.
+    if (spielpfad_ != zustand.Spielpfad) {
+        Programmzustand neu = zustand;
+        neu.Spielpfad = spielpfad_;
+        if (!Spielordneruebernehmen(neu, umgebung_.plattform.werte().datenordner, umgebung_.plattform)) return;
+    }
     wahlUebernehmen(gewaehlt(), zustand);
     zustand.Spielpfad = spielpfad_;
     Catalogeinlesen(umgebung_);
@@ -152,9 +157,9 @@ void Einstellungsfenster::cmd_ok_Click() {
 }
 
 // The start window's settings menu: the windows that the list names for it are
-// unloaded first, unsaved text and all, then this window shows modal.
+// unloaded first, then this window shows modal. The editor asks about its
+// unsaved text; when the player keeps it, the settings window does not open.
 void Startfenster::mnu_einstellungen_Click() {
-    for (const Fenstereintrag& eintrag : umgebung_.fensterliste)
-        if (eintrag.vorEinstellungenSchliessen) umgebung_.fenster.entlade(eintrag.typ);
+    if (!schliesse([](const Fenstereintrag& eintrag) { return eintrag.vorEinstellungenSchliessen; })) return;
     umgebung_.fenster.zeigeModal<Einstellungsfenster>();
 }

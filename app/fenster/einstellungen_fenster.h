@@ -2,8 +2,9 @@
 // The settings window: the player's game (which names the keys: the original
 // game with its German, English, French, Italian or Spanish table, or the
 // open-source port), the language and the game folder. OK applies them at
-// once, renews the start window's texts and rewrites the settings file;
-// Abbruch keeps everything, the former game folder too.
+// once, makes a new game folder ready for the game, renews the start window's
+// texts and rewrites the settings file; Abbruch and the close box keep
+// everything and write nothing, not even into a newly chosen folder.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>

@@ -15,6 +15,12 @@ struct Umgebung;
 // The state's game folder is left as it was either way.
 std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung);
 
+// The same from the settings window: the directory window opens at the game
+// folder `aktuell` and writes nothing. A folder of the game without
+// autoexec.cfg is chosen once the player agrees that one be made; the
+// settings window makes it on OK (Spielordneruebernehmen).
+std::optional<std::string> Spielordnerwechseln(Umgebung& umgebung, const std::string& aktuell);
+
 // The in-game layout value (the game that names the keys, see app/spielart.h)
 // for a game folder, as the first run sets it and a change of the game folder
 // sets it again: the game found in the folder, else the desktop's layout.

@@ -4,16 +4,7 @@
 
 #include "app/fenster/logo.h"
 #include "app/fenster/umgebung.h"
-
-QString plattformzeile() {
-#if defined(Q_OS_WIN)
-    return QStringLiteral("for Windows");
-#elif defined(Q_OS_MACOS)
-    return QStringLiteral("for macOS");
-#else
-    return QStringLiteral("for Linux");
-#endif
-}
+#include "app/zusatztexte.h"
 
 namespace {
 
@@ -70,7 +61,7 @@ Splashscreen::Splashscreen(Umgebung& umgebung)
     lblVersion->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     faerbe(lblVersion, Qt::white);
 
-    lblPlatform = new QLabel(plattformzeile(), Frame1);
+    lblPlatform = new QLabel(qtext(zusatztext(Zusatztext::Plattform, umgebung.zustand.Catalogdatei)), Frame1);
     platziere(lblPlatform, 5160, 2400, 1890, 360);
     lblPlatform->setFont(windowsSchrift(arial, 15.75, true));
     lblPlatform->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -1,6 +1,6 @@
 #pragma once
 // The About window: a panel without title bar with logo, title, version and
-// platform. A click on the logo or the panel's background, or a key that
+// platform, the platform in the catalog's language. A click on the logo or the panel's background, or a key that
 // produces a character, closes it; a click on the margin around the panel does not.
 #include <QFrame>
 #include <QLabel>
@@ -25,6 +25,3 @@ protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
 };
-
-// "for Windows" or "for Linux", after the system the program was built for.
-QString plattformzeile();

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "app/fenster/fenstereintrag.h"
+#include "app/fenster/menuetasten.h"
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/umgebung.h"
 #include "app/zusatztexte.h"
@@ -12,7 +13,7 @@ Startfenster::Startfenster(Umgebung& umgebung)
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("QuorvelRTCW"));
 
-    auto* menueleiste = new QMenuBar(this);
+    menueleiste = new QMenuBar(this);
     mnu_Datei = menueleiste->addMenu(QStringLiteral("Datei"));
     mnu_einstellungen = mnu_Datei->addAction(QStringLiteral("Einstellungen"));
     mnu_ueber = mnu_Datei->addAction(QString::fromUtf8("Über"));
@@ -84,10 +85,23 @@ void Startfenster::Sprache() {
     cmd_chat->setToolTip(qtext(c[75]));
     cmd_andere->setText(qtext(c[83]));
     cmd_andere->setToolTip(qtext(c[85]));
+    setzeZugriffstasten(*menueleiste);
 }
 
 void Startfenster::cmd_beenden_Click() {
-    if (umgebung_.plattform.melde({umgebung_.zustand.Catalog[81], std::nullopt, Symbol::Warnung, Knoepfe::JaNein}) ==
+    if (umgebung_.plattform.melde({umgebung_.zustand.Catalog[81], std::nullopt, Symbol::Warnung, Knoepfe::JaNein}) !=
         IDYES)
+        return;
+    // The other windows close first, so that the editor may ask about its unsaved text.
+    if (schliesse([](const Fenstereintrag& eintrag) { return eintrag.typ != typeid(Startfenster); }))
         umgebung_.plattform.beenden();
+}
+
+bool Startfenster::schliesse(bool (*welche)(const Fenstereintrag&)) {
+    for (const Fenstereintrag& eintrag : umgebung_.fensterliste) {
+        if (!welche(eintrag)) continue;
+        umgebung_.fenster.entlade(eintrag.typ);
+        if (umgebung_.fenster.geladen(eintrag.typ)) return false;
+    }
+    return true;
 }

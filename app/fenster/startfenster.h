@@ -1,10 +1,12 @@
 #pragma once
 // The start window: the program's hub. Loading it is the program start.
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 
 #include "platform/fenster.h"
 
+struct Fenstereintrag;
 struct Umgebung;
 
 class Startfenster : public Fenster {
@@ -24,6 +26,7 @@ public:
     QPushButton* cmd_andere;
     QPushButton* cmd_editor;
     QPushButton* cmd_beenden;
+    QMenuBar* menueleiste;
     QMenu* mnu_Datei;
     QAction* mnu_einstellungen;
     QAction* mnu_ueber;
@@ -35,6 +38,9 @@ public:
 private:
     // The load step: the program start (programmstart.cpp).
     void Programmstart();
+    // Unloads the windows of the list that `welche` picks, in the list's
+    // order; false as soon as one stays open because the player kept it.
+    bool schliesse(bool (*welche)(const Fenstereintrag&));
 
     Umgebung& umgebung_;
 };

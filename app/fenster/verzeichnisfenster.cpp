@@ -135,6 +135,12 @@ void Verzeichnisfenster::zeigeLaufwerk(const QString& verzeichnis) {
     Drive->setCurrentIndex(index);
 }
 
+void Verzeichnisfenster::fuerEinstellungen(const std::string& spielpfad) {
+    nurWaehlen_ = true;
+    gewaehlt_ = true;
+    zeigeOrdner(qtext(spielpfad));
+}
+
 void Verzeichnisfenster::Drive_Change() { Dir_Change(Drive->currentText()); }
 
 void Verzeichnisfenster::Dir_Change(const QString& verzeichnis) {
@@ -191,7 +197,11 @@ void Verzeichnisfenster::OK_Click() {
                                    Knoepfe::OK});
         return;
     }
-    if (anlegen) spielpfad = Autoexecanlegen(umgebung_.plattform, ordner.bytes, umgebung_.zustand.Catalogdatei);
+    if (anlegen) {
+        const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
+        spielpfad = nurWaehlen_ ? Autoexecfrage(umgebung_.plattform, ordner.bytes, catalogdatei)
+                                : Autoexecanlegen(umgebung_.plattform, ordner.bytes, catalogdatei);
+    }
     if (!spielpfad) return;
     umgebung_.zustand.Spielpfad = *spielpfad;
     plattform().entlade(*this);

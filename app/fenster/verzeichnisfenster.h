@@ -30,6 +30,11 @@ public:
     QPushButton* OK;
     QPushButton* Abbruch;
 
+    // Opened from the settings window: the lists show the game folder and stay
+    // there when the search ends, and nothing is written. A folder of the game
+    // without autoexec.cfg is chosen once the player agrees that one be made.
+    void fuerEinstellungen(const std::string& spielpfad);
+
     QString pfad() const { return pfad_; }  // the folder that Dir shows and File lists
     bool sucht() const { return sucht_; }   // the search for the game's folder still runs
 
@@ -50,5 +55,6 @@ private:
     QString pfad_;
     bool gewaehlt_ = false;  // the player chose a folder: the search's result does not move the lists
     bool sucht_ = true;
+    bool nurWaehlen_ = false;  // from the settings window: autoexec.cfg is only promised
     std::jthread suche_;
 };

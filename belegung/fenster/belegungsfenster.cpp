@@ -1,6 +1,7 @@
 #include "belegung/fenster/belegungsfenster.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
+#include "belegung/tastaturbild.h"
 #include "capture/tastencode.h"
 #include "spiel/spieldateien.h"
 
@@ -41,21 +43,26 @@ QLabel* legendenfeld(Tastenzustand zustand, QWidget* eltern) {
 }  // namespace
 
 Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, Fensterart{}), umgebung_(umgebung),
+    : Fenster(umgebung.plattform, {.ort = Fensterart::Ort::Bildschirmmitte}), umgebung_(umgebung),
       stand_(std::make_shared<Belegungsstand>()) {
     const std::string& catalog = umgebung_.zustand.Catalogdatei;
     auto* anordnung = new QVBoxLayout(this);
 
-    auto* legende = new QHBoxLayout;
+    // The legend in two rows, so that it is never wider than the picture.
+    auto* legende = new QGridLayout;
+    legende->setHorizontalSpacing(fontMetrics().height());
     const Tastenzustand zustaende[] = {Tastenzustand::Frei, Tastenzustand::Spiel, Tastenzustand::Programm,
                                        Tastenzustand::Mehrfach, Tastenzustand::OhneName};
-    for (const Tastenzustand z : zustaende) {
-        legende->addWidget(legendenfeld(z, this));
+    constexpr int kLegendenspalten = 3;
+    for (int i = 0; i < static_cast<int>(std::size(zustaende)); ++i) {
+        auto* eintrag = new QHBoxLayout;
+        eintrag->setSpacing(fontMetrics().averageCharWidth());
+        eintrag->addWidget(legendenfeld(zustaende[i], this));
         legendentexte_.push_back(new QLabel(this));
-        legende->addWidget(legendentexte_.back());
-        legende->addSpacing(fontMetrics().height());
+        eintrag->addWidget(legendentexte_.back(), 1);
+        legende->addLayout(eintrag, i / kLegendenspalten, i % kLegendenspalten);
     }
-    legende->addStretch();
+    legende->setColumnStretch(kLegendenspalten, 1);
     anordnung->addLayout(legende);
 
     bild = new Tastaturflaeche(this);
@@ -67,6 +74,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     bild->setzeNamen(umgebung_.zustand.Tastatur, symbole);
     bild->setzeStand(stand_.get());
     bild->tipptext = [this](const std::string& taste) { return tipptext(taste); };
+    // The picture is as high as its width asks; the list takes the rest.
     anordnung->addWidget(bild);
 
     auto* unten = new QHBoxLayout;
@@ -80,8 +88,10 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
     liste->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     liste->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     liste->horizontalHeader()->setSectionResizeMode(Bindliste::Befehl, QHeaderView::Stretch);
-    liste->setColumnWidth(Bindliste::Taste, fontMetrics().averageCharWidth() * 16);
+    liste->setColumnWidth(Bindliste::Taste, tastenspalte());
     liste->setColumnWidth(Bindliste::Herkunft, fontMetrics().averageCharWidth() * 18);
+    // Some rows at least, where the screen is small.
+    liste->setMinimumHeight(liste->verticalHeader()->defaultSectionSize() * 4);
     unten->addWidget(liste, 1);
 
     auto* seite = new QVBoxLayout;
@@ -211,10 +221,12 @@ void Belegungsfenster::waehleTaste(const std::string& taste) {
     if (auswahl.isEmpty()) {
         wahl->clearSelection();
     } else {
-        const QModelIndex erste = auswahl.first().topLeft();
-        if (!wahl->isSelected(wahl->currentIndex())) wahl->setCurrentIndex(erste, QItemSelectionModel::NoUpdate);
+        // The key's row becomes the current one, not the row of the key
+        // chosen before, and the list shows it.
+        const QModelIndex zeile = auswahl.first().topLeft();
+        if (!auswahl.contains(wahl->currentIndex())) wahl->setCurrentIndex(zeile, QItemSelectionModel::NoUpdate);
         wahl->select(auswahl, QItemSelectionModel::ClearAndSelect);
-        liste->scrollTo(wahl->currentIndex());
+        liste->scrollTo(zeile);
     }
     synchron_ = false;
     zeigeAuswahl();
@@ -246,6 +258,14 @@ void Belegungsfenster::entfernen_Click() {
     Bindentfernen(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, taste_);
     // Removed, or changed by someone else meanwhile: either way the file is read anew.
     neuLaden();
+}
+
+int Belegungsfenster::tastenspalte() const {
+    // Wide enough for the longest name that the picture has for a key, and for its header.
+    int breite = fontMetrics().horizontalAdvance(modell_->headerData(Bindliste::Taste, Qt::Horizontal, Qt::DisplayRole).toString());
+    for (std::size_t feld = 0; feld < Tastaturfelder().size(); ++feld)
+        if (const auto& name = bild->name(feld)) breite = std::max(breite, fontMetrics().horizontalAdvance(qtext(*name)));
+    return breite + 2 * fontMetrics().averageCharWidth();
 }
 
 void Belegungsfenster::keyPressEvent(QKeyEvent* ereignis) {

@@ -60,6 +60,7 @@ private:
     void zeigeStand(std::shared_ptr<const Belegungsstand> stand);
     void zeigeAuswahl();
     QString tipptext(const std::string& taste) const;
+    int tastenspalte() const;  // the width of the list's key column
     void beobachte();
     std::string pfad() const;
 

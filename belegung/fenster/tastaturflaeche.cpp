@@ -8,22 +8,95 @@
 #include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
+#include <cmath>
 
 #include "spiel/spieltasten.h"
 
 #include "belegung/tastaturbild.h"
+#include "belegung/tastenaufschrift.h"
 #include "platform/qttext.h"
 
 namespace {
 
 constexpr double kRand = 0.25;  // around the picture, in key widths
+constexpr double kGesamtbreite = kBildbreite + 2 * kRand;
+constexpr double kGesamthoehe = kBildhoehe + 2 * kRand;
+// No label is set smaller than this many pixels of the screen; at twice the
+// scale that is half as many of the widget's pixels.
+constexpr double kLesbar = 9;
+// The small first line (the keypad's "KP") beside the main line.
+constexpr double kVorsatzAnteil = 0.75;
+// How large labels are set where the key has room: a share of the key width.
+constexpr double kSchriftAnteil = 0.36;
+
+QFont schrift(const QFont& basis, int pixel) {
+    QFont f = basis;
+    f.setPixelSize(pixel);
+    return f;
+}
+
+// An arrow is as long as this share of its line's size.
+double pfeillaenge(int pixel) { return pixel * 0.8; }
+
+struct Aufschriftmasse {
+    int vorsatzPixel = 0;
+    double vorsatzBreite = 0, vorsatzHoehe = 0;
+    double breite = 0, hoehe = 0;  // the main line: text and arrow
+};
+
+Aufschriftmasse masse(const Tastenaufschrift& a, const QFont& basis, int pixel, int kleinste) {
+    Aufschriftmasse m;
+    const QFontMetricsF haupt(schrift(basis, pixel));
+    m.breite = a.text.empty() ? 0 : haupt.horizontalAdvance(qtext(a.text));
+    if (a.pfeil) m.breite += pfeillaenge(pixel) + (a.text.empty() ? 0 : haupt.averageCharWidth() * 0.4);
+    m.hoehe = haupt.height();
+    if (!a.vorsatz.empty()) {
+        m.vorsatzPixel = std::max(kleinste, static_cast<int>(std::lround(pixel * kVorsatzAnteil)));
+        const QFontMetricsF vorsatz(schrift(basis, m.vorsatzPixel));
+        m.vorsatzBreite = vorsatz.horizontalAdvance(qtext(a.vorsatz));
+        m.vorsatzHoehe = vorsatz.height();
+    }
+    return m;
+}
+
+// The room for the label inside a key.
+QRectF innen(const QRectF& feld) { return feld.adjusted(2, 1, -2, -1); }
+
+// A filled arrow in a square, pointing in the direction.
+void zeichnePfeil(QPainter& maler, const QRectF& quadrat, Richtung richtung) {
+    const double a = quadrat.width();
+    QPainterPath pfeil;  // pointing up, then turned
+    pfeil.moveTo(a / 2, 0);
+    pfeil.lineTo(a, a * 0.5);
+    pfeil.lineTo(a * 0.66, a * 0.5);
+    pfeil.lineTo(a * 0.66, a);
+    pfeil.lineTo(a * 0.34, a);
+    pfeil.lineTo(a * 0.34, a * 0.5);
+    pfeil.lineTo(0, a * 0.5);
+    pfeil.closeSubpath();
+    const double winkel = richtung == Richtung::Hoch     ? 0
+                          : richtung == Richtung::Rechts ? 90
+                          : richtung == Richtung::Runter ? 180
+                                                         : 270;
+    QTransform drehung;
+    drehung.translate(quadrat.center().x(), quadrat.center().y());
+    drehung.rotate(winkel);
+    drehung.translate(-a / 2, -a / 2);
+    maler.save();
+    maler.setBrush(maler.pen().color());
+    maler.setPen(Qt::NoPen);
+    maler.drawPath(drehung.map(pfeil));
+    maler.restore();
+}
 
 }  // namespace
 
 Tastaturflaeche::Tastaturflaeche(QWidget* eltern) : QWidget(eltern) {
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QSizePolicy art(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    art.setHeightForWidth(true);
+    setSizePolicy(art);
     setzeNamen(0);
 }
 
@@ -31,6 +104,9 @@ void Tastaturflaeche::setzeNamen(std::int16_t tastatur, const Tastensymbole& sym
     art_ = spielartAus(tastatur);
     namen_.clear();
     for (const Tastenfeld& feld : Tastaturfelder()) namen_.push_back(Feldname(tastatur, feld, symbole));
+    kleinsteEinheit_.reset();
+    berechneSchriften();
+    updateGeometry();
     update();
 }
 
@@ -71,23 +147,97 @@ QColor Tastaturflaeche::farbe(Tastenzustand zustand) {
     return {};
 }
 
-double Tastaturflaeche::einheit() const { return std::max(24.0, fontMetrics().height() * 2.3); }
+double Tastaturflaeche::einheit() const { return std::min(width() / kGesamtbreite, height() / kGesamthoehe); }
 
-QSize Tastaturflaeche::sizeHint() const {
-    const double e = einheit();
-    return {static_cast<int>((kBildbreite + 2 * kRand) * e), static_cast<int>((kBildhoehe + 2 * kRand) * e)};
+QPointF Tastaturflaeche::ursprung() const { return {(width() - kGesamtbreite * einheit()) / 2, 0}; }
+
+int Tastaturflaeche::kleinsteSchrift() const {
+    return static_cast<int>(std::ceil(kLesbar / std::max(1.0, devicePixelRatioF())));
 }
 
-QSize Tastaturflaeche::minimumSizeHint() const { return sizeHint(); }
+QSize Tastaturflaeche::sizeHint() const {
+    // Somewhat larger than the smallest: the labels have room at their size.
+    const double e = std::max({24.0, fontMetrics().height() * 2.3, kleinsteEinheit() * 1.2});
+    return {static_cast<int>(std::ceil(kGesamtbreite * e)), static_cast<int>(std::ceil(kGesamthoehe * e))};
+}
 
-QRectF Tastaturflaeche::feldrechteck(std::size_t feld) const {
-    const double e = einheit();
+QSize Tastaturflaeche::minimumSizeHint() const {
+    const double e = kleinsteEinheit();
+    return {static_cast<int>(std::ceil(kGesamtbreite * e)), static_cast<int>(std::ceil(kGesamthoehe * e))};
+}
+
+bool Tastaturflaeche::hasHeightForWidth() const { return true; }
+
+int Tastaturflaeche::heightForWidth(int breite) const {
+    return static_cast<int>(std::ceil(breite / kGesamtbreite * kGesamthoehe));
+}
+
+QRectF Tastaturflaeche::feldrechteck(std::size_t feld) const { return feldrechteck(feld, einheit(), ursprung()); }
+
+QRectF Tastaturflaeche::feldrechteck(std::size_t feld, double e, QPointF ursprung) const {
     const Tastenfeld& f = Tastaturfelder()[feld];
-    // The picture stands in the middle when the window is wider.
-    const double links = std::max(0.0, (width() - (kBildbreite + 2 * kRand) * e) / 2);
     const double abstand = std::max(1.0, e * 0.06);
-    return QRectF(links + (f.x + kRand) * e + abstand / 2, (f.y + kRand) * e + abstand / 2, f.breite * e - abstand,
-                  f.hoehe * e - abstand);
+    return QRectF(ursprung.x() + (f.x + kRand) * e + abstand / 2, ursprung.y() + (f.y + kRand) * e + abstand / 2,
+                  f.breite * e - abstand, f.hoehe * e - abstand);
+}
+
+std::optional<int> Tastaturflaeche::passendeSchrift(std::size_t feld, const QRectF& rechteck, int hoechstens,
+                                                    int mindestens) const {
+    if (!namen_[feld]) return mindestens;
+    const Tastenaufschrift a = aufschrift(*namen_[feld]);
+    const QRectF platz = innen(rechteck);
+    for (int pixel = hoechstens; pixel >= mindestens; --pixel) {
+        const Aufschriftmasse m = masse(a, font(), pixel, kleinsteSchrift());
+        if (std::max(m.breite, m.vorsatzBreite) <= platz.width() && m.hoehe + m.vorsatzHoehe <= platz.height())
+            return pixel;
+    }
+    return std::nullopt;
+}
+
+double Tastaturflaeche::kleinsteEinheit() const {
+    if (kleinsteEinheit_) return *kleinsteEinheit_;
+    // The smallest key width, in steps of half a pixel, at which every label
+    // fits at the smallest legible size.
+    const int kleinste = kleinsteSchrift();
+    double e = 8;
+    for (bool alle = false; !alle && e < 400; e += 0.5) {
+        alle = true;
+        for (std::size_t i = 0; i < namen_.size() && alle; ++i)
+            alle = passendeSchrift(i, feldrechteck(i, e, {}), kleinste, kleinste).has_value();
+        if (alle) break;
+    }
+    kleinsteEinheit_ = e;
+    return e;
+}
+
+void Tastaturflaeche::berechneSchriften() {
+    // Each label as large as its key allows, up to a share of the key width;
+    // never below the smallest legible size.
+    const int kleinste = kleinsteSchrift();
+    const int hoechstens = std::max(kleinste, static_cast<int>(std::lround(einheit() * kSchriftAnteil)));
+    schriften_.assign(namen_.size(), kleinste);
+    for (std::size_t i = 0; i < namen_.size(); ++i)
+        schriften_[i] = passendeSchrift(i, feldrechteck(i), hoechstens, kleinste).value_or(kleinste);
+}
+
+int Tastaturflaeche::schriftgroesse(std::size_t feld) const { return schriften_[feld]; }
+
+bool Tastaturflaeche::beschriftungPasst(std::size_t feld) const {
+    return passendeSchrift(feld, feldrechteck(feld), schriften_[feld], schriften_[feld]).has_value();
+}
+
+void Tastaturflaeche::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    berechneSchriften();
+}
+
+void Tastaturflaeche::changeEvent(QEvent* ereignis) {
+    QWidget::changeEvent(ereignis);
+    if (ereignis->type() == QEvent::FontChange || ereignis->type() == QEvent::ScreenChangeInternal) {
+        kleinsteEinheit_.reset();
+        berechneSchriften();
+        updateGeometry();
+    }
 }
 
 std::optional<std::size_t> Tastaturflaeche::feldBei(QPointF punkt) const {
@@ -103,14 +253,13 @@ void Tastaturflaeche::paintEvent(QPaintEvent*) {
     const QPalette& palette = this->palette();
 
     // The mouse's body behind its buttons.
-    const double links = std::max(0.0, (width() - (kBildbreite + 2 * kRand) * e) / 2);
-    const QRectF koerper(links + (kMauslinks + kRand - 0.15) * e, (1.5 + kRand - 0.15) * e, (4.75 + 0.3) * e,
-                         (4.75 + 0.3) * e);
+    const QPointF o = ursprung();
+    const QRectF koerper(o.x() + (kMauslinks + kRand - 0.15) * e, o.y() + (1.5 + kRand - 0.15) * e,
+                         (4.75 + 0.3) * e, (4.75 + 0.3) * e);
     maler.setPen(QPen(palette.color(QPalette::Mid), 1));
     maler.setBrush(palette.color(QPalette::Button));
     maler.drawRoundedRect(koerper, e * 0.6, e * 0.6);
 
-    QFont schrift = font();
     for (std::size_t i = 0; i < namen_.size(); ++i) {
         const QRectF r = feldrechteck(i);
         const Tastenzustand z = zustand(i);
@@ -125,24 +274,31 @@ void Tastaturflaeche::paintEvent(QPaintEvent*) {
             maler.setBrush(Qt::NoBrush);
             maler.drawRoundedRect(r.adjusted(3, 3, -3, -3), e * 0.1, e * 0.1);
         }
-        if (!namen_[i]) continue;
-        // The name as the game writes it; a long one goes on two lines at its
-        // underscore and gets smaller until it fits.
-        QString text = qtext(*namen_[i]);
-        const int strich = text.indexOf(QLatin1Char('_'));
-        if (strich > 0 && r.width() < e * 1.6) text.insert(strich + 1, QLatin1Char('\n'));
-        const QRectF innen = r.adjusted(2, 1, -2, -1);
-        double groesse = font().pointSizeF();
-        schrift.setPointSizeF(groesse);
-        while (groesse > 4) {
-            schrift.setPointSizeF(groesse);
-            const QRect noetig = QFontMetrics(schrift).boundingRect(innen.toRect(), Qt::AlignCenter, text);
-            if (noetig.width() <= innen.width() && noetig.height() <= innen.height()) break;
-            groesse -= 0.5;
-        }
-        maler.setFont(schrift);
-        maler.setPen(QColor(0x10, 0x10, 0x10));
-        maler.drawText(innen, Qt::AlignCenter, text);
+        if (namen_[i]) zeichneAufschrift(maler, i);
+    }
+}
+
+void Tastaturflaeche::zeichneAufschrift(QPainter& maler, std::size_t feld) const {
+    // The label stands in the middle of its key: the prefix small above the
+    // main line, whose arrow follows its text.
+    const Tastenaufschrift a = aufschrift(*namen_[feld]);
+    const int pixel = schriften_[feld];
+    const Aufschriftmasse m = masse(a, font(), pixel, kleinsteSchrift());
+    const QRectF platz = innen(feldrechteck(feld));
+    double oben = platz.center().y() - (m.vorsatzHoehe + m.hoehe) / 2;
+    maler.setPen(QColor(0x10, 0x10, 0x10));
+    if (!a.vorsatz.empty()) {
+        maler.setFont(schrift(font(), m.vorsatzPixel));
+        maler.drawText(QRectF(platz.left(), oben, platz.width(), m.vorsatzHoehe), Qt::AlignCenter, qtext(a.vorsatz));
+        oben += m.vorsatzHoehe;
+    }
+    const QRectF zeile(platz.center().x() - m.breite / 2, oben, m.breite, m.hoehe);
+    maler.setFont(schrift(font(), pixel));
+    maler.drawText(zeile, Qt::AlignLeft | Qt::AlignVCenter, qtext(a.text));
+    if (a.pfeil) {
+        const double laenge = pfeillaenge(pixel);
+        zeichnePfeil(maler, QRectF(zeile.right() - laenge, zeile.center().y() - laenge / 2, laenge, laenge),
+                     *a.pfeil);
     }
 }
 

@@ -2,8 +2,9 @@
 // The keyboard picture of the key-bindings window: every key and mouse button
 // labelled with its game name and coloured by how the file binds it. Clicking
 // or moving with the arrow keys chooses a key; pointing at one shows what it
-// runs. Sizes follow the window's font, so the picture scales with it and with
-// the screen.
+// runs. The picture fills the space the window gives it, keys and labels
+// alike; it is never made so small that a label would have to be cut or set
+// smaller than the screen shows legibly.
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -33,11 +34,20 @@ public:
     bool gewaehlt(std::size_t feld) const;
     // Where a field lies in the widget.
     QRectF feldrechteck(std::size_t feld) const;
+    // The pixel size of the field's label (its main line), and whether the
+    // label lies whole within the field at that size.
+    int schriftgroesse(std::size_t feld) const;
+    bool beschriftungPasst(std::size_t feld) const;
+    // The smallest label size that the screen shows legibly, in the widget's pixels.
+    int kleinsteSchrift() const;
     // The fill colour of a state, also for the legend.
     static QColor farbe(Tastenzustand zustand);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    // As high as the width lets the keys be.
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int breite) const override;
 
 signals:
     void tasteGewaehlt(const std::string& taste);
@@ -47,13 +57,25 @@ protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     bool event(QEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
+    void changeEvent(QEvent* ereignis) override;
 
 private:
-    double einheit() const;  // one key width in pixels
+    double einheit() const;  // one key width in pixels, as large as the widget allows
+    QPointF ursprung() const;  // the picture's top left corner: it stands at the top, in the middle
+    QRectF feldrechteck(std::size_t feld, double einheit, QPointF ursprung) const;
+    // The largest label size up to `hoechstens` at which the field's label fits, if any fits at `mindestens`.
+    std::optional<int> passendeSchrift(std::size_t feld, const QRectF& rechteck, int hoechstens, int mindestens) const;
+    // The smallest key width at which every label fits at kleinsteSchrift().
+    double kleinsteEinheit() const;
+    void berechneSchriften();
+    void zeichneAufschrift(QPainter& maler, std::size_t feld) const;
     std::optional<std::size_t> feldBei(QPointF punkt) const;
     void fokussiere(std::size_t feld);
 
     std::vector<std::optional<std::string>> namen_;
+    std::vector<int> schriften_;  // each field's label size for the present size of the widget
+    mutable std::optional<double> kleinsteEinheit_;
     const Belegungsstand* stand_ = nullptr;
     Spielart art_ = Spielart::OriginalDeutsch;
     std::optional<int> gewaehlt_;  // the chosen key's number in the game

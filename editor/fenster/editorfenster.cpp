@@ -1,12 +1,15 @@
 #include "editor/fenster/editorfenster.h"
 
+#include <QFontDatabase>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "spiel/spieldateien.h"
 #include "app/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "editor/editordateien.h"
 #include "editor/groessenschritt.h"
+#include "app/fenster/menuetasten.h"
 #include "app/fenster/umgebung.h"
 
 namespace {
@@ -40,13 +43,19 @@ Editorfenster::Editorfenster(Umgebung& umgebung)
 
     ausgabe = new QPlainTextEdit(flaeche);
     ausgabe->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Columns of a configuration file line up in a fixed-width font.
+    ausgabe->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     platziere(ausgabe, 0, 0, 7095, 4935);
     ausgabe->installEventFilter(this);
 
-    connect(config, &QAction::triggered, this, [this] { Editorladen(kWolfconfig, kConfigTitel); });
-    connect(autoexec, &QAction::triggered, this, [this] { Editorladen(kAutoexec, kAutoexecTitel); });
+    connect(config, &QAction::triggered, this, [this] { wechsle(kWolfconfig, kConfigTitel); });
+    connect(autoexec, &QAction::triggered, this, [this] { wechsle(kAutoexec, kAutoexecTitel); });
     connect(speichern, &QAction::triggered, this, &Editorfenster::Editorspeichern);
-    connect(beenden, &QAction::triggered, this, [this] { plattform().entlade(*this); });
+    connect(beenden, &QAction::triggered, this, [this] {
+        ohneFrage_ = true;
+        plattform().entlade(*this);
+    });
+    connect(ausgabe->document(), &QTextDocument::modificationChanged, this, &QWidget::setWindowModified);
     connect(mnu_taste, &QAction::triggered, this, &Editorfenster::mnu_taste_Click);
 
     adjustSize();
@@ -61,15 +70,18 @@ void Editorfenster::Sprache() {
     speichern->setText(qtext(c[7]));
     beenden->setText(qtext(c[37]));
     mnu_taste->setText(qtext(c[10]));
+    setzeZugriffstasten(*menueleiste);
 }
 
 void Editorfenster::Editorladen(std::string_view dateiname, std::string_view titel) {
     ausgabe->clear();
-    setzeTitel(titel);
+    // The caption with the place of the mark of unsaved changes.
+    setWindowTitle(qtext(titel) + QStringLiteral("[*]"));
     const std::string pfad = umgebung_.zustand.Spielpfad + std::string(dateiname);
     const Editorinhalt inhalt = Editortextlesen(pfad);
     geladen_ = inhalt.stand;
     ausgabe->setPlainText(qtext(inhalt.text));
+    ausgabe->document()->setModified(false);
     const std::string& sprache = umgebung_.zustand.Catalogdatei;
     if (inhalt.zuGross)
         umgebung_.plattform.melde(zuGrossMeldung(pfad, *inhalt.zuGross, sprache));
@@ -84,12 +96,28 @@ void Editorfenster::Editorladen(std::string_view dateiname, std::string_view tit
 
 void Editorfenster::Editorspeichern() {
     const std::string titel = this->titel();
-    if (::Editorspeichern(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, titel, boxtext(), geladen_) ==
-        Speicherergebnis::NeuLaden) {
-        const auto datei = dateiZumTitel(titel);
-        Editorladen(*datei, titel);
+    switch (::Editorspeichern(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, titel, boxtext(),
+                              geladen_)) {
+        case Speicherergebnis::Gespeichert: ausgabe->document()->setModified(false); break;
+        case Speicherergebnis::NeuLaden: Editorladen(*dateiZumTitel(titel), titel); break;
+        case Speicherergebnis::NichtGespeichert: break;
     }
 }
+
+bool Editorfenster::geaendert() const { return ausgabe->document()->isModified(); }
+
+bool Editorfenster::verlassen() {
+    if (fragt_) return false;
+    const QScopedValueRollback<bool> frage(fragt_, true);
+    return Editorverlassen(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, titel(), geaendert(),
+                           geaendert() ? boxtext() : Cp1252Umwandlung{}, geladen_);
+}
+
+void Editorfenster::wechsle(std::string_view dateiname, std::string_view titel) {
+    if (verlassen()) Editorladen(dateiname, titel);
+}
+
+bool Editorfenster::entladenErlaubt() { return ohneFrage_ || verlassen(); }
 
 void Editorfenster::mnu_taste_Click() {
     if (const auto name = Tastenfang(umgebung_)) ausgabe->insertPlainText(qtext(*name));

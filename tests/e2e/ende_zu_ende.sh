@@ -8,10 +8,14 @@
 # windows, a write refused by Return while the game runs, the
 # settings window switching to English, a normal start in English with a
 # script whose key is then found marked in the key-bindings window and
-# removed, and the game folder changed in the settings window. All under a window manager
-# (openbox). Every file is checked byte for byte.
-# Screenshots of the start window and of a script window are left in the
-# folder given, and one of the screen when a step fails.
+# removed, and with the editor keeping typed text until the player saves it,
+# a start at twice the scale whose key-bindings window lies wholly on the
+# screen, and the game folder changed in the settings window, where Cancel
+# writes nothing. All under a window manager (openbox), on a screen of
+# 1280 x 800 pixels. Every file is checked byte for byte.
+# Screenshots of the start window, of a script window and of the key-bindings
+# window (at single and at twice the scale) are left in the folder given, and
+# one of the screen when a step fails.
 #
 #   ende_zu_ende.sh CMAKE BUILD_FOLDER SCREENSHOT_FOLDER
 set -euo pipefail
@@ -59,10 +63,11 @@ gleich() {
 
 # The program runs in the game directory, with a home folder of its own, and
 # sees the running programs of an empty process folder: a game running on
-# this machine does not change what the test sees.
+# this machine does not change what the test sees. Further variables of its
+# environment may be given (QT_SCALE_FACTOR=2).
 starte_programm() {
     mkdir -p "$arbeit/proc"
-    (cd "$spiel" && exec env -u QT_QPA_PLATFORM HOME="$arbeit/heim" \
+    (cd "$spiel" && exec env -u QT_QPA_PLATFORM HOME="$arbeit/heim" "$@" \
         "$programm/QuorvelRTCW" --prozesse="$arbeit/proc" >>"$arbeit/programm.log" 2>&1) &
     programmpid=$!
 }
@@ -104,6 +109,7 @@ printf 'bind TAB "+scores"\nbind , "itemprev"\nbind F1 "vote yes"\nbind F2 "vote
 cp "$spiel/autoexec.cfg" "$spiel/wolfconfig_mp.cfg" "$erwartet/"
 
 schritt "starting the X server with the German keyboard layout"
+bildschirm=1280x800   # every window must fit a screen of this size, also at twice the scale
 starte_xserver
 export XDG_RUNTIME_DIR=$arbeit/laufzeit
 
@@ -295,12 +301,19 @@ belegung=$(fenster "Key bindings" NORMAL)
 # The program's own keys are green (8FD68A), as the legend's square above the
 # picture. The lowest green pixel row is the bottom edge of the lowest such
 # key: k, until the script binds c, one row further down.
+# The green pixels become white on black; the box around them gives the
+# lowest row, and the middle of that row's green pixels is printed.
 unterstes_gruen() {
     xdotool windowraise "$belegung"
     import -window "$belegung" "$arbeit/belegung.png" 2>/dev/null || return 1
-    convert "$arbeit/belegung.png" txt:- | grep -i '#8FD68A' | sed 's/^\([0-9]*\),\([0-9]*\):.*/\1 \2/' >"$arbeit/gruen"
-    awk '{ if ($2 > y) { y = $2; n = 0; s = 0 } if ($2 == y) { n++; s += $1 } } END { if (n) print int(s / n), y }' \
-        "$arbeit/gruen"
+    convert "$arbeit/belegung.png" -alpha off -fill black +opaque '#8FD68A' -fill white -opaque '#8FD68A' \
+        "$arbeit/gruen.png" 2>/dev/null || return 1
+    local b h y
+    IFS='x+' read -r b h _ y < <(convert "$arbeit/gruen.png" -format '%@\n' info: 2>/dev/null)
+    [ "${b:-0}" -gt 0 ] || return 1
+    y=$((y + h - 1))
+    convert "$arbeit/gruen.png" -crop "$(identify -format %w "$arbeit/gruen.png")x1+0+$y" +repage txt:- |
+        grep -i '#FFFFFF' | awk -F, -v y="$y" '{ n++; s += $1 } END { if (n) print int(s / n), y }'
 }
 gruen_unter() { read -r _ y < <(unterstes_gruen) && [ "$y" -gt "$1" ]; }
 gruen_bis() { read -r _ y < <(unterstes_gruen) && [ "$y" -le "$1" ]; }
@@ -329,29 +342,102 @@ gleich wolfconfig_mp.cfg
 warte "the key c free again" gruen_bis "$k_unten"
 tasten "$belegung" Escape
 weg "$belegung"
+
+schritt "editor: typed text is not lost by Ctrl+A or by closing; Cancel keeps it, Save writes it"
+# The caption marks unsaved text. Ctrl+A loads autoexec.cfg, not "select
+# all": it asks first, and Esc (Cancel) keeps the text. Closing the window
+# (Alt+F4 through the window manager) asks too: Esc keeps the window, Return
+# (Save, its default) writes the file without a further question and closes.
+startknopf 7   # cmd_editor
+editor=$(fenster "Minieditor - autoexec.cfg" NORMAL)
+tasten "$editor" ctrl+End Return
+tippe "$editor" "seta cl_maxfps 125"
+fenster "Minieditor - autoexec.cfg*" NORMAL >/dev/null
+tasten "$editor" ctrl+a
+verneine "Unsaved changes"
+fenster "Minieditor - autoexec.cfg*" NORMAL >/dev/null
+gleich autoexec.cfg
+tasten "$editor" alt+F4
+verneine "Unsaved changes"
+sichtbar "$editor" || fehler "Cancel closed the editor"
+gleich autoexec.cfg
+tasten "$editor" alt+F4
+bestaetige "Unsaved changes"
+weg "$editor"
+printf 'seta name "Spieler"\r\nseta cl_maxpackets "30"\r\n\r\nexec "bindalias_rtcw.cfg"\r\nseta cl_maxfps 125\r\n' \
+    >"$erwartet/autoexec.cfg"
+gleich autoexec.cfg
 beende_programm
 gleich quorvel_rtcw.cfg "$programm"
 gleich wolfconfig_mp.cfg
 gleich autoexec.cfg
 
-schritt "settings window: another game folder, found by the search, without autoexec.cfg"
-# The port's folder in the home folder: the directory window opens at it.
+schritt "key bindings at twice the scale: the window opens wholly on the screen"
+# The menu opens by its access key (Alt+F, "File"), the window by the
+# item's (K, "Key bindings"); at twice the scale the screen holds 640 x 400
+# of the program's pixels.
+starte_programm QT_SCALE_FACTOR=2
+start=$(fenster "QuorvelRTCW V0.4.0" NORMAL)
+tasten "$start" alt+f
+liste=$(menueliste)
+xdotool key k
+weg "$liste"
+belegung=$(fenster "Key bindings" NORMAL)
+warte "the frame of the key-bindings window" gerahmt "$belegung"
+auf_dem_schirm "$belegung" || fehler "the key-bindings window at twice the scale is not wholly on the screen"
+import -window root "$fotos/belegung_massstab2.png"
+tasten "$belegung" Escape
+weg "$belegung"
+tasten "$start" alt+F4              # the last window closes: the program ends
+programm_zu_ende
+gleich quorvel_rtcw.cfg "$programm"
+
+schritt "settings window: another game folder; Cancel writes nothing into it, OK makes it ready"
+# The port's folder in the home folder, which holds the game's config but no
+# autoexec.cfg.
 neu=$arbeit/heim/.wolf/main
 mkdir -p "$neu"
 printf 'seta name "Spieler"\n' >"$neu/wolfconfig_mp.cfg"
+cp "$neu/wolfconfig_mp.cfg" "$erwartet/neu_wolfconfig_mp.cfg"
+# Change... opens the directory window at the current game folder, $spiel
+# ($arbeit/spiel/main): its folder list shows the way down from the root
+# with that folder last and chosen, then its subfolders. The keys go from
+# there to $neu: up two to $arbeit, down two to heim (erwartet, heim,
+# laufzeit, proc, programm, spiel), to the last of heim's folders, .wolf, and
+# down to main. Return opens the folder and presses OK, which takes no folder
+# without the game's files and asks about autoexec.cfg in main; Yes only
+# promises it.
+neuer_spielordner() {
+    oeffne_menue
+    einstellungen_waehlen
+    einstellungen=$(fenster Settings "NORMAL|DIALOG")
+    klick "$einstellungen" 240 4320 1935 375   # cmd_spielordner in Frame3
+    verzeichnis=$(fenster "Find the Wolfenstein/main folder" UTILITY)
+    tasten "$verzeichnis" Tab           # from the drive list to the folder list
+    tasten "$verzeichnis" Up Up Return
+    tasten "$verzeichnis" Down Down Return
+    tasten "$verzeichnis" End Return
+    tasten "$verzeichnis" Down Return
+    bestaetige "Create autoexec.cfg"
+    weg "$verzeichnis"
+}
+nur_die_config() {
+    [ "$(ls -A "$neu")" = wolfconfig_mp.cfg ] || fehler "Cancel wrote into the new folder: $(ls -A "$neu" | xargs)"
+    cmp -s "$erwartet/neu_wolfconfig_mp.cfg" "$neu/wolfconfig_mp.cfg" || fehler "Cancel changed the new folder's config"
+}
 starte_programm
 startfenster "QuorvelRTCW V0.4.0"
-oeffne_menue
-einstellungen_waehlen
-einstellungen=$(fenster Settings "NORMAL|DIALOG")
-klick "$einstellungen" 240 4320 1935 375   # cmd_spielordner in Frame3
-verzeichnis=$(fenster "Find the Wolfenstein/main folder" UTILITY)
-tasten "$verzeichnis" Return        # OK with no file selected: a game folder without autoexec.cfg
-bestaetige "Create autoexec.cfg"    # Yes: it is created
-weg "$verzeichnis"
+neuer_spielordner
+nur_die_config
+klick "$einstellungen" 2400 4920 975 375   # cmd_abbruch
+weg "$einstellungen"
+nur_die_config
+gleich quorvel_rtcw.cfg "$programm"
+
+neuer_spielordner
+klick "$einstellungen" 120 4920 975 375    # cmd_ok
 bestaetige QuorvelRTCW              # the exec line is added
 bestaetige QuorvelRTCW              # the alias file is installed
-klick "$einstellungen" 120 4920 975 375    # cmd_ok
 weg "$einstellungen"
 # The port's home folder: the port names the keys (5).
 printf '%s/\r\n 5 \r\nEnglisch.txt\r\n' "$neu" >"$erwartet/quorvel_rtcw.cfg"

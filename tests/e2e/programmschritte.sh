@@ -34,6 +34,11 @@ erster_start() {
 beende_programm() {
     klick "$start" 120 3960 1815 375 "$menue"   # cmd_beenden
     bestaetige QuorvelRTCW
+    programm_zu_ende
+}
+
+# Waits until the program has ended, with exit code 0.
+programm_zu_ende() {
     warte "the program to end" eval "! laeuft $programmpid"
     local rc=0
     wait "$programmpid" || rc=$?

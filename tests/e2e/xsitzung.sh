@@ -79,9 +79,10 @@ warte() {
 # keyboard layout (without dead keys), so that every character a test types
 # has a key of its own and xdotool never remaps a key while the program runs.
 # Without -noreset the server would reset, and drop that map, whenever its
-# last client disconnects.
+# last client disconnects. Its screen is $bildschirm pixels large.
+bildschirm=${bildschirm:-1280x1024}
 starte_xserver() {
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
+    Xvfb -displayfd 3 -noreset -screen 0 "${bildschirm}x24" -nolisten tcp 3>"$arbeit/anzeige" 2>"$arbeit/xvfb.log" &
     xserver=$!
     warte "the X server" test -s "$arbeit/anzeige"
     export DISPLAY=":$(head -n 1 "$arbeit/anzeige")"
@@ -184,4 +185,28 @@ bestaetige() {
     id=$(fenster "$1" DIALOG)
     tasten "$id" Return
     weg "$id"
+}
+# Answers a message box with Esc (No, or Cancel) and waits until it is gone.
+verneine() {
+    local id
+    id=$(fenster "$1" DIALOG)
+    tasten "$id" Escape
+    weg "$id"
+}
+# The window manager has framed the window (and says how).
+gerahmt() { xprop -id "$1" _NET_FRAME_EXTENTS | grep -q ' = '; }
+# The window and its frame lie wholly on the screen.
+auf_dem_schirm() {
+    local id=$1 x y b h links rechts oben unten
+    x=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left X: *//p')
+    y=$(xwininfo -id "$id" | sed -n 's/^ *Absolute upper-left Y: *//p')
+    b=$(breite "$id")
+    h=$(hoehe "$id")
+    read -r links rechts oben unten < <(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+    local schirm_b=${bildschirm%x*} schirm_h=${bildschirm#*x}
+    [ $((x - links)) -ge 0 ] && [ $((y - oben)) -ge 0 ] &&
+        [ $((x + b + rechts)) -le "$schirm_b" ] && [ $((y + h + unten)) -le "$schirm_h" ] || {
+        echo "window $id: ${b}x$h at $x,$y, frame $links $rechts $oben $unten, screen $bildschirm" >&2
+        return 1
+    }
 }

@@ -3,10 +3,14 @@
 // the editor write it.
 #include <gtest/gtest.h>
 
+#include <QHelpEvent>
 #include <QKeyEvent>
+#include <QToolTip>
+#include <algorithm>
 
 #include "app/zusatztexte.h"
 #include "belegung/fenster/belegungsfenster.h"
+#include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
 #include "capture/tastennamen.h"
@@ -160,6 +164,47 @@ TEST(Belegungsfenster, FolgtDerDateiNachEinemScript) {
     std::filesystem::rename(u.ordner.datei("neu.cfg", "bind a \"+moveleft\"\n"), u.ordner.pfad("wolfconfig_mp.cfg"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return bild.zustand(feld(bild, "a")) == Tastenzustand::Spiel; }, 10000));
     EXPECT_EQ(bild.zustand(feld(bild, "g")), Tastenzustand::Frei);
+}
+
+// Choosing a key in the picture brings its row into the list's view,
+// wherever it lies and whichever key was chosen before.
+TEST(Belegungsfenster, AuswahlRolltZuIhrerZeile) {
+    std::string datei = "bind a \"+moveleft\"\n";
+    for (char c = 'b'; c <= 'z'; ++c) datei += "bind " + std::string(1, c) + " \"say " + c + "\"\n";
+    for (int f = 2; f <= 12; ++f) datei += "bind F" + std::to_string(f) + " \"say F\"\n";
+    datei += "bind F1 \"vote yes\"\n";
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(datei);
+    Tastaturflaeche& bild = *f.bild;
+    ASSERT_GT(f.liste->model()->rowCount(), 30);
+    const auto sichtbar = [&f] {
+        const QModelIndexList zeilen = f.liste->selectionModel()->selectedRows();
+        return !zeilen.isEmpty() && std::all_of(zeilen.begin(), zeilen.end(), [&f](const QModelIndex& zeile) {
+            return f.liste->viewport()->rect().contains(f.liste->visualRect(zeile));
+        });
+    };
+    for (const char* taste : {"a", "F1", "a", "F1"}) {
+        QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, taste)).center().toPoint());
+        EXPECT_EQ(f.gewaehlteTaste(), taste);
+        EXPECT_TRUE(sichtbar()) << taste;
+    }
+}
+
+// A shortened label keeps the whole name where the player looks for it: in
+// the tooltip of its key and, wide enough, in the list.
+TEST(Belegungsfenster, GanzerNameImTippUndInDerListe) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne("bind KP_RIGHTARROW \"+right\"\n");
+    Tastaturflaeche& bild = *f.bild;
+    for (const std::string name : {"KP_PGDN", "KP_RIGHTARROW", "UPARROW", "BACKSPACE"}) {
+        const QPoint mitte = bild.feldrechteck(feld(bild, name)).center().toPoint();
+        QHelpEvent tipp(QEvent::ToolTip, mitte, bild.mapToGlobal(mitte));
+        QCoreApplication::sendEvent(&bild, &tipp);
+        EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(name))) << QToolTip::text().toStdString();
+    }
+    QToolTip::hideText();
+    EXPECT_GE(f.liste->columnWidth(Bindliste::Taste), f.liste->fontMetrics().horizontalAdvance("KP_RIGHTARROW"));
+    EXPECT_EQ(f.liste->model()->index(0, Bindliste::Taste).data().toString(), "KP_RIGHTARROW");
 }
 
 TEST(Belegungsfenster, OhneDateiIstAllesFrei) {

@@ -6,9 +6,12 @@
 #include <QTest>
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <memory>
 #include <typeindex>
 
 #include "app/fenster/einstellungen_fenster.h"
+#include "app/fenster/menuetasten.h"
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/startfenster.h"
 #include "app/fenster/verzeichnisfenster.h"
@@ -154,7 +157,7 @@ TEST_F(EinstellungenTest, OkOhneAenderungLiestCatalogUndSchreibtEinstellungen) {
     einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
 
     EXPECT_EQ(p.zustand.Catalog[44], "N44");
-    EXPECT_EQ(start.mnu_Datei->title(), "N13");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->title()), "N13");
     EXPECT_EQ(start.cmd_soldat->text(), "N16");
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
     EXPECT_TRUE(p.plattform.meldungen().empty());
@@ -173,7 +176,7 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
     EXPECT_EQ(p.zustand.Tastatur, 1);
     EXPECT_EQ(p.zustand.Catalogdatei, "Englisch.txt");
     EXPECT_EQ(p.zustand.Catalog[0], "E0");
-    EXPECT_EQ(start.mnu_einstellungen->text(), "E14");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "E14");
     EXPECT_EQ(start.cmd_andere->text(), "E83");
     EXPECT_EQ(start.cmd_editor->text(), "CFG-Editor");
     EXPECT_EQ(p.plattform.sprache(), "en");  // Qt's own texts, the buttons of message boxes
@@ -219,7 +222,7 @@ TEST_F(EinstellungenTest, AbbruchUndSchliessfeldAendernNichts) {
         EXPECT_EQ(p.zustand.Tastatur, 0);
         EXPECT_EQ(p.zustand.Catalogdatei, "Deutsch.txt");
         EXPECT_EQ(p.zustand.Catalog[14], "D14");
-        EXPECT_EQ(start.mnu_einstellungen->text(), "D14");
+        EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "D14");
         EXPECT_EQ(einstellungsdatei(), vorher);
     }
     EXPECT_TRUE(p.plattform.meldungen().empty());
@@ -261,19 +264,30 @@ TEST_F(EinstellungenTest, UnlesbarerCatalogBeendetVorDemSchreiben) {
     EXPECT_EQ(einstellungsdatei(), vorher);
 }
 
-// Another game folder goes through the first run's choice and checks: a
-// folder of the game without autoexec.cfg gets one on Yes, and the exec line
-// and the alias copy at once; the layout is found for it again; OK keeps it.
+// What a folder holds, name by name with its bytes: to see that nothing was written into it.
+std::map<std::string, std::string> inhalt(const TempOrdner& ordner) {
+    std::map<std::string, std::string> dateien;
+    for (const auto& eintrag : std::filesystem::directory_iterator(ordner.wurzel()))
+        dateien[eintrag.path().filename().string()] = lies(ordner.pfad(eintrag.path().filename().string()));
+    return dateien;
+}
+
+// Another game folder goes through the first run's choice and checks,
+// starting at the current game folder: a folder of the game without
+// autoexec.cfg is taken on Yes; the layout is found for it again. Only OK
+// writes into it: autoexec.cfg, the exec line and the alias copy.
 TEST_F(EinstellungenTest, NeuerSpielordnerWieBeimErstenStart) {
     starte("Englisch.txt");
     TempOrdner neu;
     neu.datei("wolfconfig_mp.cfg", "seta name \"Spieler\"\n");
+    const auto vorher = inhalt(neu);
     p.plattform.setzeTastaturlayout("us");
     einstellungen([&](Einstellungsfenster& e) {
         EXPECT_EQ(e.Frame3->title(), "Game folder");
         EXPECT_EQ(e.cmd_spielordner->text(), "Change...");
         EXPECT_TRUE(e.opt_deutsch->isChecked());
-        imVerzeichnisfenster(p.plattform, [&neu](Verzeichnisfenster& v) {
+        imVerzeichnisfenster(p.plattform, [&](Verzeichnisfenster& v) {
+            EXPECT_EQ(v.pfad().toStdString(), p.spiel.wurzel().string());  // the current game folder
             v.Dir_Change(QString::fromStdString(neu.wurzel().string()));
             QTest::mouseClick(v.OK, Qt::LeftButton);  // no autoexec.cfg to select
         });
@@ -283,38 +297,48 @@ TEST_F(EinstellungenTest, NeuerSpielordnerWieBeimErstenStart) {
         const Meldung anlegen{
             einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, "Englisch.txt"), {neu.wurzel().string()}),
             zusatztext(Zusatztext::AutoexecAnlegenTitel, "Englisch.txt"), Symbol::Frage, Knoepfe::JaNein};
-        EXPECT_EQ(p.plattform.meldungen(), (M{anlegen,
-                                              {"E48", std::nullopt, Symbol::Keins, Knoepfe::OK},
-                                              {"E49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
-        EXPECT_EQ(lies(neu.pfad("autoexec.cfg")), "\r\n" + std::string(kExeczeile) + "\r\n");
-        EXPECT_EQ(lies(neu.pfad("bindalias_rtcw.cfg")), kTestalias);
+        EXPECT_EQ(p.plattform.meldungen(), M{anlegen});
+        EXPECT_EQ(inhalt(neu), vorher);
         EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(neu.spielpfad()));
         EXPECT_TRUE(e.opt_englisch->isChecked());
         EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());  // only OK keeps it
+        p.plattform.vergiss();
         QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
     });
+    EXPECT_EQ(p.plattform.meldungen(), (M{{"E48", std::nullopt, Symbol::Keins, Knoepfe::OK},
+                                          {"E49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
+    EXPECT_EQ(lies(neu.pfad("autoexec.cfg")), "\r\n" + std::string(kExeczeile) + "\r\n");
+    EXPECT_EQ(lies(neu.pfad("bindalias_rtcw.cfg")), kTestalias);
     EXPECT_EQ(p.zustand.Spielpfad, neu.spielpfad());
     EXPECT_EQ(p.zustand.Tastatur, 1);
     EXPECT_EQ(einstellungsdatei(), neu.spielpfad() + "\r\n 1 \r\nEnglisch.txt\r\n");
 
-    // The next opening shows the new folder, and an unchanged OK keeps it.
+    // The next opening shows the new folder, the directory window opens
+    // there, and an unchanged OK keeps it without preparing it again.
+    p.plattform.vergiss();
     einstellungen([&](Einstellungsfenster& e) {
         EXPECT_EQ(e.spielpfad(), neu.spielpfad());
+        imVerzeichnisfenster(p.plattform, [&](Verzeichnisfenster& v) {
+            EXPECT_EQ(v.pfad().toStdString(), neu.wurzel().string());
+            v.close();
+        });
+        QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
         QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
     });
+    EXPECT_TRUE(p.plattform.meldungen().empty());
     EXPECT_EQ(einstellungsdatei(), neu.spielpfad() + "\r\n 1 \r\nEnglisch.txt\r\n");
 }
 
 // Abbruch or the close box of the directory window keep the folder shown; a
 // new folder chosen and then Abbruch or the close box of the settings window
-// keep the former folder, the layout and the settings file.
+// keep the former folder, the layout and the settings file, and leave the new
+// folder as it was, although the player agreed there to an autoexec.cfg.
 TEST_F(EinstellungenTest, AbbruchBehaeltDenSpielordner) {
     starte();
     const std::string vorher = einstellungsdatei();
     TempOrdner neu;
-    neu.datei("autoexec.cfg", std::string(kExeczeile) + "\r\n");
-    neu.datei("bindalias_rtcw.cfg", kTestalias);
-    p.plattform.setzeTastaturlayout("us");
+    neu.datei("wolfconfig_mp.cfg", "seta cl_language \"0\"\n");
+    const auto neuVorher = inhalt(neu);
     const std::function<void(Verzeichnisfenster&)> verzeichnisZu[] = {
         [](Verzeichnisfenster& v) { QTest::mouseClick(v.Abbruch, Qt::LeftButton); },
         [](Verzeichnisfenster& v) { v.close(); },
@@ -334,18 +358,48 @@ TEST_F(EinstellungenTest, AbbruchBehaeltDenSpielordner) {
 
             imVerzeichnisfenster(p.plattform, [&neu](Verzeichnisfenster& v) {
                 v.Dir_Change(QString::fromStdString(neu.wurzel().string()));
-                v.File->setCurrentItem(v.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
                 QTest::mouseClick(v.OK, Qt::LeftButton);
             });
+            p.plattform.antworte({IDYES});
             QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
             EXPECT_EQ(e.spielpfad(), neu.spielpfad());
+            EXPECT_TRUE(e.opt_englisch->isChecked());  // the folder's game has the English table
             einstellungenZu[weg](e);
         });
         EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
         EXPECT_EQ(p.zustand.Tastatur, 0);
         EXPECT_EQ(einstellungsdatei(), vorher);
+        EXPECT_EQ(inhalt(neu), neuVorher);
+        p.plattform.vergiss();
     }
-    EXPECT_TRUE(p.plattform.meldungen().empty());  // the new folder was in order
+}
+
+// A new folder whose autoexec.cfg cannot be made on OK (it is gone since the
+// choice): the box says so, the window stays and nothing is taken over.
+TEST_F(EinstellungenTest, NeuerSpielordnerOhneAutoexecBleibtBeiFehler) {
+    starte();
+    const std::string vorher = einstellungsdatei();
+    auto neu = std::make_unique<TempOrdner>();
+    neu->datei("mp_pak0.pk3", "");
+    const std::string neuerPfad = neu->spielpfad();
+    einstellungen([&](Einstellungsfenster& e) {
+        imVerzeichnisfenster(p.plattform, [&](Verzeichnisfenster& v) {
+            v.Dir_Change(QString::fromStdString(neu->wurzel().string()));
+            QTest::mouseClick(v.OK, Qt::LeftButton);
+        });
+        p.plattform.antworte({IDYES});
+        QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+        neu.reset();
+        p.plattform.vergiss();
+        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        ASSERT_EQ(p.plattform.meldungen().size(), 1u);
+        EXPECT_EQ(p.plattform.meldungen()[0].symbol, Symbol::Fehler);
+        EXPECT_NE(p.plattform.meldungen()[0].text.find(neuerPfad + "autoexec.cfg"), std::string::npos);
+        EXPECT_FALSE(e.isHidden());
+        EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
+        QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+    });
+    EXPECT_EQ(einstellungsdatei(), vorher);
 }
 
 TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
@@ -361,9 +415,22 @@ TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
     starte();
     for (const std::type_index& typ : geschlossen) p.fenster.zeigeNichtmodal(typ);
     p.fenster.zeigeNichtmodal<Splashscreen>();
-    p.geladen<Editorfenster>().ausgabe->setPlainText("bind k kill");
+    p.geladen<Editorfenster>().ausgabe->insertPlainText("bind k kill\n");
     p.plattform.vergiss();
 
+    // The editor asks about its unsaved text first: Cancel keeps it and
+    // every other window, and the settings window does not open.
+    p.plattform.antworte({IDCANCEL});
+    p.geladen<Startfenster>().mnu_einstellungen->trigger();
+    EXPECT_EQ(p.plattform.modalGezeigt(), 0);
+    for (const std::type_index& typ : geschlossen) EXPECT_NE(p.fenster.geladen(typ), nullptr) << typ.name();
+    ASSERT_EQ(p.plattform.meldungen().size(), 1u);
+    EXPECT_EQ(p.plattform.meldungen()[0].knoepfe, Knoepfe::SpeichernVerwerfenAbbrechen);
+    EXPECT_TRUE(p.geladen<Editorfenster>().ausgabe->toPlainText().startsWith("bind k kill"));
+
+    // Discard: everything closes, the editor's text is gone.
+    p.plattform.vergiss();
+    p.plattform.antworte({IDNO});
     einstellungen([&](Einstellungsfenster& e) {
         for (const std::type_index& typ : geschlossen) EXPECT_EQ(p.fenster.geladen(typ), nullptr) << typ.name();
         EXPECT_NE(p.fenster.geladen<Splashscreen>(), nullptr);
@@ -372,9 +439,9 @@ TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
     for (const std::type_index& typ : geschlossen) EXPECT_EQ(p.fenster.geladen(typ), nullptr) << typ.name();
     EXPECT_NE(p.fenster.geladen<Splashscreen>(), nullptr);
     EXPECT_NE(p.fenster.geladen<Startfenster>(), nullptr);
-    EXPECT_TRUE(p.plattform.meldungen().empty());
+    EXPECT_EQ(p.plattform.meldungen().size(), 1u);
 
-    // The editor's unsaved text is gone: it opens with the file again.
+    // The editor's discarded text is gone: it opens with the file again.
     p.fenster.zeigeNichtmodal<Editorfenster>();
     EXPECT_EQ(p.geladen<Editorfenster>().ausgabe->toPlainText(), "exec \"bindalias_rtcw.cfg\"");
 }

@@ -70,11 +70,20 @@ void pruefe(Fenster& f, const Soll& soll) {
         case Ort::System: break;
         case Ort::Vorgegeben: EXPECT_EQ(f.pos(), soll.platz); break;
         case Ort::Mitte: {
-            // Centred as far as the frame lets it be known before the window shows.
+            // Centred as far as the frame lets it be known before the window
+            // shows; a window larger than the screen begins at its edge, as
+            // far as the frame lets that be known.
             const QRect aussen = f.frameGeometry();
-            const QPoint abstand = aussen.center() - f.screen()->availableGeometry().center();
-            EXPECT_LE(std::abs(abstand.x()), (aussen.width() - f.width()) / 2 + 1) << abstand.x();
-            EXPECT_LE(std::abs(abstand.y()), (aussen.height() - f.height()) / 2 + 1) << abstand.y();
+            const QRect platz = f.screen()->availableGeometry();
+            const QPoint abstand = aussen.center() - platz.center();
+            if (aussen.width() <= platz.width())
+                EXPECT_LE(std::abs(abstand.x()), (aussen.width() - f.width()) / 2 + 1) << abstand.x();
+            else
+                EXPECT_LE(std::abs(aussen.left() - platz.left()), aussen.width() - f.width());
+            if (aussen.height() <= platz.height())
+                EXPECT_LE(std::abs(abstand.y()), (aussen.height() - f.height()) / 2 + 1) << abstand.y();
+            else
+                EXPECT_LE(std::abs(aussen.top() - platz.top()), aussen.height() - f.height());
             break;
         }
     }
@@ -96,7 +105,7 @@ TEST(Fensterrahmen, JedesFensterWieEntworfen) {
         {typeid(Radioscripte), {"radioscripte", T, false, true, true, true, true, Ort::Vorgegeben, {145, 189}}},
         {typeid(Namensscript), {"namensscript", T, false, true, true, true, true, Ort::System, {}}},
         {typeid(Editorfenster), {"editor", W, true, true, true, false, false, Ort::Mitte, {}}},
-        {typeid(Belegungsfenster), {"belegung", W, false, true, true, true, true, Ort::System, {}}},
+        {typeid(Belegungsfenster), {"belegung", W, false, true, true, true, true, Ort::Mitte, {}}},
     };
     Programmumgebung p;
     p.eingerichtet();

@@ -1,9 +1,10 @@
-// The real message box: Yes and No in the language of the catalog, a Yes/No
-// box that only an answer closes, and an OK box that Esc closes.
+// The real message box: Yes and No in the language of the catalog, Esc
+// answering a question with No or Cancel, and an OK box that Esc closes.
 #include <gtest/gtest.h>
 
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "platform/meldungsbox.h"
 #include "platform/qt_plattform.h"
@@ -35,18 +36,28 @@ TEST(Meldungsbox, JaUndNeinInDerSpracheDesCatalogs) {
     plattform.setzeSprache("en");
 }
 
-TEST(Meldungsbox, JaNeinSchliesstNurEineAntwort) {
+TEST(Meldungsbox, JaNeinMitEscOderSchliessenIstNein) {
     for (const auto& [knopf, antwort] : {std::pair{QMessageBox::Yes, IDYES}, std::pair{QMessageBox::No, IDNO}}) {
         Meldungsbox box(kFrage, "QuorvelRTCW");
         box.show();
-        EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
-        QTest::keyClick(box.defaultButton(), Qt::Key_Escape);
-        EXPECT_TRUE(box.isVisible()) << "Esc";
-        EXPECT_FALSE(box.close()) << "close box";
-        EXPECT_TRUE(box.isVisible()) << "close box";
         box.button(knopf)->click();
         EXPECT_FALSE(box.isVisible());
         EXPECT_EQ(box.antwort(), antwort);
+    }
+    // Esc answers No as on every Linux desktop, also where Yes is the default;
+    // closing the box by the window manager (Alt+F4) does too.
+    const std::function<void(Meldungsbox&)> wege[] = {
+        [](Meldungsbox& box) { QTest::keyClick(box.defaultButton(), Qt::Key_Escape); },
+        [](Meldungsbox& box) { box.close(); },
+    };
+    for (const auto& weg : wege) {
+        Meldungsbox box(kFrage, "QuorvelRTCW");
+        EXPECT_FALSE(box.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+        box.show();
+        ASSERT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+        weg(box);
+        EXPECT_FALSE(box.isVisible());
+        EXPECT_EQ(box.antwort(), IDNO);
     }
 }
 
@@ -78,6 +89,37 @@ TEST(Meldungsbox, JaNeinAbbrechenMitEscIstAbbrechen) {
     QTest::keyClick(box.defaultButton(), Qt::Key_Escape);
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(box.antwort(), IDCANCEL);
+}
+
+// The editor's question about unsaved text: the desktop's Save, Discard and
+// Cancel; Return saves, Esc cancels.
+TEST(Meldungsbox, SpeichernVerwerfenAbbrechen) {
+    QtPlattform plattform({});
+    plattform.setzeSprache("de");
+    const Meldung frage{"Ge\xE4ndert.", "Titel", Symbol::Warnung, Knoepfe::SpeichernVerwerfenAbbrechen};
+    {
+        Meldungsbox box(frage, "QuorvelRTCW");
+        EXPECT_EQ(box.button(QMessageBox::Save)->text(), "Speichern");
+        EXPECT_EQ(box.button(QMessageBox::Discard)->text(), "Verwerfen");
+        EXPECT_EQ(box.button(QMessageBox::Cancel)->text(), "Abbrechen");
+    }
+    plattform.setzeSprache("en");
+    const std::function<void(Meldungsbox&)> wege[] = {
+        [](Meldungsbox& box) { box.button(QMessageBox::Save)->click(); },
+        [](Meldungsbox& box) { box.button(QMessageBox::Discard)->click(); },
+        [](Meldungsbox& box) { box.button(QMessageBox::Cancel)->click(); },
+        [](Meldungsbox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+        [](Meldungsbox& box) { QTest::keyClick(box.defaultButton(), Qt::Key_Escape); },
+        [](Meldungsbox& box) { box.close(); },
+    };
+    const int antworten[] = {IDYES, IDNO, IDCANCEL, IDYES, IDCANCEL, IDCANCEL};
+    for (std::size_t i = 0; i < std::size(wege); ++i) {
+        Meldungsbox box(frage, "QuorvelRTCW");
+        box.show();
+        wege[i](box);
+        EXPECT_FALSE(box.isVisible()) << i;
+        EXPECT_EQ(box.antwort(), antworten[i]) << i;
+    }
 }
 
 TEST(Meldungsbox, OkSchliesstAuchMitEsc) {

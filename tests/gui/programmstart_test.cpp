@@ -12,6 +12,7 @@
 #endif
 
 #include "app/fenster/einstellungen_fenster.h"
+#include "app/fenster/menuetasten.h"
 #include "app/fenster/splashscreen.h"
 #include "app/fenster/sprachfenster.h"
 #include "app/fenster/startfenster.h"
@@ -479,9 +480,9 @@ TEST_F(Programmstart, NaechsterStartRaeumtAufUndSagtWas) {
 TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
     eingerichtet("Englisch.txt");
     Startfenster& start = starte();
-    EXPECT_EQ(start.mnu_Datei->title(), "E13");
-    EXPECT_EQ(start.mnu_einstellungen->text(), "E14");
-    EXPECT_EQ(start.mnu_ueber->text(), "E15");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->title()), "E13");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "E14");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_ueber->text()), "E15");
     const std::pair<QPushButton*, std::pair<const char*, const char*>> knoepfe[] = {
         {start.cmd_soldat, {"E16", "E17"}},   {start.cmd_waffen, {"E18", "E19"}}, {start.cmd_volscript, {"E65", "E64"}},
         {start.cmd_name, {"E70", "E71"}},     {start.cmd_radio, {"E73", "E57"}},  {start.cmd_chat, {"E74", "E75"}},
@@ -524,7 +525,7 @@ TEST_F(Programmstart, UeberFensterAusDemMenue) {
     EXPECT_EQ(&geladen<Splashscreen>(), &ueber);  // one instance
     EXPECT_EQ(ueber.lblVersion->text(), "Version 0.4.0");
     EXPECT_EQ(ueber.lblProductName->text(), "QuorvelRTCW");
-    EXPECT_EQ(ueber.lblPlatform->text(), "for Linux");
+    EXPECT_EQ(ueber.lblPlatform->text(), QString::fromUtf8("für Linux"));  // in the catalog's language
 }
 
 }  // namespace

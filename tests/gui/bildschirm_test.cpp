@@ -1,0 +1,60 @@
+// The key-bindings window on a screen of 1280 x 800 pixels, at the scale the
+// test runs at: CTest runs these tests at scale 1 and 2 on such a screen
+// (QT_SCALE_FACTOR, the offscreen desktop's configuration file in
+// tests/fixtures), and not in the ordinary run of the window tests. Opened
+// from the start window, the window lies wholly on the screen, every key's
+// label reads whole at a legible size, and the picture grows with the window.
+#include <gtest/gtest.h>
+
+#include <QScreen>
+
+#include "app/fenster/startfenster.h"
+#include "belegung/fenster/belegungsfenster.h"
+#include "belegung/fenster/tastaturflaeche.h"
+#include "belegung/tastaturbild.h"
+#include "gui/programmumgebung.h"
+
+namespace {
+
+// For the original German game, and for the port on a German layout, whose
+// letters beyond ASCII are WORLD_ keys.
+TEST(Bildschirm, BelegungsfensterGanzAufDemBildschirmUndLesbar) {
+    for (const char* tastatur : {"0", "5"}) {
+        SCOPED_TRACE(std::string("game ") + tastatur);
+        Programmumgebung p;
+        p.eingerichtet("Englisch.txt", tastatur);
+        p.plattform.setzeTastenzeichen(
+            {{34, false, U'\u00FC'}, {47, false, U'\u00F6'}, {48, false, U'\u00E4'}, {20, false, U'\u00DF'}});
+        p.spiel.datei("wolfconfig_mp.cfg", "bind KP_PGDN \"+back\"\r\nbind SEMICOLON \"say ja\"\r\n");
+        p.fenster.zeigeNichtmodal<Startfenster>();
+        Startfenster& start = p.geladen<Startfenster>();
+        start.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&start));
+        const QScreen& bildschirm = *start.screen();
+        const double massstab = bildschirm.devicePixelRatio();
+        ASSERT_EQ(bildschirm.geometry().size() * massstab, QSize(1280, 800)) << "run by CTest on its screen";
+
+        start.mnu_belegung->trigger();
+        Belegungsfenster& f = p.geladen<Belegungsfenster>();
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.laedt(); }, 10000));
+        EXPECT_TRUE(bildschirm.availableGeometry().contains(f.frameGeometry()))
+            << "window " << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width()
+            << "x" << f.frameGeometry().height() << " at scale " << massstab;
+
+        const Tastaturflaeche& bild = *f.bild;
+        EXPECT_GE(bild.kleinsteSchrift() * massstab, 9);
+        for (std::size_t i = 0; i < Tastaturfelder().size(); ++i) {
+            const std::string name = bild.name(i).value_or("(no name)");
+            EXPECT_TRUE(bild.beschriftungPasst(i)) << name << " at scale " << massstab;
+            EXPECT_GE(bild.schriftgroesse(i), bild.kleinsteSchrift()) << name;
+        }
+
+        // Larger, the window draws larger keys, and the labels still fit.
+        const double vorher = bild.feldrechteck(0).width();
+        f.resize(f.size() + QSize(200, 100));
+        EXPECT_GT(bild.feldrechteck(0).width(), vorher);
+        for (std::size_t i = 0; i < Tastaturfelder().size(); ++i) EXPECT_TRUE(bild.beschriftungPasst(i)) << i;
+    }
+}
+
+}  // namespace
