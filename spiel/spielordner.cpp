@@ -7,7 +7,6 @@
 #include "grund/pfad.h"
 #include "grund/schreibsperre.h"
 #include "app/zusatztexte.h"
-#include "spiel/autoexecanlegen.h"
 
 std::optional<bool> Autoexecpruefen(std::string_view pfad) {
     Lesedatei datei(pfad);
@@ -103,14 +102,4 @@ void Spielordnervorbereitung(const Programmzustand& zustand, const std::filesyst
                             : fehler->art == Art::QuelleOhneVersion ? Zusatztext::AliasquelleOhneVersion
                                                                     : Zusatztext::Schreibfehler;
     meldungen.melde(schreibfehlerMeldung(fehler->fehler, zustand.Catalogdatei, text));
-}
-
-bool Spielordneruebernehmen(const Programmzustand& zustand, const std::filesystem::path& programmordner,
-                            Meldungsgeber& meldungen) {
-    std::error_code fehler;
-    if (!std::filesystem::exists(nativerPfad(zustand.Spielpfad + std::string(kAutoexec)), fehler) &&
-        !Autoexecerstellen(meldungen, zustand.Spielpfad, zustand.Catalogdatei))
-        return false;
-    Spielordnervorbereitung(zustand, programmordner, meldungen);
-    return true;
 }

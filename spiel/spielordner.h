@@ -40,10 +40,3 @@ std::optional<Aliaskopierfehler> Aliaskopieren(const Dateipfad& quelle, const Da
 // First, what an interrupted write left there is put in order (aufraeumen.h).
 void Spielordnervorbereitung(const Programmzustand& zustand, const std::filesystem::path& programmordner,
                              Meldungsgeber& meldungen);
-
-// A game directory chosen in the settings window, taken over on OK: it gets
-// the empty autoexec.cfg that the player agreed to at the choice when it has
-// none, then the preparation with its notices. False, with the error box
-// shown, when autoexec.cfg could not be made: then nothing was written.
-bool Spielordneruebernehmen(const Programmzustand& zustand, const std::filesystem::path& programmordner,
-                            Meldungsgeber& meldungen);

@@ -5,7 +5,7 @@
 #include "app/fenster/fenstereintrag.h"
 #include "app/fenster/spielordnerwahl.h"
 #include "app/fenster/startfenster.h"
-#include "spiel/spielordner.h"
+#include "spiel/spielordnerwechsel.h"
 #include "app/zusatztexte.h"
 #include "app/fenster/umgebung.h"
 

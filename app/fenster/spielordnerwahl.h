@@ -18,7 +18,7 @@ std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung);
 // The same from the settings window: the directory window opens at the game
 // folder `aktuell` and writes nothing. A folder of the game without
 // autoexec.cfg is chosen once the player agrees that one be made; the
-// settings window makes it on OK (Spielordneruebernehmen).
+// settings window makes it on OK (Spielordneruebernehmen, spiel/spielordnerwechsel).
 std::optional<std::string> Spielordnerwechseln(Umgebung& umgebung, const std::string& aktuell);
 
 // The in-game layout value (the game that names the keys, see app/spielart.h)
