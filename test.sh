@@ -9,6 +9,8 @@ tools/abhaengigkeiten.sh
 
 # Undefined behaviour stops the test that meets it, with the stack that led there.
 export UBSAN_OPTIONS=print_stacktrace=1
+# Leaks are the program's own: those inside system libraries (libdbus) are not counted.
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 
 # Runs the tests of a build folder; its output is kept in ctest.log there.
 pruefe() {
