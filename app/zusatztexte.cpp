@@ -212,6 +212,21 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::EditorUngespeichertTitel, "Ungespeicherte \xC4nderungen", "Unsaved changes"},
     {Zusatztext::EditorUngespeichert, "Die \xC4nderungen an %1 sind noch nicht gespeichert. Sollen sie gespeichert werden?",
      "The changes to %1 have not been saved. Save them?"},
+    {Zusatztext::Ordner, "An der Stelle der Datei %1 steht ein Ordner. Das Programm liest und schreibt dort nichts, solange "
+     "der Ordner da ist.",
+     "A folder stands in the place of the file %1. The program reads and writes nothing there while the folder is "
+     "there."},
+    {Zusatztext::BelegungZuGross, "Die Datei %1 ist %2 Bytes gro\xDF. Das Fenster zeichnet Konfigurationsdateien bis %3 Bytes "
+     "(die des Spiels hat wenige Kilobytes); die Belegung dieser Datei wird nicht gezeigt.",
+     "The file %1 is %2 bytes large. The window draws configuration files of up to %3 bytes (the game's own holds a "
+     "few kilobytes); the binds of this file are not shown."},
+    {Zusatztext::EditorTextZuGross, "Der Text ist %2 Bytes gro\xDF. Der Editor speichert, wie er \xF6" "ffnet, Konfigurationsdateien bis "
+     "%3 Bytes; in %1 wurde nichts geschrieben.",
+     "The text is %2 bytes large. The editor saves, as it opens, configuration files of up to %3 bytes; nothing was "
+     "written to %1."},
+    {Zusatztext::Speichermangel, "Beim Lesen von %1 ist der Arbeitsspeicher ausgegangen. Die Datei wurde nicht ge\xE4ndert; "
+     "das Programm l\xE4uft weiter.",
+     "The memory ran out while reading %1. The file was not changed; the program keeps running."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -288,7 +303,8 @@ Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalog
             return {einsetzen(zusatztext(Zusatztext::AufgeraeumtNichtGeschrieben, catalogdatei),
                               {fehler.pfad, aufraeumliste(fehler.aufgeraeumt, catalogdatei)}),
                     zusatztext(Zusatztext::AufraeumenTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
-        case Dateifehler::Art::System: break;
+        case Dateifehler::Art::System:
+        case Dateifehler::Art::Ordner: break;
     }
     if (!fehler.nichtZurueck.empty()) {
         std::string dateien;
@@ -314,8 +330,16 @@ Meldung beschaedigtMeldung(std::string_view einstellungsdatei, int zeile, std::s
 }
 
 Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {
+    if (fehler.art == Dateifehler::Art::Ordner)
+        return {einsetzen(zusatztext(Zusatztext::Ordner, catalogdatei), {fehler.pfad}),
+                zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
     return {einsetzen(zusatztext(Zusatztext::Lesefehler, catalogdatei), {fehler.pfad, fehler.grund}),
             zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
+}
+
+Meldung speichermangelMeldung(std::string_view pfad, std::string_view catalogdatei) {
+    return {einsetzen(zusatztext(Zusatztext::Speichermangel, catalogdatei), {pfad}),
+            zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
 }
 
 Meldung zeichenMeldung(char32_t zeichen, std::string_view catalogdatei) {

@@ -108,6 +108,10 @@ enum class Zusatztext {
     Plattform,            // the About window's line under the version: the system the program runs on
     EditorUngespeichertTitel,  // title of the question below
     EditorUngespeichert,  // %1 file: the editor's changes are not saved; save, discard or cancel
+    Ordner,               // %1 file: a folder stands in its place, nothing is read or written there
+    BelegungZuGross,      // %1 file, %2 its size, %3 the limit, in bytes: too large to draw
+    EditorTextZuGross,    // %1 file, %2 the text's size, %3 the limit, in bytes: not saved
+    Speichermangel,       // %1 file: the memory ran out while reading it; nothing changed
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
@@ -128,7 +132,9 @@ Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalog
 Meldung aufraeumMeldung(const std::vector<Aufraeumschritt>& schritte, std::string_view catalogdatei);
 // The box for a settings file whose line `zeile` holds a control character.
 Meldung beschaedigtMeldung(std::string_view einstellungsdatei, int zeile, std::string_view catalogdatei);
-// The error box for a file that could not be read.
+// The error box for a file that could not be read; a folder in its place is named as one.
 Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
+// The box for a read that ran out of memory.
+Meldung speichermangelMeldung(std::string_view pfad, std::string_view catalogdatei);
 // The box for a typed character that Windows-1252 cannot hold.
 Meldung zeichenMeldung(char32_t zeichen, std::string_view catalogdatei);

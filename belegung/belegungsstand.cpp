@@ -1,9 +1,12 @@
 #include "belegung/belegungsstand.h"
 
 #include <algorithm>
+#include <new>
 
 #include "app/zusatztexte.h"
+#include "grund/textdatei.h"
 #include "spiel/eigenebinds.h"
+#include "spiel/spieldateien.h"
 #include "spiel/spieltasten.h"
 
 const Bindeintrag* Belegungsstand::bindDer(std::string_view taste) const {
@@ -21,11 +24,18 @@ Tastenzustand Belegungsstand::zustand(std::string_view taste) const {
     return bind->eigen ? Tastenzustand::Programm : Tastenzustand::Spiel;
 }
 
-Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
-                             const std::atomic<bool>* abbrechen) {
-    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen, kGezeigteFruehere});
+namespace {
+
+Belegungsstand lesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
+                     const std::atomic<bool>* abbrechen) {
     Belegungsstand stand;
     stand.art = art;
+    if (const Lesedatei datei(std::string(spielpfad) + std::string(kWolfconfig));
+        datei.offen() && datei.groesse() > kBelegungHoechstgroesse) {
+        stand.zuGross = datei.groesse();
+        return stand;
+    }
+    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen, kGezeigteFruehere});
     stand.fehler = std::move(spiel.fehler);
     if (stand.fehler) return stand;
     const std::vector<EigenerBind> record = eigeneBinds(einstellungsordner);
@@ -36,6 +46,31 @@ Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std
         stand.eintraege.push_back(std::move(eintrag));
     }
     return stand;
+}
+
+}  // namespace
+
+Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
+                             const std::atomic<bool>* abbrechen) {
+    try {
+        return lesen(spielpfad, art, einstellungsordner, abbrechen);
+    } catch (const std::bad_alloc&) {
+        Belegungsstand stand;
+        stand.art = art;
+        stand.speichermangel = true;
+        return stand;
+    }
+}
+
+std::optional<Meldung> Belegungsfehler(const Belegungsstand& stand, std::string_view datei,
+                                       std::string_view catalogdatei) {
+    if (stand.speichermangel) return speichermangelMeldung(datei, catalogdatei);
+    if (stand.zuGross)
+        return Meldung{einsetzen(zusatztext(Zusatztext::BelegungZuGross, catalogdatei),
+                                 {datei, std::to_string(*stand.zuGross), std::to_string(kBelegungHoechstgroesse)}),
+                       zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Information, Knoepfe::OK};
+    if (stand.fehler) return lesefehlerMeldung(*stand.fehler, catalogdatei);
+    return std::nullopt;
 }
 
 std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei) {

@@ -3,6 +3,7 @@
 // game has bound once it has started (spiel/spielbelegung, the one reader of
 // the game's files), which of them are the program's own, and each key's state.
 #include <atomic>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/spielart.h"
 #include "grund/dateifehler.h"
+#include "grund/meldung.h"
 #include "spiel/spielbelegung.h"
 
 // How a key stands at the game's start.
@@ -26,15 +28,31 @@ struct Bindeintrag : Tastenbelegung {
     bool eigen = false;  // the program wrote it
 };
 
+// Above this size wolfconfig_mp.cfg is not drawn. The game's own holds a few
+// kilobytes; reading a file far beyond any real one would only keep the
+// window waiting.
+inline constexpr std::uintmax_t kBelegungHoechstgroesse = std::uintmax_t{16} << 20;
+
 struct Belegungsstand {
     Spielart art = Spielart::OriginalDeutsch;
     std::vector<Bindeintrag> eintraege;  // by key number
-    std::optional<Dateifehler> fehler;   // wolfconfig_mp.cfg could not be read: no binds are known
+    // When no binds are known: wolfconfig_mp.cfg could not be read, is larger
+    // than kBelegungHoechstgroesse (its size), or the memory ran out reading
+    // the game's files.
+    std::optional<Dateifehler> fehler;
+    std::optional<std::uintmax_t> zuGross;
+    bool speichermangel = false;
 
     // The key's bind, by any name the game reads for it; none when it is free.
     const Bindeintrag* bindDer(std::string_view taste) const;
     Tastenzustand zustand(std::string_view taste) const;
 };
+
+// What the window says in place of the picture when no binds are known: the
+// file (its full name) that could not be read, that is too large to draw, or
+// whose reading ran out of memory. None when the binds are known.
+std::optional<Meldung> Belegungsfehler(const Belegungsstand& stand, std::string_view datei,
+                                       std::string_view catalogdatei);
 
 // Where a bind was set, as the window names it: the file and its line, and
 // the variable whose text made it.
@@ -45,6 +63,8 @@ std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei);
 inline constexpr std::size_t kGezeigteFruehere = 16;
 
 // The game's picture of the folder (ending in its separator), with the record
-// of the program's own binds from its settings folder.
+// of the program's own binds from its settings folder. Reads nothing of a
+// wolfconfig_mp.cfg larger than kBelegungHoechstgroesse; an exhausted memory
+// ends the reading, never the program.
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
                              const std::atomic<bool>* abbrechen = nullptr);

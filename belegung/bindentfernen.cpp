@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <new>
 
 #include "app/spielart.h"
 #include "app/zusatztexte.h"
 #include "grund/schreibsperre.h"
 #include "grund/textdatei.h"
+#include "spiel/spieldateien.h"
 #include "spiel/spielbelegung.h"
 #include "spiel/spiellaeuft.h"
 
@@ -14,30 +17,28 @@ namespace {
 
 bool zeilenende(char c) { return c == '\r' || c == '\n'; }
 
-// A whole file's bytes, or why it could not be read.
-struct Dateiinhalt {
-    std::string bytes;
-    std::optional<Dateifehler> fehler;
-};
-
-Dateiinhalt lies(const std::string& pfad) {
-    Dateiinhalt inhalt;
+// A whole file's bytes; its read error when it could not be read.
+std::optional<Dateifehler> lies(const std::string& pfad, std::string& bytes) {
     Lesedatei datei(pfad);
+    if (datei.offen()) bytes.reserve(datei.groesse());
     for (std::string_view stueck = datei.puffer(); !stueck.empty(); stueck = datei.puffer()) {
-        inhalt.bytes.append(stueck);
+        bytes.append(stueck);
         datei.verbrauche(stueck.size());
     }
-    inhalt.fehler = datei.fehler();
-    return inhalt;
+    return datei.fehler();
 }
 
-using Bereiche = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
-
-struct Datei {
-    std::string pfad;
-    Dateiinhalt vorher;
-    Bereiche befehle;
-};
+// Whether the file still holds exactly these bytes, compared piece by piece
+// without a second copy of it.
+bool unveraendert(const std::string& pfad, std::string_view bytes) {
+    Lesedatei datei(pfad);
+    for (std::string_view stueck = datei.puffer(); !stueck.empty(); stueck = datei.puffer()) {
+        if (!bytes.starts_with(stueck)) return false;
+        bytes.remove_prefix(stueck.size());
+        datei.verbrauche(stueck.size());
+    }
+    return !datei.fehler() && bytes.empty();
+}
 
 std::string gezeigt(std::string_view befehl) {
     while (!befehl.empty() && static_cast<unsigned char>(befehl.front()) <= ' ') befehl.remove_prefix(1);
@@ -48,9 +49,89 @@ std::string gezeigt(std::string_view befehl) {
     return text;
 }
 
+Entfernung vorbereiten(const Programmzustand& zustand, std::string_view taste, std::string& gelesen) {
+    const std::string& catalogdatei = zustand.Catalogdatei;
+    Entfernung entfernung;
+    gelesen = zustand.Spielpfad + std::string(kWolfconfig);
+    const Spielbelegung spiel = Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur));
+    if (spiel.fehler) {
+        entfernung.meldung = lesefehlerMeldung(*spiel.fehler, catalogdatei);
+        return entfernung;
+    }
+    const Tastenbelegung* bind = spiel.belegung(taste);
+    if (!bind) return entfernung;
+    if (!bind->ort.variable.empty()) {
+        entfernung.meldung = {einsetzen(zusatztext(Zusatztext::BelegungUeberVariable, catalogdatei),
+                                        {taste, bind->ort.variable, bind->ort.datei, std::to_string(bind->ort.zeile)}),
+                              zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Information, Knoepfe::OK};
+        return entfernung;
+    }
+    // The bind and every earlier one that it overrides: else the earlier one would bind the key again.
+    std::vector<const Befehlsort*> orte;
+    for (const Tastenschritt& schritt : bind->frueher)
+        if (schritt.bindet && schritt.ort.variable.empty() && !schritt.ort.datei.empty()) orte.push_back(&schritt.ort);
+    orte.push_back(&bind->ort);
+    std::map<std::string, Entfernung::Datei> dateien;
+    std::string liste;
+    std::size_t gezeigte = 0;
+    for (const Befehlsort* ort : orte) {
+        Entfernung::Datei& datei = dateien[ort->datei];
+        if (datei.pfad.empty()) {
+            datei.pfad = gelesen = zustand.Spielpfad + ort->datei;
+            if (auto fehler = lies(datei.pfad, datei.bytes)) {
+                entfernung.meldung = lesefehlerMeldung(*fehler, catalogdatei);
+                return entfernung;
+            }
+        }
+        if (ort->ende > datei.bytes.size()) continue;
+        datei.befehle.push_back({ort->anfang, ort->ende});
+        if (++gezeigte > kGezeigteZeilen) continue;
+        if (!liste.empty()) liste += "\r\n";
+        liste += ort->datei + ": " + gezeigt(std::string_view(datei.bytes).substr(ort->anfang, ort->ende - ort->anfang));
+    }
+    if (gezeigte > kGezeigteZeilen)
+        liste += "\r\n" + einsetzen(zusatztext(Zusatztext::BelegungWeitereZeilen, catalogdatei),
+                                    {std::to_string(gezeigte - kGezeigteZeilen)});
+    std::string namen;
+    for (auto& [name, datei] : dateien) {
+        namen += (namen.empty() ? "" : ", ") + name;
+        entfernung.dateien.push_back(std::move(datei));
+    }
+    entfernung.frage = {einsetzen(zusatztext(Zusatztext::BelegungEntfernenFrage, catalogdatei), {taste, namen, liste}),
+                        zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Frage, Knoepfe::JaNein};
+    return entfernung;
+}
+
+Entfernungsergebnis schreiben(const Entfernung& entfernung, std::string_view catalogdatei, std::string& gelesen) {
+    // The game, an editor or another copy of the program may have written a
+    // file while the questions were open: then the commands shown are not the
+    // commands that would go. The looks and the writes hold every file's
+    // lock, so another instance of the program cannot write between them.
+    std::vector<Schreibsperre> sperren(entfernung.dateien.size());
+    for (std::size_t i = 0; i < sperren.size(); ++i)
+        if (auto fehler = sperren[i].nehmen(entfernung.dateien[i].pfad))
+            return {false, schreibfehlerMeldung(*fehler, catalogdatei)};
+    for (const Entfernung::Datei& datei : entfernung.dateien) {
+        gelesen = datei.pfad;
+        if (!unveraendert(datei.pfad, datei.bytes))
+            return {false, Meldung{einsetzen(zusatztext(Zusatztext::BelegungGeaendert, catalogdatei), {datei.pfad}),
+                                   zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK}};
+    }
+    Entfernungsergebnis ergebnis;
+    for (const Entfernung::Datei& datei : entfernung.dateien) {
+        gelesen = datei.pfad;
+        if (auto fehler = ersetzen(datei.pfad, ohneBefehle(datei.bytes, datei.befehle))) {
+            ergebnis.meldung = schreibfehlerMeldung(*fehler, catalogdatei);
+            return ergebnis;
+        }
+        ergebnis.geschrieben = true;
+    }
+    return ergebnis;
+}
+
 }  // namespace
 
-std::string ohneBefehle(std::string_view bytes, Bereiche befehle) {
+std::string ohneBefehle(std::string_view bytes, Befehlsbereiche befehle) {
     std::sort(befehle.begin(), befehle.end());
     std::string rest;
     rest.reserve(bytes.size());
@@ -72,84 +153,42 @@ std::string ohneBefehle(std::string_view bytes, Bereiche befehle) {
     return rest;
 }
 
-bool Bindentfernen(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                   std::string_view taste) {
-    const std::string& catalogdatei = zustand.Catalogdatei;
-    const Spielbelegung spiel = Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur));
-    if (spiel.fehler) {
-        melder.melde(lesefehlerMeldung(*spiel.fehler, catalogdatei));
-        return false;
+// A removal that runs out of memory says so and changes nothing more: the
+// file being read or written when it ran out is named, and stays as it was.
+Entfernung Entfernungvorbereiten(const Programmzustand& zustand, std::string_view taste) {
+    std::string gelesen;
+    try {
+        return vorbereiten(zustand, taste, gelesen);
+    } catch (const std::bad_alloc&) {
+        return {speichermangelMeldung(gelesen, zustand.Catalogdatei), std::nullopt, {}};
     }
-    const Tastenbelegung* bind = spiel.belegung(taste);
-    if (!bind) return false;
-    if (!bind->ort.variable.empty()) {
-        melder.melde({einsetzen(zusatztext(Zusatztext::BelegungUeberVariable, catalogdatei),
-                                {taste, bind->ort.variable, bind->ort.datei, std::to_string(bind->ort.zeile)}),
-                      zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Information, Knoepfe::OK});
-        return false;
+}
+
+Entfernungsergebnis Entfernungschreiben(const Entfernung& entfernung, std::string_view catalogdatei) {
+    std::string gelesen;
+    try {
+        return schreiben(entfernung, catalogdatei, gelesen);
+    } catch (const std::bad_alloc&) {
+        return {false, speichermangelMeldung(gelesen, catalogdatei)};
     }
-    // The bind and every earlier one that it overrides: else the earlier one would bind the key again.
-    std::map<std::string, Datei> dateien;
-    std::vector<const Befehlsort*> orte;
-    for (const Tastenschritt& schritt : bind->frueher)
-        if (schritt.bindet && schritt.ort.variable.empty() && !schritt.ort.datei.empty()) orte.push_back(&schritt.ort);
-    orte.push_back(&bind->ort);
-    std::string liste;
-    std::size_t gezeigte = 0;
-    for (const Befehlsort* ort : orte) {
-        Datei& datei = dateien[ort->datei];
-        if (datei.pfad.empty()) {
-            datei.pfad = zustand.Spielpfad + ort->datei;
-            datei.vorher = lies(datei.pfad);
-            if (datei.vorher.fehler) {
-                melder.melde(lesefehlerMeldung(*datei.vorher.fehler, catalogdatei));
-                return false;
-            }
-        }
-        if (ort->ende > datei.vorher.bytes.size()) continue;
-        datei.befehle.push_back({ort->anfang, ort->ende});
-        if (++gezeigte > kGezeigteZeilen) continue;
-        if (!liste.empty()) liste += "\r\n";
-        liste += ort->datei + ": " + gezeigt(std::string_view(datei.vorher.bytes).substr(ort->anfang, ort->ende - ort->anfang));
-    }
-    if (gezeigte > kGezeigteZeilen)
-        liste += "\r\n" + einsetzen(zusatztext(Zusatztext::BelegungWeitereZeilen, catalogdatei),
-                                    {std::to_string(gezeigte - kGezeigteZeilen)});
-    std::string namen;
-    for (const auto& [name, datei] : dateien) namen += (namen.empty() ? "" : ", ") + name;
-    const Meldung frage{einsetzen(zusatztext(Zusatztext::BelegungEntfernenFrage, catalogdatei), {taste, namen, liste}),
-                        zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Frage, Knoepfe::JaNein};
-    if (melder.melde(frage) != IDYES) return false;
-    if (!trotzSpielSchreiben(melder, programme, catalogdatei)) return false;
-    // The game, an editor or another copy of the program may have written a
-    // file while the questions were open: then the commands shown are not the
-    // commands that would go. The looks and the writes hold every file's
-    // lock, so another instance of the program cannot write between them.
-    std::vector<Schreibsperre> sperren(dateien.size());
-    auto sperre = sperren.begin();
-    for (const auto& [name, datei] : dateien)
-        if (auto fehler = (sperre++)->nehmen(datei.pfad)) {
-            sperren.clear();
-            melder.melde(schreibfehlerMeldung(*fehler, catalogdatei));
-            return false;
-        }
-    for (const auto& [name, datei] : dateien) {
-        const Dateiinhalt jetzt = lies(datei.pfad);
-        if (jetzt.fehler || jetzt.bytes != datei.vorher.bytes) {
-            sperren.clear();
-            melder.melde({einsetzen(zusatztext(Zusatztext::BelegungGeaendert, catalogdatei), {datei.pfad}),
-                          zusatztext(Zusatztext::BelegungTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK});
-            return false;
-        }
-    }
-    bool geschrieben = false;
-    for (const auto& [name, datei] : dateien) {
-        if (auto fehler = ersetzen(datei.pfad, ohneBefehle(datei.vorher.bytes, datei.befehle))) {
-            sperren.clear();
-            melder.melde(schreibfehlerMeldung(*fehler, catalogdatei));
-            return geschrieben;
-        }
-        geschrieben = true;
-    }
-    return geschrieben;
+}
+
+void Bindentfernen(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
+                   std::string_view taste, Nebenlauf& lauf, std::function<void(bool geschrieben)> fertig) {
+    auto entfernung = std::make_shared<Entfernung>();
+    lauf.starte([entfernung, zustand, taste = std::string(taste)] { *entfernung = Entfernungvorbereiten(zustand, taste); },
+                [&melder, &programme, &lauf, catalogdatei = zustand.Catalogdatei, entfernung, fertig] {
+                    if (entfernung->meldung) melder.melde(*entfernung->meldung);
+                    if (!entfernung->frage || melder.melde(*entfernung->frage) != IDYES ||
+                        !trotzSpielSchreiben(melder, programme, catalogdatei))
+                        return fertig(false);
+                    auto ergebnis = std::make_shared<Entfernungsergebnis>();
+                    lauf.starte([entfernung, catalogdatei, ergebnis] {
+                                    *ergebnis = Entfernungschreiben(*entfernung, catalogdatei);
+                                },
+                                [&melder, ergebnis, fertig] {
+                                    if (ergebnis->meldung) melder.melde(*ergebnis->meldung);
+                                    fertig(ergebnis->geschrieben);
+                                });
+                });
 }

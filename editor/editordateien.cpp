@@ -108,6 +108,13 @@ Speicherergebnis Editorschreiben(Meldungsgeber& melder, const Programmliste& pro
     }
     const std::string pfad = zustand.Spielpfad + std::string(*datei);
     const std::string bytes = Speichertext(text.bytes);
+    // A file the editor would refuse to open again is not written.
+    if (bytes.size() > kEditorHoechstgroesse) {
+        melder.melde({einsetzen(zusatztext(Zusatztext::EditorTextZuGross, sprache),
+                                {pfad, std::to_string(bytes.size()), std::to_string(kEditorHoechstgroesse)}),
+                      zusatztext(Zusatztext::SchreibfehlerTitel, sprache), Symbol::Warnung, Knoepfe::OK});
+        return Speicherergebnis::NichtGespeichert;
+    }
 
     // What the editor did not see is never written over: a file it could not
     // read, and whatever reached the file since it was loaded. A file gone
@@ -125,6 +132,10 @@ Speicherergebnis Editorschreiben(Meldungsgeber& melder, const Programmliste& pro
         const Rohinhalt jetzt = rohLesen(pfad);
         if (geladen.art == Dateistand::Art::Unlesbar || jetzt.stand.art == Dateistand::Art::Unlesbar) {
             sperre.freigeben();
+            if (jetzt.fehler && jetzt.fehler->art == Dateifehler::Art::Ordner) {
+                melder.melde(lesefehlerMeldung(*jetzt.fehler, sprache));
+                return Speicherergebnis::NichtGespeichert;
+            }
             const std::string grund = jetzt.fehler    ? jetzt.fehler->grund
                                       : jetzt.zuGross ? std::to_string(*jetzt.zuGross) + " bytes"
                                                       : std::string(kNichtGelesen);

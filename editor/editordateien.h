@@ -73,7 +73,9 @@ Speicherergebnis Editorspeichern(Meldungsgeber& melder, const Programmliste& pro
                                  const Programmzustand& zustand, std::string_view titel,
                                  const Cp1252Umwandlung& text, Dateistand& geladen);
 
-// Rewrites the file that the caption names with the text and CR LF. Never
+// Rewrites the file that the caption names with the text and CR LF; a text
+// larger than kEditorHoechstgroesse with it is refused, as it would be on
+// opening. Never
 // writes over what the editor has not seen: a file that was there but could
 // not be read is not saved over, and a file changed on the disk since
 // `geladen` makes the player choose between loading it anew, overwriting it

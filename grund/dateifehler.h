@@ -33,6 +33,7 @@ struct Dateifehler {
         System,       // the system refused: `grund` says why
         Gesperrt,     // another instance of the program was writing the file
         Aufgeraeumt,  // nothing was written: what an interrupted write had left was put in order first
+        Ordner,       // a folder stands where the file belongs
     };
     std::string pfad;   // Windows-1252, as the program names the file
     std::string grund;  // the system's message
@@ -44,7 +45,7 @@ struct Dateifehler {
 };
 
 // The failure of the file with the system's message for `fehlernummer` (an
-// errno value; 0 counts as an input/output error).
+// errno value; 0 counts as an input/output error); EISDIR is a folder.
 Dateifehler dateifehler(std::string_view pfad, int fehlernummer);
 
 // The reason given for a device or pipe where a text file belongs.

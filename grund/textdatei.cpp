@@ -9,6 +9,7 @@
 #include "grund/dateischutz.h"
 #include "grund/dateitausch.h"
 #include "grund/ersetzung.h"
+#include "grund/leseschritte.h"
 #include "grund/linkziel.h"
 #include "grund/schreibschritte.h"
 #include "grund/schreibsperre.h"
@@ -122,6 +123,7 @@ Lesedatei::~Lesedatei() {
 
 std::string_view Lesedatei::puffer() {
     if (pos_ >= laenge_ && datei_ && !fehler_) {
+        leseschritt(pfad_);
         pos_ = 0;
         komma_ = cr_ = kUnbekannt;
         laenge_ = std::fread(speicher_.data(), 1, speicher_.size(), datei_);

@@ -12,6 +12,7 @@
 #include "belegung/belegungsstand.h"
 #include "belegung/bindausgabe.h"
 #include "grund/pfad.h"
+#include "spiel/spieldateien.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ int binds(const std::filesystem::path& einstellungsordner, const char* ordner) {
     }
     const Belegungsstand stand = Belegunglesen(spielpfad, spielartAus(zustand.Tastatur), einstellungsordner);
     if (stand.fehler) return fehler(stand.fehler->pfad + ": " + stand.fehler->grund);
+    if (const auto meldung = Belegungsfehler(stand, spielpfad + std::string(kWolfconfig), "Englisch.txt"))
+        return fehler(meldung->text);
     const std::string text = Bindausgabe(stand);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 2;

@@ -5,7 +5,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QThread>
 #include <QVBoxLayout>
 
 #include "app/fenster/umgebung.h"
@@ -20,8 +19,10 @@
 namespace {
 
 // Changes of the file come in bursts (a replacement is a new file and a
-// rename): the window reads it once they are over.
-constexpr int kRuhe = 150;  // ms
+// rename): the window reads it once they rest, and while they go on, at the
+// latest this long after the first.
+constexpr int kRuhe = 150;        // ms
+constexpr int kLaengstens = 1000;  // ms
 
 // Of a key bound very often, at most this many earlier binds are named when pointing at it.
 constexpr std::size_t kGenannteBefehle = 8;
@@ -131,8 +132,10 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
         beobachte();
         neuLaden();
     });
-    connect(&waechter_, &QFileSystemWatcher::fileChanged, &verzoegerung_, qOverload<>(&QTimer::start));
-    connect(&waechter_, &QFileSystemWatcher::directoryChanged, &verzoegerung_, qOverload<>(&QTimer::start));
+    connect(&waechter_, &QFileSystemWatcher::fileChanged, this, &Belegungsfenster::geaendert);
+    connect(&waechter_, &QFileSystemWatcher::directoryChanged, this, [this] {
+        if (dateibild() != gelesenes_) geaendert();
+    });
 
     Sprache();
     layout()->activate();
@@ -171,41 +174,59 @@ void Belegungsfenster::beobachte() {
     if (!waechter_.directories().contains(ordner) && QFileInfo(ordner).isDir()) waechter_.addPath(ordner);
 }
 
+void Belegungsfenster::geaendert() {
+    if (!verzoegerung_.isActive()) {
+        seitErster_.start();
+        verzoegerung_.start(kRuhe);
+    } else if (seitErster_.elapsed() + kRuhe <= kLaengstens) {
+        verzoegerung_.start(kRuhe);
+    }
+}
+
+Belegungsfenster::Dateibild Belegungsfenster::dateibild() const {
+    const QFileInfo datei(nativ(Dateipfad(pfad()).nativ()));
+    if (!datei.exists()) return {};
+    return {true, datei.isDir(), datei.size(), datei.lastModified()};
+}
+
 void Belegungsfenster::neuLaden() {
     if (laedt_) {
         nochmal_ = true;
         return;
     }
     laedt_ = true;
+    gelesenes_ = dateibild();
     lbl_datei->setText(qtext(einsetzen(zusatztext(Zusatztext::BelegungLaedt, umgebung_.zustand.Catalogdatei),
                                        {pfad()})));
     abbrechen_ = std::make_shared<std::atomic<bool>>(false);
     auto ergebnis = std::make_shared<Belegungsstand>();
-    QThread* faden = QThread::create([spielpfad = umgebung_.zustand.Spielpfad, art = spielartAus(umgebung_.zustand.Tastatur),
-                                      einstellungen = umgebung_.zustand.Einstellungsordner, abbrechen = abbrechen_, ergebnis] {
-        *ergebnis = Belegunglesen(spielpfad, art, einstellungen, abbrechen.get());
-    });
-    connect(faden, &QThread::finished, faden, &QObject::deleteLater);
-    connect(faden, &QThread::finished, this, [this, ergebnis] {
-        laedt_ = false;
-        if (nochmal_) {
-            nochmal_ = false;
-            neuLaden();
-            return;
-        }
-        zeigeStand(ergebnis);
-    });
-    faden->start();
+    lauf_.starte(
+        [spielpfad = umgebung_.zustand.Spielpfad, art = spielartAus(umgebung_.zustand.Tastatur),
+         einstellungen = umgebung_.zustand.Einstellungsordner, abbrechen = abbrechen_, ergebnis] {
+            *ergebnis = Belegunglesen(spielpfad, art, einstellungen, abbrechen.get());
+        },
+        [this, ergebnis] {
+            laedt_ = false;
+            if (nochmal_) {
+                nochmal_ = false;
+                neuLaden();
+                return;
+            }
+            zeigeStand(ergebnis);
+        });
 }
 
 void Belegungsfenster::zeigeStand(std::shared_ptr<const Belegungsstand> stand) {
     stand_ = std::move(stand);
     bild->setzeStand(stand_.get());
     modell_->setzeStand(stand_);
-    lbl_datei->setText(stand_->fehler ? qtext(lesefehlerMeldung(*stand_->fehler, umgebung_.zustand.Catalogdatei).text)
-                                      : qtext(pfad()));
+    const std::optional<Meldung> fehler = Belegungsfehler(*stand_, pfad(), umgebung_.zustand.Catalogdatei);
+    lbl_datei->setText(qtext(fehler ? fehler->text : pfad()));
     waehleTaste(taste_);
     emit geladen();
+    // Running out of memory is the one failure of reading that a box reports:
+    // the others stand in the window for as long as they last.
+    if (stand_->speichermangel) plattform().melde(*fehler);
 }
 
 void Belegungsfenster::waehleTaste(const std::string& taste) {
@@ -250,14 +271,19 @@ QString Belegungsfenster::tipptext(const std::string& taste) const {
 
 void Belegungsfenster::zeigeAuswahl() {
     lbl_auswahl->setText(tipptext(taste_));
-    cmd_entfernen->setEnabled(!taste_.empty() && stand_->bindDer(taste_) != nullptr);
+    cmd_entfernen->setEnabled(!entfernt_ && !taste_.empty() && stand_->bindDer(taste_) != nullptr);
 }
 
 void Belegungsfenster::entfernen_Click() {
     if (!cmd_entfernen->isEnabled()) return;
-    Bindentfernen(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, taste_);
-    // Removed, or changed by someone else meanwhile: either way the file is read anew.
-    neuLaden();
+    entfernt_ = true;
+    zeigeAuswahl();
+    Bindentfernen(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, taste_, lauf_, [this](bool) {
+        entfernt_ = false;
+        // Removed, or changed by someone else meanwhile: either way the file is read anew.
+        neuLaden();
+        zeigeAuswahl();
+    });
 }
 
 int Belegungsfenster::tastenspalte() const {

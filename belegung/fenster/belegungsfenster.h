@@ -3,12 +3,14 @@
 // them, each key marked by how wolfconfig_mp.cfg binds it, the list of every
 // bind beside it, and the removal of a key's bind lines. It follows the file:
 // whatever writes it (a script, the editor, the game, a removal), the window
-// shows it as it now is. The file is read off the GUI thread, so that a file
-// of any size never stops the window.
+// shows it as it now is. The file is read, and a removal reads and writes,
+// off the GUI thread, so that a file of any size never stops the window.
 #include <QFileSystemWatcher>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableView>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <atomic>
 #include <memory>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "belegung/belegungsstand.h"
+#include "platform/fadenlauf.h"
 #include "platform/fenster.h"
 
 struct Umgebung;
@@ -37,6 +40,8 @@ public:
 
     // True while the file is being read.
     bool laedt() const { return laedt_; }
+    // True from the click on Remove until the removal is over.
+    bool entfernt() const { return entfernt_; }
     const std::string& gewaehlteTaste() const { return taste_; }
     const Belegungsstand& stand() const { return *stand_; }
 
@@ -62,17 +67,36 @@ private:
     QString tipptext(const std::string& taste) const;
     int tastenspalte() const;  // the width of the list's key column
     void beobachte();
+    // A change in the folder or of the file: read it again once the changes
+    // rest, or at the latest kLaengstens after the first.
+    void geaendert();
     std::string pfad() const;
+
+    // The file as the folder shows it, to tell a change of the folder that
+    // leaves it as it was (another file, the lock file of a write) from one
+    // that replaced, created or removed it.
+    struct Dateibild {
+        bool da = false;
+        bool ordner = false;
+        qint64 groesse = 0;
+        QDateTime geaendert;
+        bool operator==(const Dateibild&) const = default;
+    };
+    Dateibild dateibild() const;
 
     Umgebung& umgebung_;
     Bindliste* modell_;
     std::shared_ptr<const Belegungsstand> stand_;
     std::string taste_;
     bool laedt_ = false;
+    bool entfernt_ = false;
     bool nochmal_ = false;  // the file changed while it was being read
     bool synchron_ = false;  // the list's selection is being set from the chosen key
     std::vector<QLabel*> legendentexte_;
     std::shared_ptr<std::atomic<bool>> abbrechen_;
     QFileSystemWatcher waechter_;
     QTimer verzoegerung_;
+    QElapsedTimer seitErster_;  // since the first change that the timer waits out
+    Dateibild gelesenes_;       // the file when it was last read
+    Fadenlauf lauf_{*this};
 };

@@ -86,7 +86,7 @@ void Editorfenster::Editorladen(std::string_view dateiname, std::string_view tit
     if (inhalt.zuGross)
         umgebung_.plattform.melde(zuGrossMeldung(pfad, *inhalt.zuGross, sprache));
     else if (inhalt.fehler)
-        umgebung_.plattform.melde(inhalt.stand.art == Dateistand::Art::Fehlt
+        umgebung_.plattform.melde(inhalt.stand.art == Dateistand::Art::Fehlt || inhalt.fehler->art == Dateifehler::Art::Ordner
                                       ? lesefehlerMeldung(*inhalt.fehler, sprache)
                                       : Meldung{einsetzen(zusatztext(Zusatztext::EditorUngelesen, sprache),
                                                           {pfad, inhalt.fehler->grund}),

@@ -5,6 +5,12 @@
 // temporary folder and read once before measuring, so every run reads from
 // the page cache. Each figure is the best of several runs, in wall time and in
 // processor time (the latter holds on a machine that others keep busy).
+//
+// Then memory: the most that reading takes at once beside the file's size
+// (all that operator new hands out), for the window's reading and for both
+// steps of a removal together (read, question, write), over files up to the window's limit of the realistic mix, of
+// a distinct variable on every line (what the reader keeps of `set`), and
+// of one key bound on every line with a long command.
 #include <chrono>
 #include <ctime>
 #include <cstdio>
@@ -13,6 +19,8 @@
 #include <string>
 
 #include "belegung/belegungsstand.h"
+#include "belegung/bindentfernen.h"
+#include "speicherzaehler.h"
 
 namespace fs = std::filesystem;
 using Uhr = std::chrono::steady_clock;
@@ -35,6 +43,62 @@ std::string datei(std::size_t groesse) {
     text.reserve(groesse + 64);
     for (std::size_t i = 0; text.size() < groesse; ++i) text += zeilen[(i * 7) % std::size(zeilen)];
     return text;
+}
+
+std::string variablen(std::size_t groesse) {
+    std::string text;
+    text.reserve(groesse + 64);
+    for (std::size_t i = 0; text.size() < groesse; ++i) text += "seta v" + std::to_string(i) + " \"" + std::to_string(i) + "\"\n";
+    return text;
+}
+
+std::string eineTaste(std::size_t groesse) {
+    const std::string zeile = "bind k \"say " + std::string(900, 'x') + "\"\n";
+    std::string text;
+    text.reserve(groesse + zeile.size());
+    while (text.size() < groesse) text += zeile;
+    return text;
+}
+
+void schreibe(const fs::path& pfad, const std::string& inhalt) {
+    std::ofstream aus(pfad, std::ios::binary);
+    aus.write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+}
+
+// The peak of memory that `schritt` takes, as a multiple of the file's size.
+template <class Schritt>
+double spitze(std::size_t groesse, Schritt schritt) {
+    const std::size_t anfang = speicherzaehler::belegt;
+    speicherzaehler::neueSpitze();
+    schritt();
+    return static_cast<double>(speicherzaehler::spitzeSeit(anfang)) / static_cast<double>(groesse);
+}
+
+void speicher(const fs::path& ordner) {
+    std::printf("\nmemory at its peak, as a multiple of the file's size\n");
+    std::printf("%-10s %-8s %10s %10s\n", "content", "size", "window", "removal");
+    const std::pair<const char*, std::string (*)(std::size_t)> arten[] = {
+        {"mix", &datei}, {"variables", &variablen}, {"one key", &eineTaste}};
+    for (const auto& [name, inhalt] : arten)
+        for (const std::size_t mb : {1, 16}) {
+            const std::size_t groesse = mb == 16 ? kBelegungHoechstgroesse : mb * 1000 * 1000;
+            const fs::path pfad = ordner / "wolfconfig_mp.cfg";
+            schreibe(pfad, inhalt(groesse).substr(0, groesse));
+            Programmzustand zustand;
+            zustand.Spielpfad = ordner.string() + "/";
+            zustand.Catalogdatei = "Englisch.txt";
+            const double fenster = spitze(groesse, [&] {
+                const Belegungsstand stand = Belegunglesen(zustand.Spielpfad, Spielart::OriginalDeutsch, {});
+                if (stand.zuGross || stand.fehler || stand.speichermangel) std::printf("(not read) ");
+            });
+            bool entfernt = false;
+            const double entfernen = spitze(groesse, [&] {
+                const Entfernung entfernung = Entfernungvorbereiten(zustand, "k");
+                entfernt = entfernung.frage && Entfernungschreiben(entfernung, "Englisch.txt").geschrieben;
+            });
+            std::printf("%-10s %-8s %10.2f %10s\n", name, (std::to_string(mb) + " MB").c_str(), fenster,
+                        entfernt ? std::to_string(entfernen).substr(0, 4).c_str() : "-");
+        }
 }
 
 }  // namespace
@@ -65,5 +129,6 @@ int main() {
         std::printf("%-8s %10zu %12.1f %12.1f %12.0f\n", (std::to_string(mb) + " MB").c_str(), binds, bestes,
                     bestesCpu, static_cast<double>(mb) / (bestes / 1000));
     }
+    speicher(ordner);
     fs::remove_all(ordner);
 }

@@ -8,10 +8,10 @@
 
 #include "app/zusatztexte.h"
 #include "belegung/belegungsstand.h"
-#include "belegung/bindentfernen.h"
 #include "belegung/tastaturbild.h"
 #include "capture/tastennamen.h"
 #include "scripthilfe.h"
+#include "sofortentfernen.h"
 #include "scripts/anhangschreiben.h"
 #include "spiel/eigenebinds.h"
 
@@ -68,7 +68,7 @@ TEST(Belegung, EntfernenNimmtGenauDieBefehleDerTasteByteFuerByte) {
         s.datei(fall.vorher);
         if (!fall.autoexecVorher.empty()) s.datei(fall.autoexecVorher, "autoexec.cfg");
         Scriptmelder ja{IDYES};
-        Bindentfernen(ja, kKeinSpiel, s.zustand, fall.taste);
+        sofortEntfernen(ja, kKeinSpiel, s.zustand, fall.taste);
         EXPECT_EQ(s.inhalt(), fall.nachher);
         if (!fall.autoexecVorher.empty()) {
             EXPECT_EQ(s.inhalt("autoexec.cfg"), fall.autoexecNachher);
@@ -82,7 +82,7 @@ TEST(Belegung, EntfernenFragtMitDenBefehlenUndSchreibtNurNachJa) {
     Entfernordner s;
     s.datei(kDatei);
     Scriptmelder nein{IDNO};
-    EXPECT_FALSE(Bindentfernen(nein, kKeinSpiel, s.zustand, "k"));
+    EXPECT_FALSE(sofortEntfernen(nein, kKeinSpiel, s.zustand, "k"));
     EXPECT_EQ(s.inhalt(), kDatei);
     ASSERT_EQ(nein.meldungen.size(), 1u);
     const std::string zeilen = "wolfconfig_mp.cfg: bind k \"vstr gren\"\r\nwolfconfig_mp.cfg: bind \"K\" \"vstr gren\"";
@@ -92,7 +92,7 @@ TEST(Belegung, EntfernenFragtMitDenBefehlenUndSchreibtNurNachJa) {
                                           Knoepfe::JaNein}));
 
     Scriptmelder ja{IDYES};
-    EXPECT_TRUE(Bindentfernen(ja, kKeinSpiel, s.zustand, "k"));
+    EXPECT_TRUE(sofortEntfernen(ja, kKeinSpiel, s.zustand, "k"));
     EXPECT_EQ(s.inhalt(), "bind TAB \"+scores\"\n\r\n");
     EXPECT_EQ(ja.meldungen.size(), 1u);
 }
@@ -102,12 +102,12 @@ TEST(Belegung, EntfernenWaehrendDasSpielLaeuftNurNachZweitemJa) {
     s.datei(kDatei);
     const Programmliste spiel = [] { return std::vector<std::string>{"WolfMP.exe"}; };
     Scriptmelder jaNein{IDYES, IDNO};
-    EXPECT_FALSE(Bindentfernen(jaNein, spiel, s.zustand, "k"));
+    EXPECT_FALSE(sofortEntfernen(jaNein, spiel, s.zustand, "k"));
     EXPECT_EQ(s.inhalt(), kDatei);
     ASSERT_EQ(jaNein.meldungen.size(), 2u);
     EXPECT_EQ(*jaNein.meldungen[1].titel, zusatztext(Zusatztext::SpielLaeuftTitel, "Deutsch.txt"));
     Scriptmelder jaJa{IDYES, IDYES};
-    EXPECT_TRUE(Bindentfernen(jaJa, spiel, s.zustand, "k"));
+    EXPECT_TRUE(sofortEntfernen(jaJa, spiel, s.zustand, "k"));
     EXPECT_EQ(s.inhalt(), "bind TAB \"+scores\"\n\r\n");
 }
 
@@ -116,7 +116,7 @@ TEST(Belegung, GeschuetzteDateiBleibtUndDerFehlerWirdGemeldet) {
     const std::string pfad = s.datei(kDatei);
     fs::permissions(nativerPfad(pfad), fs::perms::owner_read | fs::perms::group_read);
     Scriptmelder ja{IDYES};
-    EXPECT_FALSE(Bindentfernen(ja, kKeinSpiel, s.zustand, "k"));
+    EXPECT_FALSE(sofortEntfernen(ja, kKeinSpiel, s.zustand, "k"));
     fs::permissions(nativerPfad(pfad), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(s.inhalt(), kDatei);
     ASSERT_EQ(ja.meldungen.size(), 2u);
@@ -126,13 +126,13 @@ TEST(Belegung, GeschuetzteDateiBleibtUndDerFehlerWirdGemeldet) {
 TEST(Belegung, NichtsZuEntfernenOhneBelegungUndVstrWirdNurGenannt) {
     Entfernordner s;
     Scriptmelder keiner;
-    EXPECT_FALSE(Bindentfernen(keiner, kKeinSpiel, s.zustand, "k"));  // no file: nothing bound, nothing created
+    EXPECT_FALSE(sofortEntfernen(keiner, kKeinSpiel, s.zustand, "k"));  // no file: nothing bound, nothing created
     EXPECT_FALSE(gibtEs(s.ordner.pfad("wolfconfig_mp.cfg")));
     EXPECT_TRUE(keiner.meldungen.empty());
     const std::string datei = "bind a \"x\"\nset b \"bind k say hi\"\nvstr b\n";
     s.datei(datei);
     Scriptmelder genannt;
-    EXPECT_FALSE(Bindentfernen(genannt, kKeinSpiel, s.zustand, "k"));
+    EXPECT_FALSE(sofortEntfernen(genannt, kKeinSpiel, s.zustand, "k"));
     EXPECT_EQ(s.inhalt(), datei);
     ASSERT_EQ(genannt.meldungen.size(), 1u);
     EXPECT_EQ(genannt.meldungen[0].text, einsetzen(zusatztext(Zusatztext::BelegungUeberVariable, "Deutsch.txt"),
@@ -145,7 +145,7 @@ TEST(Belegung, VieleBefehleWerdenInDerFrageGezaehlt) {
     for (int i = 0; i < 25; ++i) text += "bind k \"say " + std::to_string(i) + "\"\n";
     s.datei(text);
     Scriptmelder nein{IDNO};
-    Bindentfernen(nein, kKeinSpiel, s.zustand, "k");
+    sofortEntfernen(nein, kKeinSpiel, s.zustand, "k");
     ASSERT_EQ(nein.meldungen.size(), 1u);
     EXPECT_NE(nein.meldungen[0].text.find("bind k \"say 19\""), std::string::npos);
     EXPECT_EQ(nein.meldungen[0].text.find("bind k \"say 20\""), std::string::npos);

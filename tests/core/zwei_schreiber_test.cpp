@@ -11,10 +11,10 @@
 #include <thread>
 
 #include "app/zusatztexte.h"
-#include "belegung/bindentfernen.h"
 #include "editor/editordateien.h"
 #include "grund/ersetzung.h"
 #include "scripthilfe.h"
+#include "sofortentfernen.h"
 #include "zweitprozess.h"
 
 namespace {
@@ -58,7 +58,7 @@ TEST(ZweiSchreiber, WaehrendEinAndererSchreibtAendertSichNichts) {
              EXPECT_EQ(Editorspeichern(melder, kKeinSpiel, s.zustand, kConfigTitel, {"bind y z", std::nullopt}, geladen),
                        Speicherergebnis::NichtGespeichert);
          }, {IDYES}},
-        {"removal", [&](Scriptmelder& melder) { EXPECT_FALSE(Bindentfernen(melder, kKeinSpiel, s.zustand, "k")); },
+        {"removal", [&](Scriptmelder& melder) { EXPECT_FALSE(sofortEntfernen(melder, kKeinSpiel, s.zustand, "k")); },
          {IDYES}},
     };
     for (const Weg& weg : wege) {

@@ -5,8 +5,14 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QSignalSpy>
 #include <QToolTip>
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <mutex>
+#include <new>
+#include <thread>
 
 #include "app/zusatztexte.h"
 #include "belegung/fenster/belegungsfenster.h"
@@ -14,6 +20,8 @@
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
 #include "capture/tastennamen.h"
+#include "grund/leseschritte.h"
+#include "grund/schreibschritte.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/waffenscripte.h"
 
@@ -35,6 +43,10 @@ struct Belegungsumgebung : Scriptfensterumgebung {
     }
     // Waits, with a time limit, until the window has read the file.
     static void geladen(Belegungsfenster& f) { ASSERT_TRUE(QTest::qWaitFor([&] { return !f.laedt(); }, 10000)); }
+    // Waits, with a time limit, until a removal is over and the file read anew.
+    static void entfernt(Belegungsfenster& f) {
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !f.entfernt() && !f.laedt(); }, 10000));
+    }
 };
 
 const std::string kDatei =
@@ -125,10 +137,10 @@ TEST(Belegungsfenster, PfeiltastenEntfUndEsc) {
     EXPECT_EQ(f.gewaehlteTaste(), "k");
     u.plattform.antworte({IDYES});
     QTest::keyClick(&bild, Qt::Key_Delete);
+    Belegungsumgebung::entfernt(f);
     EXPECT_EQ(u.wolfconfig(),
               "unbindall\nbind TAB \"+scores\"\nbind y \"+movedown\"\nbind F1 \"vote yes\"\nseta cl_language \"2\"\n"
               "\r\nbind \"F1\" \"say_team hier\"\r\n");
-    Belegungsumgebung::geladen(f);
     EXPECT_EQ(bild.zustand(feld(bild, "k")), Tastenzustand::Frei);
     EXPECT_EQ(f.liste->model()->rowCount(), 3);
     const QPointer<Fenster> fenster(&f);
@@ -142,6 +154,7 @@ TEST(Belegungsfenster, NeinLaesstDieDateiStehen) {
     f.waehleTaste("f1");
     u.plattform.antworte({IDNO});
     f.cmd_entfernen->click();
+    Belegungsumgebung::entfernt(f);
     EXPECT_EQ(u.wolfconfig(), kDatei);
     ASSERT_EQ(u.meldungen().size(), 1u);
     EXPECT_NE(u.meldungen()[0].text.find("wolfconfig_mp.cfg: bind F1 \"vote yes\"\r\nwolfconfig_mp.cfg: bind \"F1\" \"say_team hier\""),
@@ -205,6 +218,212 @@ TEST(Belegungsfenster, GanzerNameImTippUndInDerListe) {
     QToolTip::hideText();
     EXPECT_GE(f.liste->columnWidth(Bindliste::Taste), f.liste->fontMetrics().horizontalAdvance("KP_RIGHTARROW"));
     EXPECT_EQ(f.liste->model()->index(0, Bindliste::Taste).data().toString(), "KP_RIGHTARROW");
+}
+
+// What the program reads and writes, watched through the read and write
+// steps: on which threads, held back while a test looks at the window, or
+// failing as an exhausted memory would.
+struct Lesewacht {
+    Lesewacht() {
+        zustand() = {};
+        setzeLesebeobachter(&gelesen);
+        setzeSchrittbeobachter(&geschrieben);
+    }
+    ~Lesewacht() {
+        setzeLesebeobachter(nullptr);
+        setzeSchrittbeobachter(nullptr);
+    }
+    struct Zustand {
+        std::mutex sperre;
+        std::set<std::thread::id> faeden;       // every thread that read or wrote
+        std::atomic<bool> halten = false;       // a read waits until this is false again
+        std::atomic<bool> gehalten = false;     // a read is waiting
+        std::atomic<bool> speicherAus = false;  // a read of wolfconfig_mp.cfg finds no memory
+        std::atomic<int> stuecke = 0;           // pieces of wolfconfig_mp.cfg read
+    };
+    static Zustand& zustand() {
+        static Zustand z;
+        return z;
+    }
+    static std::set<std::thread::id> faeden() {
+        const std::lock_guard<std::mutex> halt(zustand().sperre);
+        return zustand().faeden;
+    }
+    static void notiere() {
+        const std::lock_guard<std::mutex> halt(zustand().sperre);
+        zustand().faeden.insert(std::this_thread::get_id());
+    }
+    static void gelesen(std::string_view datei) {
+        notiere();
+        Zustand& z = zustand();
+        if (datei.ends_with("wolfconfig_mp.cfg")) {
+            ++z.stuecke;
+            if (z.speicherAus) throw std::bad_alloc();
+        }
+        // Held with a time limit, so that a failing test never hangs.
+        for (const auto ende = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+             z.halten && std::chrono::steady_clock::now() < ende;) {
+            z.gehalten = true;
+            std::this_thread::yield();
+        }
+        z.gehalten = false;
+    }
+    static void geschrieben(std::string_view) { notiere(); }
+};
+
+// The removal reads and writes on a thread of its own: while it reads, the
+// window goes on answering events and its Remove is off; then the file is
+// rewritten and the window shows it.
+TEST(Belegungsfenster, EntfernenLiestUndSchreibtNebenDemFenster) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    Lesewacht wacht;
+    f.waehleTaste("k");
+    Lesewacht::zustand().halten = true;
+    u.plattform.antworte({IDYES});
+    f.cmd_entfernen->click();
+    ASSERT_TRUE(QTest::qWaitFor([] { return Lesewacht::zustand().gehalten.load(); }, 10000)) << "no read began";
+    bool ereignis = false;
+    QTimer::singleShot(0, &f, [&ereignis] { ereignis = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&ereignis] { return ereignis; }, 5000)) << "the window's thread waited for the read";
+    EXPECT_TRUE(f.entfernt());
+    EXPECT_FALSE(f.cmd_entfernen->isEnabled());
+    EXPECT_TRUE(u.meldungen().empty()) << "asked before the files were read";
+    Lesewacht::zustand().halten = false;
+    Belegungsumgebung::entfernt(f);
+    EXPECT_EQ(u.wolfconfig(), "unbindall\nbind TAB \"+scores\"\nbind y \"+movedown\"\nbind F1 \"vote yes\"\n"
+                              "seta cl_language \"2\"\n\r\nbind \"F1\" \"say_team hier\"\r\n");
+    EXPECT_EQ(u.meldungen().size(), 1u);  // the question, and nothing after it
+    EXPECT_EQ(f.bild->zustand(feld(*f.bild, "k")), Tastenzustand::Frei);
+    const std::set<std::thread::id> faeden = Lesewacht::faeden();
+    EXPECT_FALSE(faeden.empty());
+    EXPECT_EQ(faeden.count(std::this_thread::get_id()), 0u) << "read or written on the window's thread";
+}
+
+// Memory running out while a thread reads is a box, and the program goes on:
+// the window's reading shows it, and so does a removal, which writes nothing.
+TEST(Belegungsfenster, SpeichermangelBeimLesenIstEineMeldung) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    Lesewacht wacht;
+    Lesewacht::zustand().speicherAus = true;
+    const Meldung mangel = speichermangelMeldung(u.ordner.pfad("wolfconfig_mp.cfg"), "Deutsch.txt");
+
+    f.waehleTaste("k");
+    u.plattform.antworte({IDYES});
+    f.cmd_entfernen->click();
+    Belegungsumgebung::entfernt(f);
+    EXPECT_EQ(u.wolfconfig(), kDatei);
+    ASSERT_FALSE(u.meldungen().empty());
+    EXPECT_EQ(u.meldungen().front(), mangel);
+    EXPECT_EQ(u.plattform.offeneAntworten(), 1u) << "asked with nothing read";
+
+    u.plattform.vergiss();
+    f.neuLaden();
+    Belegungsumgebung::geladen(f);
+    EXPECT_EQ(u.meldungen(), std::vector<Meldung>{mangel});
+    EXPECT_EQ(f.lbl_datei->text(), qtext(mangel.text));
+    EXPECT_EQ(f.liste->model()->rowCount(), 0);
+
+    Lesewacht::zustand().speicherAus = false;
+    f.neuLaden();
+    Belegungsumgebung::geladen(f);
+    EXPECT_EQ(f.liste->model()->rowCount(), 4);
+}
+
+// A file beyond any real configuration is not drawn; the window says why,
+// and draws it again once it is back to a size that a configuration has.
+TEST(Belegungsfenster, ZuGrosseDateiWirdNichtGezeichnet) {
+    Belegungsumgebung u;
+    const std::string pfad = u.ordner.datei("wolfconfig_mp.cfg", kDatei);
+    std::filesystem::resize_file(nativerPfad(pfad), kBelegungHoechstgroesse + 1);
+    Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
+    Belegungsumgebung::geladen(f);
+    EXPECT_EQ(f.lbl_datei->text(),
+              qtext(einsetzen(zusatztext(Zusatztext::BelegungZuGross, "Deutsch.txt"),
+                              {pfad, std::to_string(kBelegungHoechstgroesse + 1), std::to_string(kBelegungHoechstgroesse)})));
+    EXPECT_EQ(f.liste->model()->rowCount(), 0);
+    EXPECT_FALSE(f.cmd_entfernen->isEnabled());
+    EXPECT_TRUE(u.meldungen().empty());
+
+    std::filesystem::resize_file(nativerPfad(pfad), kBelegungHoechstgroesse);
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.laedt() && f.liste->model()->rowCount() == 4; }, 10000));
+    EXPECT_EQ(f.lbl_datei->text(), qtext(pfad));
+}
+
+// A folder where wolfconfig_mp.cfg belongs is named as one, in the window
+// and in the editor; nothing is written into it or over it.
+TEST(Belegungsfenster, OrdnerStattDerDatei) {
+    Belegungsumgebung u;
+    const std::string pfad = u.ordner.pfad("wolfconfig_mp.cfg");
+    std::filesystem::create_directory(nativerPfad(pfad));
+    const Meldung ordner = lesefehlerMeldung(dateifehler(pfad, EISDIR), "Deutsch.txt");
+    EXPECT_EQ(ordner.text, einsetzen(zusatztext(Zusatztext::Ordner, "Deutsch.txt"), {pfad}));
+    Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
+    Belegungsumgebung::geladen(f);
+    EXPECT_EQ(f.lbl_datei->text(), qtext(ordner.text));
+    EXPECT_EQ(f.liste->model()->rowCount(), 0);
+}
+
+// Rewrites in a burst are read a few times, not once each, and the window
+// ends with the last of them.
+TEST(Belegungsfenster, EineFolgeVonAenderungenWirdSeltenGelesen) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    Lesewacht wacht;
+    f.neuLaden();
+    Belegungsumgebung::geladen(f);
+    const int jeLesung = Lesewacht::zustand().stuecke.exchange(0);  // the read steps of one read
+    ASSERT_GT(jeLesung, 0);
+    constexpr int kAenderungen = 400;
+    const auto anfang = std::chrono::steady_clock::now();
+    std::thread schreiber([&u] {
+        for (int i = 0; i < kAenderungen; ++i) {
+            const std::string neu = u.ordner.datei("neu.cfg", "bind a \"say " + std::to_string(i) + "\"\n");
+            std::filesystem::rename(nativerPfad(neu), nativerPfad(u.ordner.pfad("wolfconfig_mp.cfg")));
+        }
+    });
+    schreiber.join();
+    const std::string letzte = "say " + std::to_string(kAenderungen - 1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !f.laedt() && f.stand().bindDer("a") && f.stand().bindDer("a")->befehl == letzte; },
+                                10000));
+    const auto dauer = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - anfang);
+    // A read for each pause of the changes and one for each second they go on, however many there are.
+    const int lesungen = Lesewacht::zustand().stuecke / jeLesung;
+    EXPECT_LE(lesungen, 3 + dauer.count() / 150) << "in " << dauer.count() << " ms";
+}
+
+// Other files coming and going in the folder, the lock file of a write
+// among them, neither keep the window from showing a new text of the file
+// nor make it read the file again and again.
+TEST(Belegungsfenster, AndereDateienImOrdnerHaltenNichtAuf) {
+    Belegungsumgebung u;
+    Belegungsfenster& f = u.oeffne(kDatei);
+    std::atomic<bool> weiter = true;
+    std::atomic<int> runden = 0;
+    std::thread andere([&] {
+        const auto sperre = nativerPfad(u.ordner.pfad("wolfconfig_mp.cfg.quorvel-sperre"));
+        const auto notiz = nativerPfad(u.ordner.pfad("notiz.txt"));
+        while (weiter) {
+            std::ofstream(sperre) << "";
+            std::ofstream(notiz) << runden.load();
+            std::filesystem::remove(sperre);
+            std::filesystem::remove(notiz);
+            ++runden;
+        }
+    });
+    const std::string neu = u.ordner.datei("neu.cfg", "bind a \"+moveleft\"\n");
+    std::filesystem::rename(nativerPfad(neu), nativerPfad(u.ordner.pfad("wolfconfig_mp.cfg")));
+    const bool gezeigt = QTest::qWaitFor(
+        [&f] { return !f.laedt() && f.liste->model()->rowCount() == 1 && f.stand().bindDer("a"); }, 5000);
+    QSignalSpy lesungen(&f, &Belegungsfenster::geladen);
+    const int bisher = runden;
+    const bool gelaufen = QTest::qWaitFor([&] { return runden > bisher + 200; }, 10000);
+    weiter = false;
+    andere.join();
+    EXPECT_TRUE(gezeigt);
+    EXPECT_TRUE(gelaufen);
+    EXPECT_EQ(lesungen.count(), 0);
 }
 
 TEST(Belegungsfenster, OhneDateiIstAllesFrei) {

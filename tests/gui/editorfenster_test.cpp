@@ -11,6 +11,7 @@
 #include "app/fenster/menuetasten.h"
 #include "app/fenster/startfenster.h"
 #include "app/zusatztexte.h"
+#include "editor/editordateien.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 #include "tastenhilfe.h"
@@ -139,6 +140,48 @@ TEST_F(EditorTest, UnlesbareDateiWirdGemeldetUndBeimSpeichernAngelegt) {
     EXPECT_EQ(e.ausgabe->toPlainText(), "");
     ASSERT_EQ(p.plattform.meldungen().size(), 1u);
     EXPECT_EQ(p.plattform.meldungen()[0].symbol, Symbol::Warnung);
+    // Named as what it is, on loading and on saving, and nothing is written.
+    const std::string ordner = einsetzen(zusatztext(Zusatztext::Ordner, "Deutsch.txt"), {p.spiel.pfad("wolfconfig_mp.cfg")});
+    EXPECT_EQ(p.plattform.meldungen()[0].text, ordner);
+    p.plattform.vergiss();
+    e.ausgabe->setPlainText("bind x kill");
+    speichere(e, IDYES);
+    ASSERT_EQ(p.plattform.meldungen().size(), 2u);
+    EXPECT_EQ(p.plattform.meldungen()[1].text, ordner);
+    EXPECT_TRUE(std::filesystem::is_empty(p.spiel.pfad("wolfconfig_mp.cfg")));
+}
+
+// The editor saves no text that it would refuse to open: one byte more than
+// its limit, the CR LF after the last line counted, is refused with nothing
+// written; the limit itself is saved.
+TEST_F(EditorTest, TextUeberDerGrenzeWirdNichtGespeichert) {
+    Editorfenster& e = oeffne();
+    e.config->trigger();
+    const std::string vorher = wolfconfig();
+    struct Fall {
+        std::size_t laenge;  // of the text, without the CR LF that saving adds
+        bool gespeichert;
+    };
+    for (const Fall fall : {Fall{kEditorHoechstgroesse - 1, false}, Fall{kEditorHoechstgroesse - 2, true}}) {
+        SCOPED_TRACE(fall.laenge);
+        p.plattform.vergiss();
+        std::string text;  // lines as the box hands them back: joined by CR LF
+        while (text.size() + 102 <= fall.laenge) text += std::string(100, 'x') + "\r\n";
+        text += std::string(fall.laenge - text.size(), 'x');
+        e.ausgabe->setPlainText(QString::fromLatin1(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        speichere(e, IDYES);
+        if (fall.gespeichert) {
+            EXPECT_EQ(p.plattform.meldungen(), M{kSpeichernFrage});
+            EXPECT_EQ(wolfconfig().size(), kEditorHoechstgroesse);
+            continue;
+        }
+        const Meldung zuGross{einsetzen(zusatztext(Zusatztext::EditorTextZuGross, "Deutsch.txt"),
+                                        {p.spiel.pfad("wolfconfig_mp.cfg"), std::to_string(fall.laenge + 2),
+                                         std::to_string(kEditorHoechstgroesse)}),
+                              zusatztext(Zusatztext::SchreibfehlerTitel, "Deutsch.txt"), Symbol::Warnung, Knoepfe::OK};
+        EXPECT_EQ(p.plattform.meldungen(), (M{kSpeichernFrage, zuGross}));
+        EXPECT_EQ(wolfconfig(), vorher);
+    }
 }
 
 TEST_F(EditorTest, FehlgeschlagenesSpeichernLaesstDieAlteDateiStehen) {
