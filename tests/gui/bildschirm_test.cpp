@@ -4,15 +4,19 @@
 // tests/fixtures), and not in the ordinary run of the window tests. Opened
 // from the start window, the window lies wholly on the screen, every key's
 // label reads whole at a legible size, and the picture grows with the window.
+// The removal's question at its largest lies on the screen with its buttons.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QScreen>
 
 #include "app/fenster/startfenster.h"
+#include "belegung/bindentfernen.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
 #include "gui/programmumgebung.h"
+#include "platform/meldungsbox.h"
 
 namespace {
 
@@ -54,6 +58,34 @@ TEST(Bildschirm, BelegungsfensterGanzAufDemBildschirmUndLesbar) {
         f.resize(f.size() + QSize(200, 100));
         EXPECT_GT(bild.feldrechteck(0).width(), vorher);
         for (std::size_t i = 0; i < Tastaturfelder().size(); ++i) EXPECT_TRUE(bild.beschriftungPasst(i)) << i;
+    }
+}
+
+// Twenty commands at the length the question shows, without a blank to
+// break them at, and the count of the rest: in both languages the box lies
+// wholly on the screen, its buttons within it.
+TEST(Bildschirm, EntfernenFrageGanzAufDemBildschirm) {
+    for (const char* catalog : {"Deutsch.txt", "Englisch.txt"}) {
+        SCOPED_TRACE(catalog);
+        Programmumgebung p;
+        std::string datei;
+        for (int i = 0; i < 25; ++i) datei += "bind k \"say_team " + std::string(1000, 'W') + "\"\n";
+        p.spiel.datei("wolfconfig_mp.cfg", datei);
+        Programmzustand zustand;
+        zustand.Spielpfad = p.spiel.spielpfad();
+        zustand.Catalogdatei = catalog;
+        const Entfernung entfernung = Entfernungvorbereiten(zustand, "k");
+        ASSERT_TRUE(entfernung.frage);
+        Meldungsbox box(*entfernung.frage, "QuorvelRTCW");
+        box.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+        const QRect flaeche = box.screen()->availableGeometry();
+        const double massstab = box.screen()->devicePixelRatio();
+        EXPECT_LE(box.frameGeometry().width(), flaeche.width()) << "at scale " << massstab;
+        EXPECT_LE(box.frameGeometry().height(), flaeche.height()) << "at scale " << massstab;
+        for (QAbstractButton* knopf : box.buttons())
+            EXPECT_TRUE(box.rect().contains(QRect(knopf->mapTo(&box, QPoint(0, 0)), knopf->size())))
+                << knopf->text().toStdString() << " at scale " << massstab;
     }
 }
 
