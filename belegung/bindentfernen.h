@@ -23,10 +23,13 @@ using Befehlsbereiche = std::vector<std::pair<std::uint64_t, std::uint64_t>>;
 // with the `;` before it.
 std::string ohneBefehle(std::string_view bytes, Befehlsbereiche befehle);
 
-// At most this many commands are shown in the question; the rest are counted.
-inline constexpr std::size_t kGezeigteZeilen = 20;
-// Of each, at most this much: the game reads no more of a line anyway.
-inline constexpr std::size_t kGezeigteLaenge = 200;
+// The question shows at most this many commands, the rest counted, and of
+// each at most this many bytes: so that it lies on a screen of 640 x 400
+// (1280 x 800 at twice the scale) with its buttons, even for commands
+// without a blank to break them at. The key-bindings window's list shows
+// every command whole.
+inline constexpr std::size_t kGezeigteZeilen = 8;
+inline constexpr std::size_t kGezeigteLaenge = 48;
 
 // What the reading step of a removal found.
 struct Entfernung {

@@ -133,7 +133,9 @@ Speicherergebnis Editorschreiben(Meldungsgeber& melder, const Programmliste& pro
         if (geladen.art == Dateistand::Art::Unlesbar || jetzt.stand.art == Dateistand::Art::Unlesbar) {
             sperre.freigeben();
             if (jetzt.fehler && jetzt.fehler->art == Dateifehler::Art::Ordner) {
-                melder.melde(lesefehlerMeldung(*jetzt.fehler, sprache));
+                Meldung ordner = lesefehlerMeldung(*jetzt.fehler, sprache);
+                ordner.symbol = Symbol::Fehler;  // as every save that failed
+                melder.melde(ordner);
                 return Speicherergebnis::NichtGespeichert;
             }
             const std::string grund = jetzt.fehler    ? jetzt.fehler->grund

@@ -1,6 +1,6 @@
 // Speed of reading wolfconfig_mp.cfg for the key-bindings window: the file
-// read whole and taken apart into its binds, gathered by key. Files of 1, 16
-// and 64 MB (10^6 bytes), written as the game writes them (LF line ends, bind
+// read whole and taken apart into its binds, gathered by key. Files of 1 and
+// 16 MB (10^6 bytes; the window reads nothing larger than 16 MiB), written as the game writes them (LF line ends, bind
 // and seta lines) with the program's own CR LF blocks among them, into a
 // temporary folder and read once before measuring, so every run reads from
 // the page cache. Each figure is the best of several runs, in wall time and in
@@ -41,7 +41,7 @@ std::string datei(std::size_t groesse) {
     };
     std::string text;
     text.reserve(groesse + 64);
-    for (std::size_t i = 0; text.size() < groesse; ++i) text += zeilen[(i * 7) % std::size(zeilen)];
+    for (std::size_t i = 0; text.size() < groesse; ++i) text += zeilen[(i * 5) % std::size(zeilen)];
     return text;
 }
 
@@ -107,7 +107,7 @@ int main() {
     const fs::path ordner = fs::temp_directory_path() / "quorvel_belegung_bench";
     fs::create_directories(ordner);
     std::printf("%-8s %10s %12s %12s %12s\n", "size", "bound keys", "best ms", "best cpu ms", "MB/s");
-    for (const std::size_t mb : {1, 16, 64}) {
+    for (const std::size_t mb : {1, 16}) {
         const fs::path pfad = ordner / "wolfconfig_mp.cfg";
         {
             std::ofstream aus(pfad, std::ios::binary);

@@ -37,7 +37,7 @@ std::string datei(std::size_t groesse, int runde) {
     };
     std::string text;
     text.reserve(groesse + 64);
-    for (std::size_t i = 0; text.size() < groesse; ++i) text += zeilen[(i * 7) % std::size(zeilen)];
+    for (std::size_t i = 0; text.size() < groesse; ++i) text += zeilen[(i * 5) % std::size(zeilen)];
     text.resize(groesse);
     return text;
 }

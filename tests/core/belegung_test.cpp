@@ -3,6 +3,7 @@
 // byte for byte.
 #include <gtest/gtest.h>
 
+#include <new>
 #include <optional>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "belegung/belegungsstand.h"
 #include "belegung/tastaturbild.h"
 #include "capture/tastennamen.h"
+#include "grund/leseschritte.h"
 #include "scripthilfe.h"
 #include "sofortentfernen.h"
 #include "scripts/anhangschreiben.h"
@@ -147,9 +149,11 @@ TEST(Belegung, VieleBefehleWerdenInDerFrageGezaehlt) {
     Scriptmelder nein{IDNO};
     sofortEntfernen(nein, kKeinSpiel, s.zustand, "k");
     ASSERT_EQ(nein.meldungen.size(), 1u);
-    EXPECT_NE(nein.meldungen[0].text.find("bind k \"say 19\""), std::string::npos);
-    EXPECT_EQ(nein.meldungen[0].text.find("bind k \"say 20\""), std::string::npos);
-    EXPECT_NE(nein.meldungen[0].text.find(einsetzen(zusatztext(Zusatztext::BelegungWeitereZeilen, "Deutsch.txt"), {"5"})),
+    const auto befehl = [](std::size_t i) { return "bind k \"say " + std::to_string(i) + "\""; };
+    EXPECT_NE(nein.meldungen[0].text.find(befehl(kGezeigteZeilen - 1)), std::string::npos);
+    EXPECT_EQ(nein.meldungen[0].text.find(befehl(kGezeigteZeilen)), std::string::npos);
+    EXPECT_NE(nein.meldungen[0].text.find(einsetzen(zusatztext(Zusatztext::BelegungWeitereZeilen, "Deutsch.txt"),
+                                                    {std::to_string(25 - kGezeigteZeilen)})),
               std::string::npos);
 }
 
@@ -201,6 +205,54 @@ TEST(Belegung, ZustandMehrfachWennFruehereBelegungenUeberschriebenSind) {
     EXPECT_EQ(stand.zustand("TAB"), Tastenzustand::Spiel);
     ASSERT_NE(stand.bindDer("F1"), nullptr);
     EXPECT_EQ(stand.bindDer("F1")->ort.zeile, 3u);  // CR LF is one line end, the empty line its own
+}
+
+// A wolfconfig_mp.cfg beyond the window's limit is not read; at the limit it is.
+TEST(Belegung, ZuGrosseDateiWirdNichtGelesen) {
+    Entfernordner s;
+    const std::string pfad = s.datei("bind k \"+jump\"\n");
+    fs::resize_file(nativerPfad(pfad), kBelegungHoechstgroesse + 1);
+    const Belegungsstand gross = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, {});
+    EXPECT_EQ(gross.zuGross, kBelegungHoechstgroesse + 1);
+    EXPECT_TRUE(gross.eintraege.empty());
+    const std::optional<Meldung> text = Belegungsfehler(gross, pfad, "Englisch.txt");
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text, einsetzen(zusatztext(Zusatztext::BelegungZuGross, "Englisch.txt"),
+                                    {pfad, std::to_string(kBelegungHoechstgroesse + 1),
+                                     std::to_string(kBelegungHoechstgroesse)}));
+    fs::resize_file(nativerPfad(pfad), kBelegungHoechstgroesse);
+    const Belegungsstand grenze = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, {});
+    EXPECT_FALSE(grenze.zuGross);
+    EXPECT_EQ(grenze.eintraege.size(), 1u);
+    EXPECT_FALSE(Belegungsfehler(grenze, pfad, "Englisch.txt"));
+}
+
+// Memory running out in either step of a removal, or in the window's
+// reading, is a box that names the file; nothing is written.
+TEST(Belegung, SpeichermangelBeimLesenWirdGemeldet) {
+    struct Mangel {
+        Mangel() { setzeLesebeobachter([](std::string_view) { throw std::bad_alloc(); }); }
+        ~Mangel() { setzeLesebeobachter(nullptr); }
+    };
+    Entfernordner s;
+    const std::string pfad = s.datei(kDatei);
+    const Meldung mangel = speichermangelMeldung(pfad, "Deutsch.txt");
+    {
+        const Mangel aus;
+        const Belegungsstand stand = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, {});
+        EXPECT_TRUE(stand.speichermangel);
+        EXPECT_EQ(Belegungsfehler(stand, pfad, "Deutsch.txt"), mangel);
+        const ::Entfernung entfernung = Entfernungvorbereiten(s.zustand, "k");
+        EXPECT_EQ(entfernung.meldung, mangel);
+        EXPECT_FALSE(entfernung.frage);
+    }
+    const ::Entfernung entfernung = Entfernungvorbereiten(s.zustand, "k");
+    ASSERT_TRUE(entfernung.frage);
+    const Mangel aus;
+    const Entfernungsergebnis ergebnis = Entfernungschreiben(entfernung, "Deutsch.txt");
+    EXPECT_FALSE(ergebnis.geschrieben);
+    EXPECT_EQ(ergebnis.meldung, mangel);
+    EXPECT_EQ(s.inhalt(), kDatei);
 }
 
 TEST(Tastaturbild, NamenNachDerTabelleDesSpiels) {

@@ -225,7 +225,10 @@ TEST(Belegungsfenster, GanzerNameImTippUndInDerListe) {
 // failing as an exhausted memory would.
 struct Lesewacht {
     Lesewacht() {
-        zustand() = {};
+        Zustand& z = zustand();
+        z.faeden.clear();
+        z.halten = z.gehalten = z.speicherAus = false;
+        z.stuecke = 0;
         setzeLesebeobachter(&gelesen);
         setzeSchrittbeobachter(&geschrieben);
     }
