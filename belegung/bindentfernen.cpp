@@ -12,6 +12,7 @@
 #include "spiel/spieldateien.h"
 #include "spiel/spielbelegung.h"
 #include "spiel/spiellaeuft.h"
+#include "spiel/spieltasten.h"
 
 namespace {
 
@@ -53,7 +54,10 @@ Entfernung vorbereiten(const Programmzustand& zustand, std::string_view taste, s
     const std::string& catalogdatei = zustand.Catalogdatei;
     Entfernung entfernung;
     gelesen = zustand.Spielpfad + std::string(kWolfconfig);
-    const Spielbelegung spiel = Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur));
+    const Spielart art = spielartAus(zustand.Tastatur);
+    const std::optional<int> nummer = Spieltaste(art, taste);
+    if (!nummer) return entfernung;
+    const Spielbelegung spiel = Spielbelegunglesen(zustand.Spielpfad, art, Leseweise{.verlaufTaste = nummer});
     if (spiel.fehler) {
         entfernung.meldung = lesefehlerMeldung(*spiel.fehler, catalogdatei);
         return entfernung;

@@ -463,8 +463,10 @@ private:
         if (weise_.verlauf && t.gebunden) {
             // The bind it had is overridden; a command that frees the key is kept too.
             ++t.fruehereBinds;
-            merke(t, {t.ort, true});
-            if (!bindet) merke(t, {stelle.ort(), false});
+            if (!weise_.verlaufTaste || *weise_.verlaufTaste == taste) {
+                merke(t, {t.ort, true});
+                if (!bindet) merke(t, {stelle.ort(), false});
+            }
         }
         t.gebunden = bindet;
         if (bindet) {

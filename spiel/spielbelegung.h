@@ -63,6 +63,9 @@ struct Leseweise {
     // Of each key's earlier commands at most this many, the latest: what a
     // window shows of a file that binds a key a million times stays small.
     std::size_t verlaufGrenze = static_cast<std::size_t>(-1);
+    // Only of this key (its number), when one key is all that is asked about:
+    // a removal keeps every earlier command of its key, and nothing of the others.
+    std::optional<int> verlaufTaste;
 };
 
 // Runs the game's files in the game folder (ending in its separator).

@@ -27,7 +27,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string datei(std::size_t groesse, int runde) {
+// Writes a new file of the realistic mix beside the config, line by line,
+// and renames it over the config, as the editor and a removal put a file in place.
+void ersetze(const fs::path& ordner, std::size_t groesse, int runde) {
     const std::string zeilen[] = {
         "bind TAB \"+scores\"\n",           "bind ENTER \"+button2\"\n",      "bind SPACE \"+moveup\"\n",
         "bind a \"+moveleft\"\n",           "bind d \"+moveright\"\n",        "bind w \"+forward\"\n",
@@ -35,17 +37,17 @@ std::string datei(std::size_t groesse, int runde) {
         "seta cg_drawFPS \"1\"\n",          "seta name \"Spieler\"\n",        "seta s_volume \"0.8\"\n",
         "\r\nbind \"k\" \"vstr primaertogk\"\r\n", "bind \"F5\" \"say_team Runde " + std::to_string(runde) + "\"\r\n",
     };
-    std::string text;
-    text.reserve(groesse + 64);
-    for (std::size_t i = 0; text.size() < groesse; ++i) text += zeilen[(i * 5) % std::size(zeilen)];
-    text.resize(groesse);
-    return text;
-}
-
-// Writes a new file beside the config and renames it over it.
-void ersetze(const fs::path& ordner, const std::string& inhalt) {
     const fs::path neu = ordner / "neu.tmp";
-    std::ofstream(neu, std::ios::binary).write(inhalt.data(), static_cast<std::streamsize>(inhalt.size()));
+    {
+        std::ofstream aus(neu, std::ios::binary);
+        std::size_t geschrieben = 0;
+        for (std::size_t i = 0; geschrieben < groesse; ++i) {
+            const std::string& zeile = zeilen[(i * 5) % std::size(zeilen)];
+            const std::size_t stueck = std::min(zeile.size(), groesse - geschrieben);
+            aus.write(zeile.data(), static_cast<std::streamsize>(stueck));
+            geschrieben += stueck;
+        }
+    }
     fs::rename(neu, ordner / "wolfconfig_mp.cfg");
 }
 
@@ -81,7 +83,7 @@ int main(int argc, char** argv) {
     fs::remove_all(ordner);
     fs::create_directories(ordner);
     const std::size_t groesse = kBelegungHoechstgroesse;
-    ersetze(ordner, datei(groesse, 0));
+    ersetze(ordner, groesse, 0);
 
     Programmzustand zustand;
     zustand.Spielpfad = ordner.string() + "/";
@@ -130,13 +132,13 @@ int main(int argc, char** argv) {
     };
     abschnitt("20 rewrites, each shown", [&] {
         for (int runde = 1; runde <= 20; ++runde) {
-            nebenher([&] { ersetze(ordner, datei(groesse, runde)); });
+            nebenher([&] { ersetze(ordner, groesse, runde); });
             warte([&] { return zeigt(runde); }, 60000);
         }
     });
     abschnitt("200 rewrites in a burst", [&] {
         nebenher([&] {
-            for (int runde = 21; runde <= 220; ++runde) ersetze(ordner, datei(groesse, runde));
+            for (int runde = 21; runde <= 220; ++runde) ersetze(ordner, groesse, runde);
         });
         warte([&] { return zeigt(220); }, 120000);
     });
