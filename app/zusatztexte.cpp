@@ -213,9 +213,9 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::EditorUngespeichert, "Die \xC4nderungen an %1 sind noch nicht gespeichert. Sollen sie gespeichert werden?",
      "The changes to %1 have not been saved. Save them?"},
     {Zusatztext::Ordner, "An der Stelle der Datei %1 steht ein Ordner. Das Programm liest und schreibt dort nichts, solange "
-     "der Ordner da ist.",
+     "der Ordner da ist.\r\n\r\nGrund: %2",
      "A folder stands in the place of the file %1. The program reads and writes nothing there while the folder is "
-     "there."},
+     "there.\r\n\r\nReason: %2"},
     {Zusatztext::BelegungZuGross, "Die Datei %1 ist %2 Bytes gro\xDF. Das Fenster zeichnet Konfigurationsdateien bis %3 Bytes "
      "(die des Spiels hat wenige Kilobytes); die Belegung dieser Datei wird nicht gezeigt.",
      "The file %1 is %2 bytes large. The window draws configuration files of up to %3 bytes (the game's own holds a "
@@ -331,7 +331,7 @@ Meldung beschaedigtMeldung(std::string_view einstellungsdatei, int zeile, std::s
 
 Meldung lesefehlerMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {
     if (fehler.art == Dateifehler::Art::Ordner)
-        return {einsetzen(zusatztext(Zusatztext::Ordner, catalogdatei), {fehler.pfad}),
+        return {einsetzen(zusatztext(Zusatztext::Ordner, catalogdatei), {fehler.pfad, fehler.grund}),
                 zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};
     return {einsetzen(zusatztext(Zusatztext::Lesefehler, catalogdatei), {fehler.pfad, fehler.grund}),
             zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Warnung, Knoepfe::OK};

@@ -108,7 +108,7 @@ enum class Zusatztext {
     Plattform,            // the About window's line under the version: the system the program runs on
     EditorUngespeichertTitel,  // title of the question below
     EditorUngespeichert,  // %1 file: the editor's changes are not saved; save, discard or cancel
-    Ordner,               // %1 file: a folder stands in its place, nothing is read or written there
+    Ordner,               // %1 file, %2 reason: a folder stands in its place, nothing is read or written there
     BelegungZuGross,      // %1 file, %2 its size, %3 the limit, in bytes: too large to draw
     EditorTextZuGross,    // %1 file, %2 the text's size, %3 the limit, in bytes: not saved
     Speichermangel,       // %1 file: the memory ran out while reading it; nothing changed

@@ -361,7 +361,8 @@ TEST(Belegungsfenster, OrdnerStattDerDatei) {
     const std::string pfad = u.ordner.pfad("wolfconfig_mp.cfg");
     std::filesystem::create_directory(nativerPfad(pfad));
     const Meldung ordner = lesefehlerMeldung(dateifehler(pfad, EISDIR), "Deutsch.txt");
-    EXPECT_EQ(ordner.text, einsetzen(zusatztext(Zusatztext::Ordner, "Deutsch.txt"), {pfad}));
+    EXPECT_EQ(ordner.text, einsetzen(zusatztext(Zusatztext::Ordner, "Deutsch.txt"),
+                                     {pfad, std::generic_category().message(EISDIR)}));
     Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
     Belegungsumgebung::geladen(f);
     EXPECT_EQ(f.lbl_datei->text(), qtext(ordner.text));

@@ -141,7 +141,8 @@ TEST_F(EditorTest, UnlesbareDateiWirdGemeldetUndBeimSpeichernAngelegt) {
     ASSERT_EQ(p.plattform.meldungen().size(), 1u);
     EXPECT_EQ(p.plattform.meldungen()[0].symbol, Symbol::Warnung);
     // Named as what it is, on loading and on saving, and nothing is written.
-    const std::string ordner = einsetzen(zusatztext(Zusatztext::Ordner, "Deutsch.txt"), {p.spiel.pfad("wolfconfig_mp.cfg")});
+    const std::string ordner = einsetzen(zusatztext(Zusatztext::Ordner, "Deutsch.txt"),
+                                         {p.spiel.pfad("wolfconfig_mp.cfg"), std::generic_category().message(EISDIR)});
     EXPECT_EQ(p.plattform.meldungen()[0].text, ordner);
     p.plattform.vergiss();
     e.ausgabe->setPlainText("bind x kill");
