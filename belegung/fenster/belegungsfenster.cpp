@@ -112,6 +112,7 @@ Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
 
     lbl_datei = new QLabel(this);
     lbl_datei->setTextFormat(Qt::PlainText);
+    lbl_datei->setWordWrap(true);  // a message in place of the file's name never widens the window
     anordnung->addWidget(lbl_datei);
 
     setzeAbbruchknopf(cmd_schliessen);

@@ -58,6 +58,15 @@ TEST(Bildschirm, BelegungsfensterGanzAufDemBildschirmUndLesbar) {
         f.resize(f.size() + QSize(200, 100));
         EXPECT_GT(bild.feldrechteck(0).width(), vorher);
         for (std::size_t i = 0; i < Tastaturfelder().size(); ++i) EXPECT_TRUE(bild.beschriftungPasst(i)) << i;
+
+        // A file too large to draw: the window says so and stays on the screen.
+        f.resize(f.size() - QSize(200, 100));
+        std::filesystem::resize_file(nativerPfad(p.spiel.pfad("wolfconfig_mp.cfg")), kBelegungHoechstgroesse + 1);
+        f.neuLaden();
+        ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.laedt() && f.stand().zuGross; }, 10000));
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(bildschirm.availableGeometry().contains(f.frameGeometry()))
+            << "window with its message " << f.frameGeometry().width() << "x" << f.frameGeometry().height();
     }
 }
 
