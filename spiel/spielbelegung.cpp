@@ -132,6 +132,13 @@ struct Eintext {
     }
 };
 
+// `ziel` becomes `text`, which lies elsewhere; cheaper than assign, which
+// allows for a text inside its target, for the short texts of every line.
+void ersetze(std::string& ziel, std::string_view text) {
+    ziel.clear();
+    ziel.append(text);
+}
+
 // Where a command stood, taken cheaply for every command and made a
 // Befehlsort only for the few that change a key.
 struct Stelle {
@@ -216,7 +223,13 @@ private:
             stapel_.pop_back();
             return;
         }
-        if (!strich_ && !stern_ && t.pos >= t.fremdBis && schlichteZeile(t)) return;
+        if (!strich_ && !stern_ && t.pos >= t.fremdBis && schlichteZeile(t)) {
+            // The game's own lines follow each other; none of them changes the
+            // buffer's texts, so the next can go the same way at once.
+            for (int weitere = 0; weitere < 64 && schlichteZeile(t); ++weitere) {
+            }
+            return;
+        }
         const bool strichVorher = strich_, sternVorher = stern_;
         std::size_t i = 0;
         unsigned anfuehrungen = 0;
@@ -441,7 +454,7 @@ private:
             if (n < 3) return;
             std::string& wert = variablen_.eintrag(woerter_[1]);
             if (n == 3)
-                wert.assign(woerter_[2]);
+                ersetze(wert, woerter_[2]);
             else
                 verbunden(2, wert);
         } else if (b == "bind" || ist(b, "bind")) {
@@ -511,8 +524,8 @@ private:
         }
         t.gebunden = bindet;
         if (bindet) {
-            t.befehl.assign(befehl);
-            t.zeile.assign(zeile);
+            ersetze(t.befehl, befehl);
+            ersetze(t.zeile, zeile);
             stelle.inOrt(t.ort);
         }
     }
