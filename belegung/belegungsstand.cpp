@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "spiel/eigenebinds.h"
 #include "spiel/spieltasten.h"
 

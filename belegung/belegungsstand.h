@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "grund/dateifehler.h"
 #include "spiel/spielbelegung.h"
 

@@ -1,7 +1,7 @@
 #include "capture/bindkonflikt.h"
 
-#include "app/spielart.h"
-#include "app/zusatztexte.h"
+#include "programm/spielart.h"
+#include "programm/zusatztexte.h"
 #include "spiel/spielbelegung.h"
 #include "spiel/spieldateien.h"
 

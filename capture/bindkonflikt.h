@@ -5,7 +5,7 @@
 // wins) and decides whether to keep the key. No sets Taste to "nichts", so the
 // capture runs again.
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 
 inline constexpr std::size_t kZeileSchonBelegt = 60;
 

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "app/programmzustand.h"
-#include "app/spielart.h"
+#include "programm/programmzustand.h"
+#include "programm/spielart.h"
 
 // Shows a capture window for the player's game (zeige returns when it has
 // unloaded, true when the player ended the capture without a key) until Taste

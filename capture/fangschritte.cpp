@@ -1,6 +1,6 @@
 #include "capture/fangschritte.h"
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "capture/tastencode.h"
 #include "spiel/spielbelegung.h"
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
-#include "app/spielart.h"
+#include "programm/programmzustand.h"
+#include "programm/spielart.h"
 #include "capture/tastennamen.h"
 
 // Modifier masks of key events: added together, 0 when none is held.

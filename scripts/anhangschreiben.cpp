@@ -2,7 +2,7 @@
 
 #include "spiel/eigenebinds.h"
 #include "spiel/spieldateien.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "spiel/konsolenzeichen.h"
 #include "scripts/scriptanhang.h"
 

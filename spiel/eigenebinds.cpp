@@ -1,6 +1,6 @@
 #include "spiel/eigenebinds.h"
 
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 #include "grund/textdatei.h"
 #include "spiel/spieltasten.h"
 

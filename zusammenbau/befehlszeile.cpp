@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "app/einstellungen.h"
-#include "app/programmorte.h"
-#include "app/spielart.h"
+#include "programm/einstellungen.h"
+#include "programm/programmorte.h"
+#include "programm/spielart.h"
 #include "belegung/belegungsstand.h"
 #include "belegung/bindausgabe.h"
 #include "grund/pfad.h"

@@ -8,8 +8,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/fenster/umgebung.h"
-#include "app/zusatztexte.h"
+#include "fensterumgebung/umgebung.h"
+#include "programm/zusatztexte.h"
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"

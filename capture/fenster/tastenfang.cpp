@@ -2,7 +2,7 @@
 
 #include "capture/fangschleife.h"
 #include "capture/fenster/tastenfenster.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 std::optional<std::string> Tastenfang(Umgebung& umgebung) {
     return Fangschleife(umgebung.zustand, [&umgebung](Spielart art) {

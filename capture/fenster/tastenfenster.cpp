@@ -7,7 +7,7 @@
 
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)
     : Fenster(umgebung.plattform, {.minimierfeld = false,

@@ -6,7 +6,7 @@
 #include <optional>
 #include <set>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "belegung/belegungsstand.h"
 #include "belegung/bindentfernen.h"
 #include "belegung/tastaturbild.h"

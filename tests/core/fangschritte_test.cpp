@@ -3,7 +3,7 @@
 
 #include "capture/fangschleife.h"
 #include "capture/fangschritte.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scripthilfe.h"
 
 namespace {

@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/catalog.h"
-#include "app/einstellungen.h"
+#include "programm/catalog.h"
+#include "programm/einstellungen.h"
 #include "spiel/spielordner.h"
 #include "capture/bindkonflikt.h"
 #include "core/schlechte_eingaben.h"

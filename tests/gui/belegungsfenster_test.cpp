@@ -8,7 +8,7 @@
 #include <QToolTip>
 #include <algorithm>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"

@@ -7,10 +7,10 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "app/fenster/catalogeinlesen.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/startfenster.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/catalogeinlesen.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/startfenster.h"
+#include "programm/zusatztexte.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 #include "tastenhilfe.h"

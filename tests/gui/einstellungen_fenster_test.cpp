@@ -10,12 +10,12 @@
 #include <memory>
 #include <typeindex>
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/splashscreen.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
+#include "programm/zusatztexte.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 

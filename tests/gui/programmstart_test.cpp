@@ -11,13 +11,13 @@
 #include <sys/stat.h>
 #endif
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/splashscreen.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
+#include "programm/zusatztexte.h"
 #include "grund/hilfsdateien.h"
 #include "grund/satzvermerk.h"
 #include "gui/programmumgebung.h"

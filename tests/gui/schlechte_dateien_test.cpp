@@ -7,10 +7,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/catalog.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
+#include "programm/catalog.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
 #include "core/schlechte_eingaben.h"
 #include "programmumgebung.h"
 #include "scripts/fenster/waffenscripte.h"

@@ -9,7 +9,7 @@
 #include <map>
 #include <typeindex>
 
-#include "app/fenster/startfenster.h"
+#include "start/fenster/startfenster.h"
 #include "programmumgebung.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/anderescripte.h"

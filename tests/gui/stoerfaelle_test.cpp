@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 #include "scripts/fenster/namensscript.h"

@@ -12,7 +12,7 @@
 #include "fangumgebung.h"
 #include "meldungsvergleich.h"
 #include "tastenhilfe.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 namespace {
 

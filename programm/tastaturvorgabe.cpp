@@ -1,4 +1,4 @@
-#include "app/tastaturvorgabe.h"
+#include "programm/tastaturvorgabe.h"
 
 #include <algorithm>
 #include <charconv>

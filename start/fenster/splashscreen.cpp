@@ -1,10 +1,10 @@
-#include "app/fenster/splashscreen.h"
+#include "start/fenster/splashscreen.h"
 
 #include <QKeyEvent>
 
-#include "app/fenster/logo.h"
-#include "app/fenster/umgebung.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/logo.h"
+#include "fensterumgebung/umgebung.h"
+#include "programm/zusatztexte.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 
 #include <charconv>
 #include <system_error>

@@ -1,14 +1,14 @@
-#include "app/fenster/programmstart.h"
+#include "start/fenster/programmstart.h"
 
-#include "app/einstellungen.h"
-#include "app/zusatztexte.h"
+#include "programm/einstellungen.h"
+#include "programm/zusatztexte.h"
 #include "grund/aufraeumen.h"
-#include "app/fenster/catalogeinlesen.h"
-#include "app/fenster/ersteinrichtung.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
+#include "start/fenster/catalogeinlesen.h"
+#include "start/fenster/ersteinrichtung.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
 #include "spiel/spielordner.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 std::string titelMitVersion(const Programmwerte& werte) {
     return werte.titel + " V" + std::to_string(werte.major) + "." + std::to_string(werte.minor) + "." +

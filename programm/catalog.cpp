@@ -1,4 +1,4 @@
-#include "app/catalog.h"
+#include "programm/catalog.h"
 
 #include <algorithm>
 

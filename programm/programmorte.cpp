@@ -1,9 +1,9 @@
-#include "app/programmorte.h"
+#include "programm/programmorte.h"
 
 #include <system_error>
 
-#include "app/catalog.h"
-#include "app/einstellungen.h"
+#include "programm/catalog.h"
+#include "programm/einstellungen.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -11,7 +11,7 @@
 #include <QRadioButton>
 #include <string>
 
-#include "app/einstellungswahl.h"
+#include "programm/einstellungswahl.h"
 #include "platform/fenster.h"
 
 struct Umgebung;

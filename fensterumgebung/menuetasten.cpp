@@ -1,10 +1,10 @@
-#include "app/fenster/menuetasten.h"
+#include "fensterumgebung/menuetasten.h"
 
 #include <QMenu>
 #include <QMenuBar>
 #include <vector>
 
-#include "app/zugriffstasten.h"
+#include "programm/zugriffstasten.h"
 #include "platform/qttext.h"
 
 QString ohneZugriffsmarke(const QString& text) {

@@ -1,6 +1,6 @@
-#include "app/einstellungswahl.h"
+#include "programm/einstellungswahl.h"
 
-#include "app/catalog.h"
+#include "programm/catalog.h"
 
 Einstellungswahl wahlAusZustand(const Programmzustand& zustand) {
     Einstellungswahl wahl;

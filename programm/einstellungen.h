@@ -1,13 +1,13 @@
 #pragma once
 // The settings file quorvel_rtcw.cfg: game directory, in-game layout and
-// catalog file name, one per line. Its folder (app/programmorte) is beside the
+// catalog file name, one per line. Its folder (programm/programmorte) is beside the
 // program or in the player's configuration folder.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/textdatei.h"
 
 inline constexpr std::string_view kEinstellungsdatei = "quorvel_rtcw.cfg";

@@ -1,7 +1,7 @@
 #pragma once
 // The access keys of a window's menus, set after their captions: the menu
 // bar's entries among themselves and the items of each menu among themselves
-// (app/zugriffstasten). Setting them again after a change of language starts
+// (programm/zugriffstasten). Setting them again after a change of language starts
 // from the captions without their former marks.
 #include <QString>
 

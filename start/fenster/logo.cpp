@@ -1,4 +1,4 @@
-#include "app/fenster/logo.h"
+#include "start/fenster/logo.h"
 
 #include <QLinearGradient>
 #include <QPainter>

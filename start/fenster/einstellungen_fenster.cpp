@@ -1,13 +1,13 @@
-#include "app/fenster/einstellungen_fenster.h"
+#include "start/fenster/einstellungen_fenster.h"
 
-#include "app/einstellungen.h"
-#include "app/fenster/catalogeinlesen.h"
-#include "app/fenster/fenstereintrag.h"
-#include "app/fenster/spielordnerwahl.h"
-#include "app/fenster/startfenster.h"
+#include "programm/einstellungen.h"
+#include "start/fenster/catalogeinlesen.h"
+#include "fensterumgebung/fenstereintrag.h"
+#include "start/fenster/spielordnerwahl.h"
+#include "start/fenster/startfenster.h"
 #include "spiel/spielordnerwechsel.h"
-#include "app/zusatztexte.h"
-#include "app/fenster/umgebung.h"
+#include "programm/zusatztexte.h"
+#include "fensterumgebung/umgebung.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/fenster/spielordnerwahl.h"
+#include "start/fenster/spielordnerwahl.h"
 
 #include <utility>
 
-#include "app/fenster/umgebung.h"
-#include "app/fenster/verzeichnisfenster.h"
-#include "app/spielart.h"
+#include "fensterumgebung/umgebung.h"
+#include "start/fenster/verzeichnisfenster.h"
+#include "programm/spielart.h"
 #include "spiel/spielerkennung.h"
 
 namespace {

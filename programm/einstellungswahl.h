@@ -1,8 +1,8 @@
 #pragma once
 // The choices of the settings window and the state they stand for: the
 // player's game, which decides the key names, and the catalog language.
-#include "app/programmzustand.h"
-#include "app/spielart.h"
+#include "programm/programmzustand.h"
+#include "programm/spielart.h"
 
 enum class Wahl { Deutsch, Englisch };
 

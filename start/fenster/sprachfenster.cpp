@@ -1,7 +1,7 @@
-#include "app/fenster/sprachfenster.h"
+#include "start/fenster/sprachfenster.h"
 
-#include "app/catalog.h"
-#include "app/fenster/umgebung.h"
+#include "programm/catalog.h"
+#include "fensterumgebung/umgebung.h"
 
 Sprachfenster::Sprachfenster(Umgebung& umgebung) : Fenster(umgebung.plattform, {}), umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Please..."));

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "grund/pfad.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 
 inline constexpr std::string_view kCatalogordner = "catalogs";
 inline constexpr std::string_view kCatalogDeutsch = "Deutsch.txt";

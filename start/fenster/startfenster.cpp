@@ -1,12 +1,12 @@
-#include "app/fenster/startfenster.h"
+#include "start/fenster/startfenster.h"
 
 #include <QMenuBar>
 
-#include "app/fenster/fenstereintrag.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/umgebung.h"
-#include "app/zusatztexte.h"
+#include "fensterumgebung/fenstereintrag.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/splashscreen.h"
+#include "fensterumgebung/umgebung.h"
+#include "programm/zusatztexte.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
     : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),

@@ -1,7 +1,7 @@
-#include "app/fenster/catalogeinlesen.h"
+#include "start/fenster/catalogeinlesen.h"
 
-#include "app/catalog.h"
-#include "app/fenster/umgebung.h"
+#include "programm/catalog.h"
+#include "fensterumgebung/umgebung.h"
 
 void Catalogeinlesen(Umgebung& umgebung) {
     const auto pfad = catalogpfad(umgebung.plattform.werte().datenordner, umgebung.zustand.Catalogdatei);

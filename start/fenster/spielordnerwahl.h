@@ -21,7 +21,7 @@ std::optional<std::string> Spielordnerwaehlen(Umgebung& umgebung);
 // settings window makes it on OK (Spielordneruebernehmen, spiel/spielordnerwechsel).
 std::optional<std::string> Spielordnerwechseln(Umgebung& umgebung, const std::string& aktuell);
 
-// The in-game layout value (the game that names the keys, see app/spielart.h)
+// The in-game layout value (the game that names the keys, see programm/spielart.h)
 // for a game folder, as the first run sets it and a change of the game folder
 // sets it again: the game found in the folder, else the desktop's layout.
 std::int16_t Spieltastatur(Umgebung& umgebung, std::string_view spielpfad);

@@ -1,4 +1,4 @@
-#include "app/fenster/verzeichnisfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,8 +9,8 @@
 #include "spiel/autoexecanlegen.h"
 #include "spiel/spielordnersuche.h"
 #include "spiel/spielpfadwahl.h"
-#include "app/zusatztexte.h"
-#include "app/fenster/umgebung.h"
+#include "programm/zusatztexte.h"
+#include "fensterumgebung/umgebung.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/zugriffstasten.h"
+#include "programm/zugriffstasten.h"
 
 #include <optional>
 #include <set>

@@ -1,8 +1,8 @@
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 #include <iterator>
 
-#include "app/catalog.h"
+#include "programm/catalog.h"
 #include "grund/cp1252.h"
 
 namespace {

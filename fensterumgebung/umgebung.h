@@ -4,9 +4,9 @@
 // running programs and the places where the game may lie. Tests stand in their own.
 #include <span>
 
-#include "app/fenster/fenstereintrag.h"
+#include "fensterumgebung/fenstereintrag.h"
 #include "spiel/laufendeprogramme.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "spiel/suchorte.h"
 #include "platform/fensterverwaltung.h"
 #include "platform/plattform.h"

@@ -1,10 +1,10 @@
-#include "app/fenster/ersteinrichtung.h"
+#include "start/fenster/ersteinrichtung.h"
 
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 #include "spiel/spielordner.h"
-#include "app/zusatztexte.h"
-#include "app/fenster/spielordnerwahl.h"
-#include "app/fenster/umgebung.h"
+#include "programm/zusatztexte.h"
+#include "start/fenster/spielordnerwahl.h"
+#include "fensterumgebung/umgebung.h"
 
 void Ersteinrichtung(Umgebung& umgebung) {
     Programmzustand& zustand = umgebung.zustand;
