@@ -1,5 +1,7 @@
 #pragma once
-// The one program-wide record. Every window reads and writes it directly.
+// What the program keeps while it runs: the game folder and its in-game
+// layout, the catalog and where the settings lie. The windows read it; the
+// start, the first run and the settings window set it.
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,12 +11,11 @@
 
 inline constexpr std::size_t kCatalogZeilen = 91;
 
-// "nichts" means "not set": no key, no game directory. Always compared exactly.
+// "nichts" means "not set": no key in a key box, no game directory. Always compared exactly.
 inline constexpr std::string_view kNichts = "nichts";
 
 struct Programmzustand {
     std::string Spielpfad;   // game directory ending in the path separator, or "nichts"
-    std::string Taste;       // last captured game key name
     std::int16_t Tastatur = 0;  // in-game layout: 0 German, 1 English
     std::array<std::string, kCatalogZeilen> Catalog;  // Windows-1252 texts
     std::string Catalogdatei;   // "Deutsch.txt" or "Englisch.txt"

@@ -94,7 +94,8 @@ void Tastenfenster::entladeschritt() {
         emit ohneTaste();
         return;
     }
-    Bindkonflikt(umgebung_.zustand, plattform());
+    const auto& taste = schritte_.taste();
+    if (taste && Bindkonflikt(umgebung_.zustand, *taste, plattform())) emit tasteBehalten(*taste);
 }
 
 void Tastenfenster::entladeWenn(bool entladen) {

@@ -1,7 +1,5 @@
 #include "start/fenster/spielordnerwahl.h"
 
-#include <utility>
-
 #include "fensterumgebung/umgebung.h"
 #include "start/fenster/verzeichnisfenster.h"
 #include "programm/spielart.h"
@@ -9,14 +7,14 @@
 
 namespace {
 
+// None when the directory window is cancelled or closed.
 std::optional<std::string> waehle(Umgebung& umgebung, const std::string* aktuell) {
-    std::string& spielpfad = umgebung.zustand.Spielpfad;
-    // The directory window leaves "nichts" when it is cancelled or closed.
-    const std::string vorher = std::exchange(spielpfad, std::string(kNichts));
-    if (aktuell) umgebung.fenster.lade<Verzeichnisfenster>().fuerEinstellungen(*aktuell);
+    auto& verzeichnis = umgebung.fenster.lade<Verzeichnisfenster>();
+    if (aktuell) verzeichnis.fuerEinstellungen(*aktuell);
+    std::optional<std::string> gewaehlt;
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     umgebung.fenster.zeigeModal<Verzeichnisfenster>();
-    std::string gewaehlt = std::exchange(spielpfad, vorher);
-    if (gewaehlt == kNichts) return std::nullopt;
     return gewaehlt;
 }
 

@@ -203,11 +203,10 @@ void Verzeichnisfenster::OK_Click() {
                                 : Autoexecanlegen(umgebung_.plattform, ordner.bytes, catalogdatei);
     }
     if (!spielpfad) return;
-    umgebung_.zustand.Spielpfad = *spielpfad;
+    emit ordnerGewaehlt(*spielpfad);
     plattform().entlade(*this);
 }
 
 void Verzeichnisfenster::Abbruch_Click() {
-    umgebung_.zustand.Spielpfad = std::string(kNichts);
     plattform().entlade(*this);
 }

@@ -45,6 +45,8 @@ public:
 
 signals:
     void sucheFertig();
+    // OK with a game folder (ending in its separator); the window unloads after it.
+    void ordnerGewaehlt(const std::string& spielpfad);
 
 private:
     void zeigeLaufwerk(const QString& verzeichnis);

@@ -367,7 +367,6 @@ TEST_F(EditorTest, TasteEinfuegenAmCursorOderStattDerAuswahl) {
     fangeMaus(p.plattform, Qt::LeftButton);
     e.mnu_taste->trigger();
     EXPECT_EQ(e.ausgabe->toPlainText(), "bind MOUSE1 \"+attack\"");
-    EXPECT_EQ(p.zustand.Taste, "MOUSE1");
 
     cursor.setPosition(12);
     cursor.setPosition(21, QTextCursor::KeepAnchor);  // "\"+attack\""

@@ -178,7 +178,9 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     spiel.datei(".versteckt.cfg", "");
     zustand.Catalog[24] = "Rahmen";
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
-    zustand.Spielpfad = "nichts";
+    std::string gewaehlt = "nichts";
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     EXPECT_EQ(verzeichnis.Datei->title(), "Rahmen");
     EXPECT_EQ(verzeichnis.File->count(), 3);  // hidden files are listed too
@@ -188,7 +190,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
         verzeichnis.File->setCurrentItem(verzeichnis.File->findItems(name, Qt::MatchExactly).front());
         verzeichnis.OK_Click();
     }
-    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(gewaehlt, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
     EXPECT_TRUE(plattform.meldungen().empty());
 
@@ -196,7 +198,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
     verzeichnis.OK_Click();
-    EXPECT_EQ(zustand.Spielpfad, spiel.spielpfad());
+    EXPECT_EQ(gewaehlt, spiel.spielpfad());
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), nullptr);
 }
 
@@ -282,14 +284,16 @@ TEST_F(Programmstart, FehlendeAutoexecWirdAngelegtUndDerErsteStartGehtWeiter) {
 TEST_F(Programmstart, NeinZurAutoexecLaesstDasVerzeichnisfensterOffen) {
     spiel.datei("mp_pak0.pk3", "");
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
-    zustand.Spielpfad = "nichts";
+    std::string gewaehlt = "nichts";
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     plattform.antworte({IDNO});
     verzeichnis.OK_Click();
     EXPECT_EQ(plattform.meldungen().size(), 1u);
     EXPECT_EQ(plattform.meldungen()[0].knoepfe, Knoepfe::JaNein);
     EXPECT_FALSE(gibtEs(spiel.pfad("autoexec.cfg")));
-    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(gewaehlt, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 
     // A folder that is no game's asks nothing.
@@ -307,13 +311,15 @@ TEST_F(Programmstart, OrdnerMitSteuerzeichenWirdAbgewiesen) {
     std::filesystem::create_directories(ordner);
     std::ofstream(ordner / "autoexec.cfg") << "";
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
-    zustand.Spielpfad = "nichts";
+    std::string gewaehlt = "nichts";
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     verzeichnis.Dir_Change(QString::fromStdString(ordner.string()));
     verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
     verzeichnis.OK_Click();
     ASSERT_EQ(plattform.meldungen().size(), 1u);
     EXPECT_NE(plattform.meldungen()[0].text.find("U+000A"), std::string::npos) << plattform.meldungen()[0].text;
-    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(gewaehlt, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 }
 
