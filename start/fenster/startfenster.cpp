@@ -20,41 +20,35 @@ Startfenster::Startfenster(Umgebung& umgebung)
     mnu_belegung = new QAction(QStringLiteral("Tastenbelegung"), this);
     mnu_Datei->insertAction(mnu_ueber, mnu_belegung);
 
-    QWidget* flaeche = clientflaecheUnter(menueleiste, 2055, 4470);
+    // The window list's buttons, the script windows' above the tools', then Quit.
+    std::vector<const Fenstereintrag*> mitKnopf;
+    for (const Startknopf::Reihe reihe : {Startknopf::Reihe::Scripte, Startknopf::Reihe::Werkzeuge})
+        for (const Fenstereintrag& eintrag : umgebung_.fensterliste)
+            if (eintrag.knopf && eintrag.knopf->reihe == reihe) mitKnopf.push_back(&eintrag);
+    constexpr int kKnopfabstand = 480;
+    const int knopfzahl = static_cast<int>(mitKnopf.size()) + 1;
+    QWidget* flaeche = clientflaecheUnter(menueleiste, 2055, 150 + knopfzahl * kKnopfabstand);
 
-    struct Knopf {
-        QPushButton*& knopf;
-        const char* text;
-        const char* tooltip;
-    };
-    const Knopf knoepfe[] = {
-        {cmd_soldat, "Wähle Soldatenart",
-         "Hiermit kannst du im Spiel wählen, mit welcher Art von Soldat und welcher Waffe du in der nächste "
-         "Runde beginnen willst"},
-        {cmd_waffen, "Waffenscripte", "Waffenwechsel-Scripte"},
-        {cmd_name, "Namenswechselscript", ""},
-        {cmd_radio, "Radiomessagescript", ""},
-        {cmd_chat, "Chatscript", ""},
-        {cmd_volscript, "Lautstärke-Script", ""},
-        {cmd_andere, "Andere Scripte", ""},
-        {cmd_editor, "CFG-Editor",
-         "Achtung nur für Fortgeschrittene User: Zum direktem Editieren der wolfconfig_mp.cfg und der autoexec.cfg"},
-        {cmd_beenden, "Beenden", ""},
-    };
     int oben = 120;
-    for (const Knopf& k : knoepfe) {
-        k.knopf = new QPushButton(QString::fromUtf8(k.text), flaeche);
-        k.knopf->setToolTip(QString::fromUtf8(k.tooltip));
-        k.knopf->setCursor(Qt::CrossCursor);
-        platziere(k.knopf, 120, oben, 1815, 375);
-        oben += 480;
+    const auto neuerKnopf = [&](const char* text, const char* tooltip) {
+        auto* knopf = new QPushButton(QString::fromUtf8(text), flaeche);
+        knopf->setToolTip(QString::fromUtf8(tooltip));
+        knopf->setCursor(Qt::CrossCursor);
+        platziere(knopf, 120, oben, 1815, 375);
+        oben += kKnopfabstand;
+        return knopf;
+    };
+    for (const Fenstereintrag* eintrag : mitKnopf) {
+        QPushButton* knopf = neuerKnopf(eintrag->knopf->text, eintrag->knopf->tooltip);
+        knoepfe_.emplace_back(eintrag, knopf);
+        connect(knopf, &QPushButton::clicked, this,
+                [this, typ = eintrag->typ] { umgebung_.fenster.zeigeNichtmodal(typ); });
     }
-    // Which button or menu entry opens which window is the window list's.
-    for (const Fenstereintrag& eintrag : umgebung_.fensterliste) {
-        const auto zeige = [this, typ = eintrag.typ] { umgebung_.fenster.zeigeNichtmodal(typ); };
-        if (eintrag.knopf) connect(this->*eintrag.knopf, &QPushButton::clicked, this, zeige);
-        if (eintrag.menueeintrag) connect(this->*eintrag.menueeintrag, &QAction::triggered, this, zeige);
-    }
+    cmd_beenden = neuerKnopf("Beenden", "");
+    for (const Fenstereintrag& eintrag : umgebung_.fensterliste)
+        if (eintrag.menueeintrag)
+            connect(this->*eintrag.menueeintrag, &QAction::triggered, this,
+                    [this, typ = eintrag.typ] { umgebung_.fenster.zeigeNichtmodal(typ); });
     connect(cmd_beenden, &QPushButton::clicked, this, &Startfenster::cmd_beenden_Click);
     connect(mnu_einstellungen, &QAction::triggered, this, &Startfenster::mnu_einstellungen_Click);
     connect(mnu_ueber, &QAction::triggered, this,
@@ -69,22 +63,11 @@ void Startfenster::Sprache() {
     mnu_einstellungen->setText(qtext(c[14]));
     mnu_ueber->setText(qtext(c[15]));
     mnu_belegung->setText(qtext(zusatztext(Zusatztext::BelegungTitel, umgebung_.zustand.Catalogdatei)));
-    cmd_soldat->setText(qtext(c[16]));
-    cmd_soldat->setToolTip(qtext(c[17]));
-    cmd_waffen->setText(qtext(c[18]));
-    cmd_waffen->setToolTip(qtext(c[19]));
-    cmd_volscript->setText(qtext(c[65]));
-    cmd_volscript->setToolTip(qtext(c[64]));
-    cmd_editor->setToolTip(qtext(c[21]));
+    for (const auto& [eintrag, knopf] : knoepfe_) {
+        if (eintrag->knopf->textzeile) knopf->setText(qtext(c[*eintrag->knopf->textzeile]));
+        knopf->setToolTip(qtext(c[eintrag->knopf->tooltipzeile]));
+    }
     cmd_beenden->setText(qtext(c[8]));
-    cmd_name->setText(qtext(c[70]));
-    cmd_name->setToolTip(qtext(c[71]));
-    cmd_radio->setText(qtext(c[73]));
-    cmd_radio->setToolTip(qtext(c[57]));
-    cmd_chat->setText(qtext(c[74]));
-    cmd_chat->setToolTip(qtext(c[75]));
-    cmd_andere->setText(qtext(c[83]));
-    cmd_andere->setToolTip(qtext(c[85]));
     setzeZugriffstasten(*menueleiste);
 }
 
@@ -95,6 +78,12 @@ void Startfenster::cmd_beenden_Click() {
     // The other windows close first, so that the editor may ask about its unsaved text.
     if (schliesse([](const Fenstereintrag& eintrag) { return eintrag.typ != typeid(Startfenster); }))
         umgebung_.plattform.beenden();
+}
+
+QPushButton* Startfenster::knopf(std::type_index typ) const {
+    for (const auto& [eintrag, knopf] : knoepfe_)
+        if (eintrag->typ == typ) return knopf;
+    return nullptr;
 }
 
 bool Startfenster::schliesse(bool (*welche)(const Fenstereintrag&)) {

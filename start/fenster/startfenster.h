@@ -3,6 +3,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <typeindex>
+#include <utility>
+#include <vector>
 
 #include "platform/fenster.h"
 
@@ -17,14 +20,13 @@ public:
     // Puts the catalog texts on the controls; also called after a change of language.
     void Sprache();
 
-    QPushButton* cmd_soldat;
-    QPushButton* cmd_waffen;
-    QPushButton* cmd_name;
-    QPushButton* cmd_radio;
-    QPushButton* cmd_chat;
-    QPushButton* cmd_volscript;
-    QPushButton* cmd_andere;
-    QPushButton* cmd_editor;
+    // The button of the window list that opens the window; none for a window without one.
+    QPushButton* knopf(std::type_index typ) const;
+    template <class F>
+    QPushButton* knopf() const {
+        return knopf(typeid(F));
+    }
+
     QPushButton* cmd_beenden;
     QMenuBar* menueleiste;
     QMenu* mnu_Datei;
@@ -43,4 +45,6 @@ private:
     bool schliesse(bool (*welche)(const Fenstereintrag&));
 
     Umgebung& umgebung_;
+    // The window list's buttons, top to bottom.
+    std::vector<std::pair<const Fenstereintrag*, QPushButton*>> knoepfe_;
 };

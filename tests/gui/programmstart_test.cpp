@@ -16,6 +16,14 @@
 #include "start/fenster/splashscreen.h"
 #include "start/fenster/sprachfenster.h"
 #include "start/fenster/startfenster.h"
+#include "scripts/fenster/anderescripte.h"
+#include "scripts/fenster/character.h"
+#include "scripts/fenster/chatscripte.h"
+#include "editor/fenster/editorfenster.h"
+#include "scripts/fenster/namensscript.h"
+#include "scripts/fenster/radioscripte.h"
+#include "scripts/fenster/vol.h"
+#include "scripts/fenster/waffenscripte.h"
 #include "start/fenster/verzeichnisfenster.h"
 #include "programm/zusatztexte.h"
 #include "grund/hilfsdateien.h"
@@ -69,7 +77,7 @@ TEST_F(Programmstart, ErsterStartAufDeutsch) {
     EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), "bind x y\n\r\n" + kExec + "\r\n");
     EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), kTestalias);
     EXPECT_EQ(start.windowTitle(), "QuorvelRTCW");
-    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "D16");
     EXPECT_TRUE(start.isVisible());
     EXPECT_EQ(plattform.offeneAktionen(), 0u);
 }
@@ -399,7 +407,7 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     zustand = Programmzustand();
     Startfenster& start = starte();
     EXPECT_TRUE(plattform.meldungen().empty());
-    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "D16");
 
     fs::permissions(ordner / "quorvel_rtcw.cfg", fs::perms::owner_read);
     plattform.beiModal(
@@ -490,9 +498,9 @@ TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "E14");
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_ueber->text()), "E15");
     const std::pair<QPushButton*, std::pair<const char*, const char*>> knoepfe[] = {
-        {start.cmd_soldat, {"E16", "E17"}},   {start.cmd_waffen, {"E18", "E19"}}, {start.cmd_volscript, {"E65", "E64"}},
-        {start.cmd_name, {"E70", "E71"}},     {start.cmd_radio, {"E73", "E57"}},  {start.cmd_chat, {"E74", "E75"}},
-        {start.cmd_andere, {"E83", "E85"}},   {start.cmd_editor, {"CFG-Editor", "E21"}},
+        {start.knopf<Character>(), {"E16", "E17"}},   {start.knopf<Waffenscripte>(), {"E18", "E19"}}, {start.knopf<Vol>(), {"E65", "E64"}},
+        {start.knopf<Namensscript>(), {"E70", "E71"}},     {start.knopf<Radioscripte>(), {"E73", "E57"}},  {start.knopf<Chatscripte>(), {"E74", "E75"}},
+        {start.knopf<Anderescripte>(), {"E83", "E85"}},   {start.knopf<Editorfenster>(), {"CFG-Editor", "E21"}},
     };
     for (const auto& [knopf, texte] : knoepfe) {
         EXPECT_EQ(knopf->text(), texte.first);

@@ -106,7 +106,7 @@ TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
     // words of the bind before it (that line lacks its line end): k stays free.
     const bool hatBindungVonK = false;
     starte(p);
-    QTest::mouseClick(p.geladen<Startfenster>().cmd_waffen, Qt::LeftButton);
+    QTest::mouseClick(p.geladen<Startfenster>().knopf<Waffenscripte>(), Qt::LeftButton);
     auto& waffen = p.geladen<Waffenscripte>();
     p.plattform.vergiss();
     fangeTaste(p.plattform, 45, Qt::Key_K, "k");
