@@ -1,15 +1,11 @@
 #include "programm/catalog.h"
 
-#include <algorithm>
 
+#include "grund/buchstaben.h"
 #include "grund/pfad.h"
 #include "grund/textdatei.h"
 
-bool deutscherCatalog(std::string_view catalogdatei) {
-    const auto kleinbuchstabe = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return std::ranges::equal(catalogdatei, kCatalogDeutsch,
-                              [&](char a, char b) { return kleinbuchstabe(a) == kleinbuchstabe(b); });
-}
+bool deutscherCatalog(std::string_view catalogdatei) { return gleichOhneGross(catalogdatei, kCatalogDeutsch); }
 
 std::string_view catalogsprache(std::string_view catalogdatei) { return deutscherCatalog(catalogdatei) ? "de" : "en"; }
 
