@@ -70,10 +70,17 @@ int hexziffer(char c) {
 
 bool bekannt(Spielart art, const Eintrag& e) { return art == Spielart::Port || !e.nurPort; }
 
-// The names each game knows, lower-cased, for the lookup of every bind.
-const std::unordered_map<std::string, int>& namen(Spielart art) {
+// The names each game knows, lower-cased, for the lookup of every bind
+// (looked up by a view, without making a string of it).
+struct NamenHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+using Namen = std::unordered_map<std::string, int, NamenHash, std::equal_to<>>;
+
+const Namen& namen(Spielart art) {
     const auto baue = [](bool port) {
-        std::unordered_map<std::string, int> n;
+        Namen n;
         for (const Eintrag& e : tabelle()) {
             if (e.nurPort && !port) continue;
             std::string name(e.name);
@@ -82,8 +89,8 @@ const std::unordered_map<std::string, int>& namen(Spielart art) {
         }
         return n;
     };
-    static const std::unordered_map<std::string, int> original = baue(false);
-    static const std::unordered_map<std::string, int> port = baue(true);
+    static const Namen original = baue(false);
+    static const Namen port = baue(true);
     return art == Spielart::Port ? port : original;
 }
 
@@ -110,7 +117,7 @@ std::optional<int> Spieltaste(Spielart art, std::string_view name) {
     char klein[16];
     for (std::size_t i = 0; i < name.size(); ++i) klein[i] = kleinbuchstabe(name[i]);
     const auto& n = namen(art);
-    const auto it = n.find(std::string(klein, name.size()));
+    const auto it = n.find(std::string_view(klein, name.size()));
     if (it == n.end()) return std::nullopt;
     return it->second;
 }
