@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "spiel/eigenebinds.h"
 #include "spiel/spieltasten.h"
 
@@ -22,7 +22,7 @@ Tastenzustand Belegungsstand::zustand(std::string_view taste) const {
 }
 
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
-                             const std::atomic<bool>* abbrechen) {
+                             std::span<const std::string_view> eigeneBefehle, const std::atomic<bool>* abbrechen) {
     Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen, kGezeigteFruehere});
     Belegungsstand stand;
     stand.art = art;
@@ -31,7 +31,7 @@ Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std
     const std::vector<EigenerBind> record = eigeneBinds(einstellungsordner);
     for (Tastenbelegung& bind : spiel.tasten) {
         Bindeintrag eintrag;
-        eintrag.eigen = eigenerBind(bind, spielpfad, art, record);
+        eintrag.eigen = eigenerBind(bind, spielpfad, art, record, eigeneBefehle);
         static_cast<Tastenbelegung&>(eintrag) = std::move(bind);
         stand.eintraege.push_back(std::move(eintrag));
     }

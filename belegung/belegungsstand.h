@@ -5,11 +5,12 @@
 #include <atomic>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "grund/dateifehler.h"
 #include "spiel/spielbelegung.h"
 
@@ -45,6 +46,8 @@ std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei);
 inline constexpr std::size_t kGezeigteFruehere = 16;
 
 // The game's picture of the folder (ending in its separator), with the record
-// of the program's own binds from its settings folder.
+// of the program's own binds from its settings folder and the commands that
+// only the program writes (the window list's).
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
+                             std::span<const std::string_view> eigeneBefehle = {},
                              const std::atomic<bool>* abbrechen = nullptr);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <map>
 
-#include "app/spielart.h"
-#include "app/zusatztexte.h"
+#include "programm/spielart.h"
+#include "programm/zusatztexte.h"
 #include "grund/schreibsperre.h"
 #include "grund/textdatei.h"
 #include "spiel/spielbelegung.h"

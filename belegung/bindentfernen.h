@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/meldung.h"
 #include "spiel/laufendeprogramme.h"
 

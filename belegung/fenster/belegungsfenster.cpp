@@ -8,8 +8,8 @@
 #include <QThread>
 #include <QVBoxLayout>
 
-#include "app/fenster/umgebung.h"
-#include "app/zusatztexte.h"
+#include "fensterumgebung/umgebung.h"
+#include "programm/zusatztexte.h"
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
@@ -182,8 +182,9 @@ void Belegungsfenster::neuLaden() {
     abbrechen_ = std::make_shared<std::atomic<bool>>(false);
     auto ergebnis = std::make_shared<Belegungsstand>();
     QThread* faden = QThread::create([spielpfad = umgebung_.zustand.Spielpfad, art = spielartAus(umgebung_.zustand.Tastatur),
-                                      einstellungen = umgebung_.zustand.Einstellungsordner, abbrechen = abbrechen_, ergebnis] {
-        *ergebnis = Belegunglesen(spielpfad, art, einstellungen, abbrechen.get());
+                                      einstellungen = umgebung_.zustand.Einstellungsordner,
+                                      eigene = eigeneBefehle(umgebung_.fensterliste), abbrechen = abbrechen_, ergebnis] {
+        *ergebnis = Belegunglesen(spielpfad, art, einstellungen, eigene, abbrechen.get());
     });
     connect(faden, &QThread::finished, faden, &QObject::deleteLater);
     connect(faden, &QThread::finished, this, [this, ergebnis] {

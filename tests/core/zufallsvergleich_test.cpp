@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 #include "grund/textdatei.h"
 #include "spiel/spielbelegung.h"
 #include "core/testdateien.h"

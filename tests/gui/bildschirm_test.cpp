@@ -8,7 +8,7 @@
 
 #include <QScreen>
 
-#include "app/fenster/startfenster.h"
+#include "start/fenster/startfenster.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
