@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <new>
 
-#include "app/zusatztexte.h"
 #include "grund/textdatei.h"
+#include "programm/zusatztexte.h"
 #include "spiel/eigenebinds.h"
 #include "spiel/spieldateien.h"
 #include "spiel/spieltasten.h"
@@ -27,7 +27,7 @@ Tastenzustand Belegungsstand::zustand(std::string_view taste) const {
 namespace {
 
 Belegungsstand lesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
-                     const std::atomic<bool>* abbrechen) {
+                     std::span<const std::string_view> eigeneBefehle, const std::atomic<bool>* abbrechen) {
     Belegungsstand stand;
     stand.art = art;
     if (const Lesedatei datei(std::string(spielpfad) + std::string(kWolfconfig));
@@ -41,7 +41,7 @@ Belegungsstand lesen(std::string_view spielpfad, Spielart art, const std::filesy
     const std::vector<EigenerBind> record = eigeneBinds(einstellungsordner);
     for (Tastenbelegung& bind : spiel.tasten) {
         Bindeintrag eintrag;
-        eintrag.eigen = eigenerBind(bind, spielpfad, art, record);
+        eintrag.eigen = eigenerBind(bind, spielpfad, art, record, eigeneBefehle);
         static_cast<Tastenbelegung&>(eintrag) = std::move(bind);
         stand.eintraege.push_back(std::move(eintrag));
     }
@@ -51,9 +51,9 @@ Belegungsstand lesen(std::string_view spielpfad, Spielart art, const std::filesy
 }  // namespace
 
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
-                             const std::atomic<bool>* abbrechen) {
+                             std::span<const std::string_view> eigeneBefehle, const std::atomic<bool>* abbrechen) {
     try {
-        return lesen(spielpfad, art, einstellungsordner, abbrechen);
+        return lesen(spielpfad, art, einstellungsordner, eigeneBefehle, abbrechen);
     } catch (const std::bad_alloc&) {
         Belegungsstand stand;
         stand.art = art;

@@ -6,11 +6,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "grund/dateifehler.h"
 #include "grund/meldung.h"
 #include "spiel/spielbelegung.h"
@@ -63,8 +64,10 @@ std::string ortstext(const Befehlsort& ort, std::string_view catalogdatei);
 inline constexpr std::size_t kGezeigteFruehere = 16;
 
 // The game's picture of the folder (ending in its separator), with the record
-// of the program's own binds from its settings folder. Reads nothing of a
+// of the program's own binds from its settings folder and the commands that
+// only the program writes (the window list's). Reads nothing of a
 // wolfconfig_mp.cfg larger than kBelegungHoechstgroesse; an exhausted memory
 // ends the reading, never the program.
 Belegungsstand Belegunglesen(std::string_view spielpfad, Spielart art, const std::filesystem::path& einstellungsordner,
+                             std::span<const std::string_view> eigeneBefehle = {},
                              const std::atomic<bool>* abbrechen = nullptr);

@@ -5,8 +5,8 @@
 #include <memory>
 #include <new>
 
-#include "app/spielart.h"
-#include "app/zusatztexte.h"
+#include "programm/spielart.h"
+#include "programm/zusatztexte.h"
 #include "grund/schreibsperre.h"
 #include "grund/textdatei.h"
 #include "spiel/spieldateien.h"

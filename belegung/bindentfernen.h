@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/meldung.h"
 #include "grund/nebenlauf.h"
 #include "spiel/laufendeprogramme.h"

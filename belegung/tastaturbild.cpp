@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "capture/tastencode.h"
 #include "capture/tastennamen.h"
 

@@ -1,7 +1,7 @@
 #include "capture/bindkonflikt.h"
 
-#include "app/spielart.h"
-#include "app/zusatztexte.h"
+#include "programm/spielart.h"
+#include "programm/zusatztexte.h"
 #include "spiel/spielbelegung.h"
 #include "spiel/spieldateien.h"
 
@@ -16,12 +16,12 @@ std::string_view ohneRaender(std::string_view text) {
 
 }  // namespace
 
-void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {
+bool Bindkonflikt(const Programmzustand& zustand, std::string_view taste, Meldungsgeber& melder) {
     // The game's picture at its start, without the history of each key.
     const Spielbelegung belegung =
         Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur), Leseweise{false, nullptr});
-    const Tastenbelegung* bind = belegung.belegung(zustand.Taste);
-    if (!bind) return;
+    const Tastenbelegung* bind = belegung.belegung(taste);
+    if (!bind) return true;
     std::string text = zustand.Catalog[kZeileSchonBelegt] + ": ";
     const bool woanders = bind->ort.datei != kWolfconfig;
     if (woanders) text += bind->ort.datei + ": ";
@@ -29,5 +29,5 @@ void Bindkonflikt(Programmzustand& zustand, Meldungsgeber& melder) {
     if (woanders)
         text += "\r\n\r\n" + einsetzen(zusatztext(Zusatztext::KonfliktGewinnt, zustand.Catalogdatei), {bind->ort.datei});
     const Meldung frage{text, std::nullopt, Symbol::Keins, Knoepfe::JaNein};
-    if (melder.melde(frage) == IDNO) zustand.Taste = kNichts;
+    return melder.melde(frage) != IDNO;
 }

@@ -1,12 +1,10 @@
 #include "capture/fangschleife.h"
 
-std::optional<std::string> Fangschleife(Programmzustand& zustand, const std::function<bool(Spielart art)>& zeige) {
-    const std::string vorher = zustand.Taste;
-    do {
-        if (zeige(spielartAus(zustand.Tastatur))) {
-            zustand.Taste = vorher;
-            return std::nullopt;
-        }
-    } while (zustand.Taste == kNichts);
-    return zustand.Taste;
+std::optional<std::string> Fangschleife(const Programmzustand& zustand,
+                                        const std::function<Fangrunde(Spielart art)>& zeige) {
+    for (;;) {
+        Fangrunde runde = zeige(spielartAus(zustand.Tastatur));
+        if (runde.abgebrochen) return std::nullopt;
+        if (runde.taste) return runde.taste;
+    }
 }

@@ -4,11 +4,16 @@
 #include <optional>
 #include <string>
 
-#include "app/programmzustand.h"
-#include "app/spielart.h"
+#include "programm/programmzustand.h"
+#include "programm/spielart.h"
 
-// Shows a capture window for the player's game (zeige returns when it has
-// unloaded, true when the player ended the capture without a key) until Taste
-// holds a key name, and returns that name. Ended without a key: none, and
-// Taste holds again what it held before.
-std::optional<std::string> Fangschleife(Programmzustand& zustand, const std::function<bool(Spielart art)>& zeige);
+// What one show of a capture window ended with.
+struct Fangrunde {
+    bool abgebrochen = false;          // the player left the capture without a key
+    std::optional<std::string> taste;  // the key captured and kept; none: capture again
+};
+
+// Shows a capture window for the player's game until it hands back a key,
+// and returns that key; none when the player ended the capture without one.
+std::optional<std::string> Fangschleife(const Programmzustand& zustand,
+                                        const std::function<Fangrunde(Spielart art)>& zeige);

@@ -1,6 +1,6 @@
 #include "capture/fangschritte.h"
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "capture/tastencode.h"
 #include "spiel/spielbelegung.h"
 
@@ -53,11 +53,11 @@ int loslassmaske(int code, int gehalten) {
     }
 }
 
-Fangschritte::Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, Spielart art)
+Fangschritte::Fangschritte(const Programmzustand& zustand, Meldungsgeber& melder, Spielart art)
     : zustand_(zustand), melder_(melder), art_(art) {}
 
 void Fangschritte::laden() {
-    zustand_.Taste = kNichts;
+    taste_.reset();
     // The port's console keys are a setting of the player's config.
     if (art_ == Spielart::Port)
         konsolentasten_ = Konsolentasten(Spielbelegunglesen(zustand_.Spielpfad, art_, Leseweise{false, nullptr}));
@@ -72,15 +72,15 @@ bool Fangschritte::tasteRunter(const Fangtaste& taste, Entertaste enter, bool ze
     gedrueckt_.insert(kennung(taste));
     const auto name = Entername(enter, zeichen13);
     if (!name) return false;
-    zustand_.Taste = *name;
+    taste_ = *name;
     return true;
 }
 
 bool Fangschritte::zeichen(int code) {
     if (code != kZeichenTab) return false;
-    zustand_.Taste = kNameTab;
+    taste_ = kNameTab;
     melder_.melde({"Taste:" + std::to_string(code), std::nullopt, Symbol::Keins, Knoepfe::OK});
-    melder_.melde({zustand_.Taste, std::nullopt, Symbol::Keins, Knoepfe::OK});
+    melder_.melde({*taste_, std::nullopt, Symbol::Keins, Knoepfe::OK});
     return true;
 }
 
@@ -97,7 +97,7 @@ bool Fangschritte::tasteHoch(const Fangtaste& taste, int maske) {
         return false;
     }
     if (name) {
-        zustand_.Taste = *name;
+        taste_ = *name;
     } else {
         const std::string titel = art_ == Spielart::OriginalEnglisch ? "Unknown Key" : "Unknown key";
         melder_.melde({Unbekannttext(zustand_, taste.code), titel, Symbol::Warnung, Knoepfe::OK});
@@ -108,13 +108,13 @@ bool Fangschritte::tasteHoch(const Fangtaste& taste, int maske) {
 bool Fangschritte::mausHoch(int knopf) {
     const auto name = Mausname(knopf);
     if (!name) return false;
-    zustand_.Taste = *name;
+    taste_ = *name;
     return true;
 }
 
 bool Fangschritte::rad(int drehung) {
     const auto name = Radname(drehung);
     if (!name) return false;
-    zustand_.Taste = *name;
+    taste_ = *name;
     return true;
 }

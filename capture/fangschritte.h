@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
-#include "app/spielart.h"
+#include "programm/programmzustand.h"
+#include "programm/spielart.h"
 #include "capture/tastennamen.h"
 
 // Modifier masks of key events: added together, 0 when none is held.
@@ -59,7 +59,7 @@ int loslassmaske(int code, int gehalten);
 
 class Fangschritte {
 public:
-    Fangschritte(Programmzustand& zustand, Meldungsgeber& melder, Spielart art);
+    Fangschritte(const Programmzustand& zustand, Meldungsgeber& melder, Spielart art);
 
     // Every step returns true when the window is to unload.
     void laden();
@@ -73,12 +73,15 @@ public:
     // The capture ends without a key (Esc, or the window closed by the desktop).
     void abbrechen() { abgebrochen_ = true; }
     bool abgebrochen() const { return abgebrochen_; }
+    // The key named so far; none before one is named, or when it has no name.
+    const std::optional<std::string>& taste() const { return taste_; }
 
 private:
-    Programmzustand& zustand_;
+    const Programmzustand& zustand_;
     Meldungsgeber& melder_;
     Spielart art_;
     std::vector<int> konsolentasten_;  // the port's console keys, by game key number
     std::set<int> gedrueckt_;  // keys pressed while the window was open and not released yet
     bool abgebrochen_ = false;
+    std::optional<std::string> taste_;
 };

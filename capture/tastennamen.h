@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 
 inline constexpr std::uint16_t kScancodeEsc = 0x01;
 inline constexpr std::uint16_t kScancodeKonsole = 0x29;  // left of 1

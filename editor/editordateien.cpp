@@ -6,7 +6,7 @@
 #include "spiel/konsolenzeichen.h"
 #include "spiel/spieldateien.h"
 #include "spiel/spiellaeuft.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "editor/ladetext.h"
 #include "grund/schreibsperre.h"
 

@@ -9,7 +9,7 @@
 #include "grund/cp1252.h"
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/textdatei.h"
 
 

@@ -6,7 +6,7 @@
 # folder. Both come from the same build.
 #
 # The program finds its data in ../share/quorvelrtcw from its own folder
-# (app/programmorte.h); the destinations below keep that true.
+# (programm/programmorte.h); the destinations below keep that true.
 
 set(QUORVEL_APP_ID "io.github.quorvelrtcw.QuorvelRTCW" CACHE STRING
   "AppStream identifier, also the name of the package's menu entry")

@@ -2,7 +2,7 @@
 
 #include "spiel/eigenebinds.h"
 #include "spiel/spieldateien.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "spiel/konsolenzeichen.h"
 #include "scripts/scriptanhang.h"
 
@@ -22,14 +22,15 @@ bool ganzLesbar(Meldungsgeber& melder, std::string_view catalogdatei, std::strin
 
 Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                             const std::vector<Bindpaar>& paare) {
-    if (!ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, Bindzeilen(paare))) return std::nullopt;
+    std::vector<std::string> zeilen = Bindzeilen(paare);
+    if (!ganzLesbar(melder, zustand.Catalogdatei, kWolfconfig, zeilen)) return std::nullopt;
     const std::string pfad = zustand.Spielpfad + std::string(kWolfconfig);
-    if (!geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, paare))))
+    if (!geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, zeilen))))
         return std::nullopt;
     // The record of the program's own binds; the game file is written, so a
     // record that cannot be kept only leaves these binds marked as the player's.
     std::vector<EigenerBind> eigene;
     for (const Bindpaar& paar : paare) eigene.push_back({pfad, paar.taste, paar.befehl});
     eigeneBindsMerken(zustand.Einstellungsordner, eigene);
-    return Bindzeilen(paare);
+    return zeilen;
 }

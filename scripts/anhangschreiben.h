@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/textdatei.h"
 #include "scripts/bindzeile.h"
 

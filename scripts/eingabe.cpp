@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <optional>
 
-#include "app/programmzustand.h"
-#include "app/spielart.h"
-#include "app/zusatztexte.h"
+#include "programm/programmzustand.h"
+#include "programm/spielart.h"
+#include "programm/zusatztexte.h"
 #include "spiel/spielbelegung.h"
 #include "spiel/spieltasten.h"
 

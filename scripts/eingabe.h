@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "grund/cp1252.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/meldung.h"
 #include "spiel/konsolenzeichen.h"
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "scripts/eingabe.h"
 
 // The design-time texts of the five name boxes; a box still holding its own

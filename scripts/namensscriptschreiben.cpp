@@ -3,7 +3,7 @@
 #include "grund/ersetzung.h"
 #include "grund/zeilen.h"
 #include "spiel/spiellaeuft.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/namensdateien.h"
 #include "spiel/spieldateien.h"

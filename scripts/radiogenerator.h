@@ -2,7 +2,7 @@
 // The radio window's generation: key, list entry, then the question.
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 

@@ -2,9 +2,9 @@
 
 #include "grund/zeilen.h"
 
-std::string Scriptanhang(bool leerzeile, const std::vector<Bindpaar>& paare) {
+std::string Scriptanhang(bool leerzeile, const std::vector<std::string>& bindzeilen) {
     std::string block;
     if (leerzeile) zeileAnhaengen(block, "");
-    for (const std::string& zeile : Bindzeilen(paare)) zeileAnhaengen(block, zeile);
+    for (const std::string& zeile : bindzeilen) zeileAnhaengen(block, zeile);
     return block;
 }

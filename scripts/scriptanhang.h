@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "scripts/bindzeile.h"
-
-// An empty line first when asked for, then one bind line per pair in order;
-// every line ends in CR LF.
-std::string Scriptanhang(bool leerzeile, const std::vector<Bindpaar>& paare);
+// An empty line first when asked for, then the bind lines (Bindzeilen) in
+// order; every line ends in CR LF.
+std::string Scriptanhang(bool leerzeile, const std::vector<std::string>& bindzeilen);

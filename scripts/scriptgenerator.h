@@ -6,7 +6,7 @@
 
 #include "spiel/laufendeprogramme.h"
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "scripts/anhangschreiben.h"
 #include "scripts/eingabe.h"
 

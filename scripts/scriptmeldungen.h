@@ -3,7 +3,7 @@
 // texts of the chat and name-change windows, which read the same in both
 // languages.
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 
 // Catalog lines of the labels that name the script windows' boxes in a message.
 inline constexpr std::size_t kTastenbelegungLabel = 31;

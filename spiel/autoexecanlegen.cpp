@@ -7,7 +7,7 @@
 #include "spiel/spielpfadwahl.h"
 #include "spiel/spieldateien.h"
 #include "grund/textdatei.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 namespace fs = std::filesystem;
 

@@ -1,18 +1,14 @@
 #include "spiel/eigenebinds.h"
 
-#include "app/einstellungen.h"
+#include <algorithm>
+
+#include "programm/einstellungen.h"
 #include "grund/textdatei.h"
 #include "spiel/spieltasten.h"
 
 namespace {
 
 constexpr char kTrennzeichen = '\t';
-
-// Commands that run the alias file's toggles whose names no player's own
-// script uses; volup, weap, gren and the like may be anybody's.
-constexpr std::string_view kNurUnsere[] = {"vstr primaertogk", "vstr primaertog", "vstr sekundaertog",
-                                           "vstr spawtogg",    "vstr crouchtogg", "vstr charactog",
-                                           "vstr nametg"};
 
 }  // namespace
 
@@ -49,14 +45,12 @@ std::vector<EigenerBind> eigeneBinds(const std::filesystem::path& einstellungsor
 }
 
 bool eigenerBind(const Tastenbelegung& bind, std::string_view spielpfad, Spielart art,
-                 const std::vector<EigenerBind>& record) {
+                 const std::vector<EigenerBind>& record, std::span<const std::string_view> eigeneBefehle) {
     for (const EigenerBind& e : record) {
         if (e.befehl != bind.befehl || Spieltaste(art, e.taste) != bind.taste) continue;
         if (e.datei.size() == spielpfad.size() + bind.ort.datei.size() && e.datei.starts_with(spielpfad) &&
             std::string_view(e.datei).substr(spielpfad.size()) == bind.ort.datei)
             return true;
     }
-    for (const std::string_view befehl : kNurUnsere)
-        if (bind.befehl == befehl) return true;
-    return false;
+    return std::ranges::find(eigeneBefehle, bind.befehl) != eigeneBefehle.end();
 }

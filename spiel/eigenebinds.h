@@ -4,6 +4,7 @@
 // game's files, which the game rewrites whenever it exits). A bind is the
 // program's own when the record holds it and the game still has it.
 #include <filesystem>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,7 @@ std::vector<EigenerBind> eigeneBinds(const std::filesystem::path& einstellungsor
 
 // Whether the key's bind at the game's start is the program's: the record holds
 // that command on that key in that file (the game folder ends in its separator),
-// or, for binds written before there was a record, the command runs one of the
-// alias file's toggles that nothing but this program names.
+// or, for binds written before there was a record, the command is one that
+// only the program's windows write (`eigeneBefehle`, from the window list).
 bool eigenerBind(const Tastenbelegung& bind, std::string_view spielpfad, Spielart art,
-                 const std::vector<EigenerBind>& record);
+                 const std::vector<EigenerBind>& record, std::span<const std::string_view> eigeneBefehle);

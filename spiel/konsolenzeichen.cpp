@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 namespace {
 

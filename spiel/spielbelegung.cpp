@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -9,6 +11,7 @@
 #include "grund/buchstaben.h"
 #include "grund/pfad.h"
 #include "grund/textdatei.h"
+#include "spiel/konsolenvariablen.h"
 #include "spiel/spieldateien.h"
 #include "spiel/spieltasten.h"
 
@@ -129,6 +132,13 @@ struct Eintext {
     }
 };
 
+// `ziel` becomes `text`, which lies elsewhere; cheaper than assign, which
+// allows for a text inside its target, for the short texts of every line.
+void ersetze(std::string& ziel, std::string_view text) {
+    ziel.clear();
+    ziel.append(text);
+}
+
 // Where a command stood, taken cheaply for every command and made a
 // Befehlsort only for the few that change a key.
 struct Stelle {
@@ -151,7 +161,7 @@ struct Stelle {
         } else if (!text->herkunft.variable.empty()) {
             o = text->herkunft;
         } else {
-            o.datei.assign(text->datei);
+            if (o.datei != text->datei) o.datei.assign(text->datei);  // mostly the same file
             o.zeile = text->datei.empty() ? 0 : zeile;
             o.anfang = offset;
             o.ende = offset + laenge;
@@ -159,21 +169,6 @@ struct Stelle {
         }
     }
 };
-
-// Variables by name in any letter case, looked up without copying the name.
-struct OhneFallHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const char c : name) h = (h ^ static_cast<unsigned char>(kleinbuchstabe(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
-struct OhneFallGleich {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const { return gleichOhneGross(a, b); }
-};
-using Variablen = std::unordered_map<std::string, std::string, OhneFallHash, OhneFallGleich>;
 
 struct Taste {
     bool gebunden = false;
@@ -190,8 +185,7 @@ class Konsole {
 public:
     Konsole(Spielart art, const Leseweise& weise, Dateioeffner oeffner)
         : art_(art), weise_(weise), oeffner_(std::move(oeffner)) {
-        variablen_["cl_consolekeys"] = "~ ` 0x7e 0x60";
-        variablen_.reserve(1024);
+        variablen_.eintrag("cl_consolekeys") = "~ ` 0x7e 0x60";
     }
 
     Spielbelegung lauf() {
@@ -229,6 +223,13 @@ private:
             stapel_.pop_back();
             return;
         }
+        if (!strich_ && !stern_ && t.pos >= t.fremdBis && schlichteZeile(t)) {
+            // The game's own lines follow each other; none of them changes the
+            // buffer's texts, so the next can go the same way at once.
+            for (int weitere = 0; weitere < 64 && schlichteZeile(t); ++weitere) {
+            }
+            return;
+        }
         const bool strichVorher = strich_, sternVorher = stern_;
         std::size_t i = 0;
         unsigned anfuehrungen = 0;
@@ -262,7 +263,7 @@ private:
             const char* p = t.fenster.data() + t.pos;
             const std::size_t n = t.verfuegbar();
             // Ordinary bytes in a row.
-            while (i + 1 < n && i < kZeilengrenze && !besonders(p[i])) ++i;
+            i = bisBesonders(p, i, std::min(n == 0 ? 0 : n - 1, kZeilengrenze));
             // A byte is looked at together with the one after it.
             if (i >= kZeilengrenze || (i + 1 >= n && !t.zeilenendeAngehaengt)) continue;
             const char c = p[i];
@@ -311,6 +312,55 @@ private:
         }
         if (vomStart) einschuebe_ = 0;
         ausfuehren(zeile, stelle);
+    }
+
+    // The first byte from p[i] on, before `bis`, that the command buffer looks
+    // at, and with `blanks` also the first blank as the tokenizer sees it;
+    // `bis` when there is none. Sixteen bytes at a time: most of a file is
+    // ordinary bytes.
+    template <bool blanks = false>
+    static std::size_t bisBesonders(const char* p, std::size_t i, std::size_t bis) {
+        using Block = unsigned char __attribute__((vector_size(16)));
+        using Vorzeichenblock = signed char __attribute__((vector_size(16)));
+        for (; i + 16 <= bis; i += 16) {
+            Block b;
+            std::memcpy(&b, p + i, sizeof b);
+            auto treffer = (b == '"') | (b == '/') | (b == '*') | (b == ';') | (b == '\n') | (b == '\r');
+            if constexpr (blanks) treffer |= reinterpret_cast<Vorzeichenblock&>(b) <= ' ';
+            std::uint64_t haelften[2];
+            std::memcpy(haelften, &treffer, sizeof haelften);
+            if (haelften[0]) return i + static_cast<std::size_t>(std::countr_zero(haelften[0]) / 8);
+            if (haelften[1]) return i + 8 + static_cast<std::size_t>(std::countr_zero(haelften[1]) / 8);
+        }
+        while (i < bis && !besonders(p[i]) && !(blanks && static_cast<signed char>(p[i]) <= ' ')) ++i;
+        return i;
+    }
+
+    // A line as the game writes its config, `word word "text"` and its line
+    // end, with nothing in it that the buffer or the tokenizer treats apart:
+    // it runs as those three words without the general scan. False, with
+    // nothing taken, for any other line.
+    bool schlichteZeile(Eintext& t) {
+        t.fuelle(kZeilengrenze + 1);
+        const char* p = t.fenster.data() + t.pos;
+        const std::size_t n = std::min(t.verfuegbar(), kZeilengrenze);
+        const std::size_t wort1 = bisBesonders<true>(p, 0, n);
+        if (wort1 == 0 || wort1 >= n || p[wort1] != ' ') return false;
+        const std::size_t wort2 = bisBesonders<true>(p, wort1 + 1, n);
+        if (wort2 == wort1 + 1 || wort2 + 1 >= n || p[wort2] != ' ' || p[wort2 + 1] != '"') return false;
+        // Inside the quotes only a quote or a line end counts.
+        std::size_t e = wort2 + 2;
+        while ((e = bisBesonders(p, e, n)) < n && p[e] != '"' && p[e] != '\n' && p[e] != '\r') ++e;
+        if (e + 1 >= n || p[e] != '"' || (p[e + 1] != '\n' && p[e + 1] != '\r')) return false;
+        woerter_.clear();
+        woerter_.push_back(std::string_view(p, wort1));
+        woerter_.push_back(std::string_view(p + wort1 + 1, wort2 - wort1 - 1));
+        woerter_.push_back(std::string_view(p + wort2 + 2, e - wort2 - 2));
+        const std::string_view zeile(p, e + 1);
+        const Stelle stelle{&t, false, t.offset, t.zeile, zeile.size()};
+        t.nimm(zeile.size() + 1, false);
+        woerterAusfuehren(zeile, stelle);
+        return true;
     }
 
     static bool besonders(char c) {
@@ -383,22 +433,40 @@ private:
 
     static bool ist(std::string_view wort, std::string_view befehl) { return gleichOhneGross(wort, befehl); }
 
+    // set, seta, sets or setu in any case; the game writes seta.
+    static bool setzt(std::string_view b) {
+        return b == "seta" || (b.size() <= 4 && (b[0] | 0x20) == 's' &&
+                               (ist(b, "seta") || ist(b, "set") || ist(b, "sets") || ist(b, "setu")));
+    }
+
     void ausfuehren(std::string_view zeile, const Stelle& ort) {
         woerter(zeile);
+        woerterAusfuehren(zeile, ort);
+    }
+
+    // Runs the command whose words are in `woerter_`.
+    void woerterAusfuehren(std::string_view zeile, const Stelle& ort) {
         if (woerter_.empty()) return;
         const std::string_view b = woerter_[0];
         const std::size_t n = woerter_.size();
         // Most lines set a variable: those first.
-        if (b.size() <= 4 && (b[0] | 0x20) == 's' && (ist(b, "seta") || ist(b, "set") || ist(b, "sets") || ist(b, "setu"))) {
+        if (setzt(b)) {
             if (n < 3) return;
-            verbunden(2, text_);
-            variable(woerter_[1]) = text_;
-        } else if (ist(b, "bind")) {
+            std::string& wert = variablen_.eintrag(woerter_[1]);
+            if (n == 3)
+                ersetze(wert, woerter_[2]);
+            else
+                verbunden(2, wert);
+        } else if (b == "bind" || ist(b, "bind")) {
             if (n < 3) return;
             const auto taste = Spieltaste(art_, woerter_[1]);
             if (!taste) return;
-            verbunden(2, text_);
-            setze(*taste, text_, zeile, ort);
+            if (n == 3) {
+                setze(*taste, woerter_[2], zeile, ort);
+            } else {
+                verbunden(2, text_);
+                setze(*taste, text_, zeile, ort);
+            }
         } else if (ist(b, "unbind")) {
             if (n != 2) return;
             if (const auto taste = Spieltaste(art_, woerter_[1])) setze(*taste, {}, zeile, ort);
@@ -410,29 +478,17 @@ private:
             exec(std::string(woerter_[1]));
         } else if (ist(b, "vstr")) {
             if (n != 2) return;
-            const auto it = variablen_.find(woerter_[1]);
-            if (it == variablen_.end() || !einschubErlaubt()) return;
+            const std::string* wert = variablen_.finde(woerter_[1]);
+            if (!wert || !einschubErlaubt()) return;
             Befehlsort herkunft = ort.ort();
             if (herkunft.variable.empty()) herkunft.variable = std::string(woerter_[1]);
-            einschieben(std::make_unique<Speichertext>(it->second), {}, std::move(herkunft));
+            einschieben(std::make_unique<Speichertext>(*wert), {}, std::move(herkunft));
         } else if (n >= 2) {
             // A variable's name sets it to the first word after it.
-            const auto it = variablen_.find(b);
-            if (it != variablen_.end()) it->second.assign(woerter_[1]);
+            if (std::string* wert = variablen_.finde(b)) wert->assign(woerter_[1]);
         }
     }
 
-    const std::string& klein(std::string_view name) {
-        name_.assign(name);
-        for (char& c : name_) c = kleinbuchstabe(c);
-        return name_;
-    }
-
-    std::string& variable(std::string_view name) {
-        const auto it = variablen_.find(name);
-        if (it != variablen_.end()) return it->second;
-        return variablen_[klein(name)];
-    }
 
     bool einschubErlaubt() {
         if (einschuebe_ >= kEinschuebe || stapel_.size() >= kTiefe) return false;
@@ -470,8 +526,8 @@ private:
         }
         t.gebunden = bindet;
         if (bindet) {
-            t.befehl.assign(befehl);
-            t.zeile.assign(zeile);
+            ersetze(t.befehl, befehl);
+            ersetze(t.zeile, zeile);
             stelle.inOrt(t.ort);
         }
     }
@@ -497,7 +553,7 @@ private:
             b.fruehereBinds = t.fruehereBinds;
             ergebnis_.tasten.push_back(std::move(b));
         }
-        for (auto& [name, wert] : variablen_) ergebnis_.variablen.emplace(name, std::move(wert));
+        ergebnis_.variablen = variablen_.entnehmen();
         return std::move(ergebnis_);
     }
 
@@ -508,9 +564,9 @@ private:
     bool strich_ = false;  // inside a // comment
     bool stern_ = false;   // inside a /* comment
     std::array<Taste, kSpieltasten> tasten_{};
-    Variablen variablen_;
+    Konsolenvariablen variablen_;
     std::vector<std::string_view> woerter_;
-    std::string text_, name_;
+    std::string text_;
     int einschuebe_ = 0;
     std::uint64_t runden_ = 0;
     Spielbelegung ergebnis_;

@@ -14,7 +14,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "grund/dateifehler.h"
 
 // Where a command stood.

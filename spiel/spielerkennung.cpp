@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "app/tastaturvorgabe.h"
+#include "programm/tastaturvorgabe.h"
 #include "grund/buchstaben.h"
 #include "grund/pfad.h"
 #include "spiel/spielbelegung.h"

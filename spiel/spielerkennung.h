@@ -5,7 +5,7 @@
 // every other place where the player picks a game folder.
 #include <string_view>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "spiel/suchorte.h"
 
 // spielpfad: the game folder in Windows-1252, ending in the separator.

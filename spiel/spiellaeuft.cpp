@@ -5,7 +5,7 @@
 
 #include "grund/buchstaben.h"
 #include "spiel/spieldateien.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "grund/aufraeumen.h"
 #include "grund/pfad.h"
 #include "grund/schreibsperre.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 std::optional<bool> Autoexecpruefen(std::string_view pfad) {
     Lesedatei datei(pfad);

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "grund/meldung.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "spiel/spieldateien.h"
 #include "grund/textdatei.h"
 

@@ -5,7 +5,7 @@
 // into it.
 #include <filesystem>
 
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/meldung.h"
 
 // False, with the error box shown, when autoexec.cfg could not be made: then

@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstdio>
-#include <unordered_map>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "grund/buchstaben.h"
@@ -70,20 +71,54 @@ int hexziffer(char c) {
 
 bool bekannt(Spielart art, const Eintrag& e) { return art == Spielart::Port || !e.nurPort; }
 
-// The names each game knows, lower-cased, for the lookup of every bind.
-const std::unordered_map<std::string, int>& namen(Spielart art) {
-    const auto baue = [](bool port) {
-        std::unordered_map<std::string, int> n;
-        for (const Eintrag& e : tabelle()) {
-            if (e.nurPort && !port) continue;
-            std::string name(e.name);
-            for (char& c : name) c = kleinbuchstabe(c);
-            n.emplace(std::move(name), e.taste);
-        }
-        return n;
+// A name of at most 16 bytes, lower-cased and padded with zeros, as two
+// numbers and its length: the lookup of every bind compares those.
+struct Schluessel {
+    std::uint64_t vorn = 0, hinten = 0;
+    std::size_t laenge = 0;
+    bool operator==(const Schluessel&) const = default;
+};
+
+Schluessel schluessel(std::string_view name) {
+    char klein[16] = {};
+    for (std::size_t i = 0; i < name.size() && i < sizeof klein; ++i) klein[i] = kleinbuchstabe(name[i]);
+    Schluessel s;
+    s.laenge = name.size();
+    std::memcpy(&s.vorn, klein, 8);
+    std::memcpy(&s.hinten, klein + 8, 8);
+    return s;
+}
+
+// The names each game knows, in an open table of twice their number.
+class Namen {
+public:
+    explicit Namen(bool port) {
+        for (const Eintrag& e : tabelle())
+            if (port || !e.nurPort) plaetze_[platz(schluessel(e.name))] = {schluessel(e.name), e.taste};
+    }
+    std::optional<int> taste(std::string_view name) const {
+        const Platz& p = plaetze_[platz(schluessel(name))];
+        if (p.taste < 0) return std::nullopt;
+        return p.taste;
+    }
+
+private:
+    static constexpr int kBits = 9;
+    struct Platz {
+        Schluessel name;
+        int taste = -1;
     };
-    static const std::unordered_map<std::string, int> original = baue(false);
-    static const std::unordered_map<std::string, int> port = baue(true);
+    std::size_t platz(const Schluessel& s) const {
+        const std::uint64_t h = (s.vorn ^ (s.hinten * 0xC2B2AE3D27D4EB4Full) ^ s.laenge) * 0x9E3779B97F4A7C15ull;
+        for (std::size_t p = h >> (64 - kBits);; p = (p + 1) % plaetze_.size())
+            if (plaetze_[p].taste < 0 || plaetze_[p].name == s) return p;
+    }
+    std::array<Platz, std::size_t{1} << kBits> plaetze_{};
+};
+
+const Namen& namen(Spielart art) {
+    static const Namen original(false);
+    static const Namen port(true);
     return art == Spielart::Port ? port : original;
 }
 
@@ -107,12 +142,7 @@ std::optional<int> Spieltaste(Spielart art, std::string_view name) {
     }
     // No name of the table is longer.
     if (name.size() > 16) return std::nullopt;
-    char klein[16];
-    for (std::size_t i = 0; i < name.size(); ++i) klein[i] = kleinbuchstabe(name[i]);
-    const auto& n = namen(art);
-    const auto it = n.find(std::string(klein, name.size()));
-    if (it == n.end()) return std::nullopt;
-    return it->second;
+    return namen(art).taste(name);
 }
 
 std::string Spieltastenname(Spielart art, int taste) {

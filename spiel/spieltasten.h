@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 
 // Esc: the game keeps it for its menu, a bind on it never runs.
 inline constexpr int kSpieltasteEsc = 27;

@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include "app/fenster/logo.h"
+#include "start/fenster/logo.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return 2;

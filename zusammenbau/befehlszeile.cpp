@@ -6,13 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "app/einstellungen.h"
-#include "app/programmorte.h"
-#include "app/spielart.h"
+#include "programm/einstellungen.h"
+#include "programm/programmorte.h"
+#include "programm/spielart.h"
 #include "belegung/belegungsstand.h"
 #include "belegung/bindausgabe.h"
 #include "grund/pfad.h"
 #include "spiel/spieldateien.h"
+#include "zusammenbau/fensterliste.h"
 
 namespace {
 
@@ -59,7 +60,8 @@ int binds(const std::filesystem::path& einstellungsordner, const char* ordner) {
         if (!std::filesystem::is_directory(nativerPfad(spielpfad), ec))
             return fehler("the game folder of the settings is missing: " + spielpfad);
     }
-    const Belegungsstand stand = Belegunglesen(spielpfad, spielartAus(zustand.Tastatur), einstellungsordner);
+    const Belegungsstand stand = Belegunglesen(spielpfad, spielartAus(zustand.Tastatur), einstellungsordner,
+                                               eigeneBefehle(fensterliste()));
     if (stand.fehler) return fehler(stand.fehler->pfad + ": " + stand.fehler->grund);
     if (const auto meldung = Belegungsfehler(stand, spielpfad + std::string(kWolfconfig), "Englisch.txt"))
         return fehler(meldung->text);

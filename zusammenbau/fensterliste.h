@@ -3,7 +3,7 @@
 // (fensterliste.cpp). Tests walk every window from it.
 #include <span>
 
-#include "app/fenster/fenstereintrag.h"
+#include "fensterumgebung/fenstereintrag.h"
 
 struct Umgebung;
 

@@ -2,11 +2,11 @@
 
 #include "zusammenbau/befehlszeile.h"
 #include "zusammenbau/fensterliste.h"
-#include "app/programmorte.h"
-#include "app/fenster/logo.h"
-#include "app/fenster/startfenster.h"
+#include "programm/programmorte.h"
+#include "start/fenster/logo.h"
+#include "start/fenster/startfenster.h"
 #include "platform/qt_plattform.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 namespace {
 

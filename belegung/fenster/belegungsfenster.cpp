@@ -7,8 +7,8 @@
 #include <QKeyEvent>
 #include <QVBoxLayout>
 
-#include "app/fenster/umgebung.h"
-#include "app/zusatztexte.h"
+#include "fensterumgebung/umgebung.h"
+#include "programm/zusatztexte.h"
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
@@ -203,8 +203,9 @@ void Belegungsfenster::neuLaden() {
     auto ergebnis = std::make_shared<Belegungsstand>();
     lauf_.starte(
         [spielpfad = umgebung_.zustand.Spielpfad, art = spielartAus(umgebung_.zustand.Tastatur),
-         einstellungen = umgebung_.zustand.Einstellungsordner, abbrechen = abbrechen_, ergebnis] {
-            *ergebnis = Belegunglesen(spielpfad, art, einstellungen, abbrechen.get());
+         einstellungen = umgebung_.zustand.Einstellungsordner, eigene = eigeneBefehle(umgebung_.fensterliste),
+         abbrechen = abbrechen_, ergebnis] {
+            *ergebnis = Belegunglesen(spielpfad, art, einstellungen, eigene, abbrechen.get());
         },
         [this, ergebnis] {
             laedt_ = false;

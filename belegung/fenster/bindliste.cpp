@@ -1,6 +1,6 @@
 #include "belegung/fenster/bindliste.h"
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "platform/qttext.h"
 
 namespace {

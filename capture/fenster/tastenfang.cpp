@@ -2,15 +2,17 @@
 
 #include "capture/fangschleife.h"
 #include "capture/fenster/tastenfenster.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 std::optional<std::string> Tastenfang(Umgebung& umgebung) {
     return Fangschleife(umgebung.zustand, [&umgebung](Spielart art) {
         // Every show is a fresh window; it deletes itself when it unloads.
-        bool abgebrochen = false;
+        Fangrunde runde;
         auto* fenster = new Tastenfenster(umgebung, art);
-        QObject::connect(fenster, &Tastenfenster::ohneTaste, [&abgebrochen] { abgebrochen = true; });
+        QObject::connect(fenster, &Tastenfenster::ohneTaste, [&runde] { runde.abgebrochen = true; });
+        QObject::connect(fenster, &Tastenfenster::tasteBehalten,
+                         [&runde](const std::string& taste) { runde.taste = taste; });
         umgebung.plattform.zeigeModal(*fenster);
-        return abgebrochen;
+        return runde;
     });
 }

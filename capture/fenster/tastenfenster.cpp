@@ -7,7 +7,7 @@
 
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)
     : Fenster(umgebung.plattform, {.minimierfeld = false,
@@ -94,7 +94,8 @@ void Tastenfenster::entladeschritt() {
         emit ohneTaste();
         return;
     }
-    Bindkonflikt(umgebung_.zustand, plattform());
+    const auto& taste = schritte_.taste();
+    if (taste && Bindkonflikt(umgebung_.zustand, *taste, plattform())) emit tasteBehalten(*taste);
 }
 
 void Tastenfenster::entladeWenn(bool entladen) {

@@ -1,8 +1,8 @@
 #pragma once
 // taste_ger and taste_eng: the capture window. It turns one key, mouse
-// button or wheel turn into the name the player's game gives it, in Taste, and
-// unloads itself; every unload with a key checks it against the binds in
-// wolfconfig_mp.cfg. Esc and the close box leave it without a key. It has no
+// button or wheel turn into the name the player's game gives it and unloads
+// itself; every unload with a key checks it against the binds in
+// wolfconfig_mp.cfg and hands the key on when the player keeps it. Esc and the close box leave it without a key. It has no
 // control that takes the focus or the mouse, so every key and click is its own.
 #include <QLabel>
 
@@ -18,12 +18,16 @@ public:
     Tastenfenster(Umgebung& umgebung, Spielart art);
 
     void Sprache();
+    // The key named so far; none before one is named.
+    const std::optional<std::string>& taste() const { return schritte_.taste(); }
 
     QLabel* Label1;
 
 signals:
     // The window unloads without a key: the capture ends.
     void ohneTaste();
+    // The window unloads with a key that the player keeps.
+    void tasteBehalten(const std::string& taste);
 
 protected:
     bool event(QEvent* ereignis) override;

@@ -5,12 +5,12 @@
 #include <QScopedValueRollback>
 
 #include "spiel/spieldateien.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "editor/editordateien.h"
 #include "editor/groessenschritt.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/menuetasten.h"
+#include "fensterumgebung/umgebung.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "scripts/fenster/anderescripte.h"
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/anderebefehl.h"
 #include "scripts/scriptgenerator.h"
 #include "scripts/scriptmeldungen.h"

@@ -1,6 +1,6 @@
 #include "scripts/fenster/chatscripte.h"
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/chatgenerator.h"
 #include "scripts/scriptmeldungen.h"
 

@@ -1,6 +1,6 @@
 #include "scripts/fenster/namensscript.h"
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/namenspruefung.h"
 #include "scripts/namensscriptschreiben.h"
 

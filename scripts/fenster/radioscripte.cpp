@@ -1,6 +1,6 @@
 #include "scripts/fenster/radioscripte.h"
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/radiogenerator.h"
 

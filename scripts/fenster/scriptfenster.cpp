@@ -1,11 +1,11 @@
 #include "scripts/fenster/scriptfenster.h"
 
-#include "app/programmzustand.h"
-#include "app/zusatztexte.h"
+#include "programm/programmzustand.h"
+#include "programm/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "platform/plattform.h"
 #include "platform/qttext.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/fenster/textgrenze.h"
 
 Scriptfenster::Scriptfenster(Umgebung& umgebung, const Fensterart& art)

@@ -1,6 +1,6 @@
 #include "scripts/fenster/waffenscripte.h"
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/scriptgenerator.h"
 #include "scripts/scriptmeldungen.h"
 #include "scripts/waffenbefehl.h"

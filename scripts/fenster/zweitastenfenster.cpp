@@ -1,6 +1,6 @@
 #include "scripts/fenster/zweitastenfenster.h"
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "scripts/scriptgenerator.h"
 
 Zweitastenfenster::Zweitastenfenster(Umgebung& umgebung, const Zweitastenart& art)

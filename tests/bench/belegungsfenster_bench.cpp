@@ -17,7 +17,7 @@
 #include <string>
 #include <thread>
 
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 #include "belegung/belegungsstand.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "platform/skript_plattform.h"

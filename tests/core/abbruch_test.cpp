@@ -8,7 +8,7 @@
 #include <functional>
 #include <set>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "grund/aufraeumen.h"
 #include "grund/ersetzung.h"
 #include "grund/hilfsdateien.h"

@@ -7,7 +7,7 @@
 #include <optional>
 #include <set>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "belegung/belegungsstand.h"
 #include "belegung/tastaturbild.h"
 #include "capture/tastennamen.h"
@@ -168,7 +168,8 @@ TEST(Belegung, FehlendeDateiHatKeineBindsUnlesbareEinenFehler) {
 
 // A bind is the program's when the record of what it wrote holds it and the
 // game still has it, also after the game wrote its config anew; without a
-// record only the alias file's own toggles count, never a player's say or vstr.
+// record only the commands that only the program's windows write count, never
+// a player's say or vstr.
 TEST(Belegung, EigeneBindsNachDemRecordDesProgramms) {
     Entfernordner s;
     const std::string pfad = s.ordner.pfad("wolfconfig_mp.cfg");
@@ -177,7 +178,9 @@ TEST(Belegung, EigeneBindsNachDemRecordDesProgramms) {
     // The game's own rewrite: keys bare, lower-case, LF, and h since bound by the player.
     s.datei("unbindall\nbind c \"say cheerslad\"\nbind g \"vstr gren\"\nbind h \"vstr volup\"\n"
             "bind F5 \"say_team Medic!\"\nbind = \"vstr volup\"\nbind k \"vstr primaertogk\"\n");
-    const Belegungsstand stand = Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, s.zustand.Einstellungsordner);
+    constexpr std::string_view kNurUnsere[] = {"vstr primaertogk", "vstr nametg"};
+    const Belegungsstand stand =
+        Belegunglesen(s.zustand.Spielpfad, Spielart::OriginalDeutsch, s.zustand.Einstellungsordner, kNurUnsere);
     EXPECT_EQ(stand.zustand("G"), Tastenzustand::Programm);
     EXPECT_EQ(stand.zustand("f5"), Tastenzustand::Programm);
     EXPECT_EQ(stand.zustand("h"), Tastenzustand::Spiel);

@@ -16,12 +16,12 @@ Meldung frage(const std::string& zeile) { return {"L60: " + zeile, std::nullopt,
 struct Konflikt : ::testing::Test {
     Scriptordner ordner;
     Programmzustand& zustand = ordner.zustand;
+    bool behalten = false;  // the last check kept its key
 
     // The check for the key, with the answers given to its question.
     std::vector<Meldung> pruefe(const std::string& taste, std::initializer_list<int> antworten = {}) {
         Scriptmelder melder(antworten);
-        zustand.Taste = taste;
-        Bindkonflikt(zustand, melder);
+        behalten = Bindkonflikt(zustand, taste, melder);
         return melder.meldungen;
     }
 };
@@ -29,13 +29,13 @@ struct Konflikt : ::testing::Test {
 TEST_F(Konflikt, JaBehaeltDieTaste) {
     zustand.Spielpfad = kFixturen;
     EXPECT_EQ(pruefe("a", {IDYES}), std::vector<Meldung>{frage("bind a \"+moveleft\"")});
-    EXPECT_EQ(zustand.Taste, "a");
+    EXPECT_TRUE(behalten);
 }
 
 TEST_F(Konflikt, NeinVerwirftSie) {
     zustand.Spielpfad = kFixturen;
     EXPECT_EQ(pruefe("MOUSE2", {IDNO}), std::vector<Meldung>{frage("bind MOUSE2 \"weapalt\"")});
-    EXPECT_EQ(zustand.Taste, "nichts");
+    EXPECT_FALSE(behalten);
 }
 
 TEST_F(Konflikt, ZeigtDieGanzeZeileAuchMitKommaUndCrLf) {
@@ -43,7 +43,7 @@ TEST_F(Konflikt, ZeigtDieGanzeZeileAuchMitKommaUndCrLf) {
     EXPECT_EQ(pruefe("k", {IDYES}), std::vector<Meldung>{frage("bind k \"say_team Medic, hier!\"")});
     zustand.Spielpfad = kFixturen + "angehaengt" + kTrenner;
     EXPECT_EQ(pruefe("F5", {IDYES}), std::vector<Meldung>{frage("bind \"F5\" \"vstr primaertogk\"")});
-    EXPECT_EQ(zustand.Taste, "F5");
+    EXPECT_TRUE(behalten);
 }
 
 // The game writes its config with LF line ends and binds the comma key early;
@@ -70,7 +70,7 @@ TEST_F(Konflikt, FindetJedeTasteDieDasSpielBeimStartBelegtHat) {
 TEST_F(Konflikt, CrLfZeilenZeigenIhreZeile) {
     ordner.ordner.datei("wolfconfig_mp.cfg", "bind a \"x\"\r\nbind F1 \"vote yes\"\r\n");
     EXPECT_EQ(pruefe("F1", {IDNO}), std::vector<Meldung>{frage("bind F1 \"vote yes\"")});
-    EXPECT_EQ(zustand.Taste, "nichts");
+    EXPECT_FALSE(behalten);
 }
 
 TEST_F(Konflikt, NurEineFrageUndDieLetzteBelegungGilt) {
@@ -98,7 +98,7 @@ TEST_F(Konflikt, FehlendeOderUnlesbareDateiZaehltAlsOhneBindzeile) {
     EXPECT_TRUE(pruefe("a").empty());
     zustand.Spielpfad = "nichts";
     EXPECT_TRUE(pruefe("a").empty());
-    EXPECT_EQ(zustand.Taste, "a");
+    EXPECT_TRUE(behalten);
 }
 
 }  // namespace

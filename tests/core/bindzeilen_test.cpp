@@ -11,7 +11,7 @@
 namespace {
 
 TEST(Bindzeile, ZweiundzwanzigBytesMitZeilenende) {
-    const std::string zeile = Scriptanhang(false, {{"k", "vstr gren"}});
+    const std::string zeile = Scriptanhang(false, Bindzeilen({{"k", "vstr gren"}}));
     const std::string erwartet = {0x62, 0x69, 0x6E, 0x64, 0x20, 0x22, 0x6B, 0x22, 0x20, 0x22, 0x76,
                                   0x73, 0x74, 0x72, 0x20, 0x67, 0x72, 0x65, 0x6E, 0x22, 0x0D, 0x0A};
     EXPECT_EQ(zeile, erwartet);
@@ -28,13 +28,13 @@ TEST(Bindzeile, NichtsWirdMaskiertGekuerztOderVeraendert) {
 TEST(Scriptanhang, LeerzeileUndPaareInReihenfolge) {
     EXPECT_EQ(Scriptanhang(true, {}), "\r\n");
     EXPECT_EQ(Scriptanhang(false, {}), "");
-    const std::string waffe = Scriptanhang(true, {{"k", "vstr primaertogk"}});
+    const std::string waffe = Scriptanhang(true, Bindzeilen({{"k", "vstr primaertogk"}}));
     EXPECT_EQ(waffe, "\r\nbind \"k\" \"vstr primaertogk\"\r\n");
     EXPECT_EQ(waffe.size(), 31u);
-    const std::string soldat = Scriptanhang(true, {{"k", "vstr charactog"}, {"l", "vstr weap"}});
+    const std::string soldat = Scriptanhang(true, Bindzeilen({{"k", "vstr charactog"}, {"l", "vstr weap"}}));
     EXPECT_EQ(soldat, "\r\nbind \"k\" \"vstr charactog\"\r\nbind \"l\" \"vstr weap\"\r\n");
     EXPECT_EQ(soldat.size(), 51u);
-    const std::string lautstaerke = Scriptanhang(true, {{"k", "vstr volup"}, {"l", "vstr voldown"}});
+    const std::string lautstaerke = Scriptanhang(true, Bindzeilen({{"k", "vstr volup"}, {"l", "vstr voldown"}}));
     EXPECT_EQ(lautstaerke, "\r\nbind \"k\" \"vstr volup\"\r\nbind \"l\" \"vstr voldown\"\r\n");
     EXPECT_EQ(lautstaerke.size(), 50u);
 }
@@ -54,9 +54,9 @@ TEST(Anderebefehl, BeideOptionen) {
 }
 
 TEST(Chatbefehl, AlleOderTeamUndTextUnveraendert) {
-    EXPECT_EQ(Scriptanhang(false, {{"k", Chatbefehl("Hallo", true)}}), "bind \"k\" \"say Hallo\"\r\n");
-    EXPECT_EQ(Scriptanhang(false, {{"k", Chatbefehl("Hallo", true)}}).size(), 22u);
-    EXPECT_EQ(Scriptanhang(false, {{"k", Chatbefehl("Hallo", false)}}).size(), 27u);
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Chatbefehl("Hallo", true)}})), "bind \"k\" \"say Hallo\"\r\n");
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Chatbefehl("Hallo", true)}})).size(), 22u);
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Chatbefehl("Hallo", false)}})).size(), 27u);
     EXPECT_EQ(Chatbefehl("Hallo", false), "say_team Hallo");
     EXPECT_EQ(Bindzeile("k", Chatbefehl(" ", true)), "bind \"k\" \"say  \"");
     EXPECT_EQ(Chatbefehl("er sagt \"hi\"", true), "say er sagt \"hi\"");
@@ -75,11 +75,11 @@ TEST(Radiobefehl, DieListeInIhrerReihenfolge) {
 }
 
 TEST(Radiobefehl, SiebenAnAlleDerRestAnsTeam) {
-    EXPECT_EQ(Scriptanhang(false, {{"k", Radiobefehl(1, kRadioeintraege[1])}}), "bind \"k\" \"vsay Hi\"\r\n");
-    EXPECT_EQ(Scriptanhang(false, {{"k", Radiobefehl(1, kRadioeintraege[1])}}).size(), 20u);
-    EXPECT_EQ(Scriptanhang(false, {{"k", Radiobefehl(20, kRadioeintraege[20])}}),
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Radiobefehl(1, kRadioeintraege[1])}})), "bind \"k\" \"vsay Hi\"\r\n");
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Radiobefehl(1, kRadioeintraege[1])}})).size(), 20u);
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Radiobefehl(20, kRadioeintraege[20])}})),
               "bind \"k\" \"vsay_team Medic\"\r\n");
-    EXPECT_EQ(Scriptanhang(false, {{"k", Radiobefehl(20, kRadioeintraege[20])}}).size(), 28u);
+    EXPECT_EQ(Scriptanhang(false, Bindzeilen({{"k", Radiobefehl(20, kRadioeintraege[20])}})).size(), 28u);
     EXPECT_EQ(Radiobefehl(0, "GoodGame"), "vsay GoodGame");
     EXPECT_EQ(Radiobefehl(6, "Oops"), "vsay Oops");
     EXPECT_EQ(Radiobefehl(7, "FireInTheHole"), "vsay_team FireInTheHole");

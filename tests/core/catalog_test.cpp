@@ -1,8 +1,8 @@
 // Loading a catalog: line n is text n; fewer or more than 91 lines are an error.
 #include <gtest/gtest.h>
 
-#include "app/catalog.h"
-#include "app/zusatztexte.h"
+#include "programm/catalog.h"
+#include "programm/zusatztexte.h"
 #include "core/testdateien.h"
 
 namespace {

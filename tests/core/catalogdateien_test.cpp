@@ -6,7 +6,7 @@
 #include <array>
 #include <string>
 
-#include "app/catalog.h"
+#include "programm/catalog.h"
 #include "testdateien.h"
 
 namespace {

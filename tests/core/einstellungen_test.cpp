@@ -1,8 +1,8 @@
 // The settings file: what reads back, what forces a first run, and what the two writers write.
 #include <gtest/gtest.h>
 
-#include "app/einstellungen.h"
-#include "app/zusatztexte.h"
+#include "programm/einstellungen.h"
+#include "programm/zusatztexte.h"
 #include "core/testdateien.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The settings window's two mappings: state to options, options to state.
 #include <gtest/gtest.h>
 
-#include "app/einstellungswahl.h"
+#include "programm/einstellungswahl.h"
 
 namespace {
 

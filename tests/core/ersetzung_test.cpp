@@ -15,7 +15,7 @@
 #include "grund/textdatei.h"
 #include "testdateien.h"
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "spiel/autoexecanlegen.h"
-#include "app/tastaturvorgabe.h"
-#include "app/zusatztexte.h"
+#include "programm/tastaturvorgabe.h"
+#include "programm/zusatztexte.h"
 #include "scripthilfe.h"
 
 namespace {

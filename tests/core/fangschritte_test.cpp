@@ -3,7 +3,7 @@
 
 #include "capture/fangschleife.h"
 #include "capture/fangschritte.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scripthilfe.h"
 
 namespace {
@@ -49,7 +49,6 @@ struct Schritte : ::testing::Test {
     Scriptmelder melder;
     Fangschritte deutsch{ordner.zustand, melder, Spielart::OriginalDeutsch};
     Fangschritte englisch{ordner.zustand, melder, Spielart::OriginalEnglisch};
-    std::string& taste = ordner.zustand.Taste;
 
     void SetUp() override { deutsch.laden(); }
 
@@ -69,37 +68,37 @@ const Fangtaste kKonsole = t(0x29, 220);
 const Fangtaste kEnter = t(0x1C, 13);
 
 TEST_F(Schritte, LadenSetztNichts) {
-    taste = "a";
+    EXPECT_TRUE(tippe(englisch, kY));
     englisch.laden();
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(englisch.taste(), std::nullopt);
 }
 
 TEST_F(Schritte, TasteHochMitModifikatorWartet) {
     EXPECT_FALSE(deutsch.tasteRunter(kY, Entertaste::Keine, false));
     EXPECT_FALSE(deutsch.tasteHoch(kY, kMaskeUmschalt));
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(deutsch.taste(), std::nullopt);
     EXPECT_TRUE(melder.meldungen.empty());
 }
 
 TEST_F(Schritte, TasteHochNachDerTabelleDesSpiels) {
     EXPECT_TRUE(tippe(deutsch, kY));
-    EXPECT_EQ(taste, "y");
+    EXPECT_EQ(deutsch.taste(), "y");
     EXPECT_TRUE(tippe(englisch, kY));
-    EXPECT_EQ(taste, "z");
+    EXPECT_EQ(englisch.taste(), "z");
     EXPECT_TRUE(tippe(deutsch, kKleiner));
-    EXPECT_EQ(taste, "<");
+    EXPECT_EQ(deutsch.taste(), "<");
     // Without a scan code from the desktop, the key follows from its code.
     EXPECT_TRUE(tippe(englisch, t(0, 89)));
-    EXPECT_EQ(taste, "z");
+    EXPECT_EQ(englisch.taste(), "z");
     EXPECT_TRUE(melder.meldungen.empty());
 }
 
 TEST_F(Schritte, PortNachDemSymbol) {
     Fangschritte port{ordner.zustand, melder, Spielart::Port};
     EXPECT_TRUE(tippe(port, {0x1A, 186, Tastensymbol::aus(U'\u00DC')}));
-    EXPECT_EQ(taste, "WORLD_47");
+    EXPECT_EQ(port.taste(), "WORLD_47");
     EXPECT_TRUE(tippe(port, {0x37, 106, Tastensymbol::aus(U'*')}));
-    EXPECT_EQ(taste, "KP_STAR");
+    EXPECT_EQ(port.taste(), "KP_STAR");
 }
 
 TEST_F(Schritte, TasteOhneNamenWarnt) {
@@ -107,7 +106,8 @@ TEST_F(Schritte, TasteOhneNamenWarnt) {
     EXPECT_TRUE(tippe(deutsch, kDruck));
     englisch.laden();
     EXPECT_TRUE(tippe(englisch, kKleiner));
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(deutsch.taste(), std::nullopt);
+    EXPECT_EQ(englisch.taste(), std::nullopt);
     const std::vector<Meldung> erwartet = {{"L58 44 L59", "Unknown key", Symbol::Warnung, Knoepfe::OK},
                                            {"L58 226 L59", "Unknown Key", Symbol::Warnung, Knoepfe::OK}};
     EXPECT_EQ(melder.meldungen, erwartet);
@@ -118,17 +118,17 @@ TEST_F(Schritte, TasteOhneNamenWarnt) {
 TEST_F(Schritte, LoslassenOhneDrueckenZaehltNicht) {
     EXPECT_FALSE(deutsch.tasteHoch(kEnter, 0));
     EXPECT_FALSE(deutsch.tasteHoch(kY, 0));
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(deutsch.taste(), std::nullopt);
     EXPECT_TRUE(melder.meldungen.empty());
     EXPECT_TRUE(tippe(deutsch, kY));
-    EXPECT_EQ(taste, "y");
+    EXPECT_EQ(deutsch.taste(), "y");
 }
 
 TEST_F(Schritte, EscBeendetOhneTaste) {
     EXPECT_FALSE(deutsch.abgebrochen());
     EXPECT_TRUE(deutsch.tasteRunter(kEsc, Entertaste::Keine, false));
     EXPECT_TRUE(deutsch.abgebrochen());
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(deutsch.taste(), std::nullopt);
     EXPECT_TRUE(englisch.tasteRunter(t(0, 27), Entertaste::Keine, false));
     EXPECT_TRUE(englisch.abgebrochen());
     EXPECT_TRUE(melder.meldungen.empty());
@@ -143,7 +143,7 @@ TEST_F(Schritte, KonsolentasteMeldetUndWartet) {
         Fangschritte schritte{ordner.zustand, m, art};
         schritte.laden();
         EXPECT_FALSE(tippe(schritte, {kKonsole.scancode, kKonsole.code, Tastensymbol::aus(U'^')}));
-        EXPECT_EQ(taste, "nichts");
+        EXPECT_EQ(schritte.taste(), std::nullopt);
         EXPECT_FALSE(schritte.abgebrochen());
         EXPECT_EQ(m.meldungen, std::vector<Meldung>{konsole});
         EXPECT_TRUE(tippe(schritte, kY));
@@ -156,7 +156,7 @@ TEST_F(Schritte, KonsolentasteMeldetUndWartet) {
     EXPECT_EQ(melder.meldungen, std::vector<Meldung>{konsole});
     // ^ on a German layout without dead keys is an ordinary key there.
     EXPECT_TRUE(tippe(port, {kKonsole.scancode, kKonsole.code, Tastensymbol::aus(U'^')}));
-    EXPECT_EQ(taste, "^");
+    EXPECT_EQ(port.taste(), "^");
     // Unless the player's config names it.
     ordner.ordner.datei("wolfconfig_mp.cfg", "seta cl_consoleKeys \"^\"\n");
     Scriptmelder m;
@@ -165,7 +165,7 @@ TEST_F(Schritte, KonsolentasteMeldetUndWartet) {
     EXPECT_FALSE(tippe(eigene, {kKonsole.scancode, kKonsole.code, Tastensymbol::aus(U'^')}));
     EXPECT_EQ(m.meldungen, std::vector<Meldung>{konsole});
     EXPECT_TRUE(tippe(eigene, {0x1B, 187, Tastensymbol::aus(U'`')}));
-    EXPECT_EQ(taste, "`");
+    EXPECT_EQ(eigene.taste(), "`");
 }
 
 TEST_F(Schritte, TabMitZweiMeldungen) {
@@ -173,7 +173,7 @@ TEST_F(Schritte, TabMitZweiMeldungen) {
     EXPECT_FALSE(deutsch.zeichen(13));
     EXPECT_TRUE(melder.meldungen.empty());
     EXPECT_TRUE(deutsch.zeichen(9));
-    EXPECT_EQ(taste, "TAB");
+    EXPECT_EQ(deutsch.taste(), "TAB");
     const std::vector<Meldung> erwartet = {{"Taste:9", std::nullopt, Symbol::Keins, Knoepfe::OK},
                                            {"TAB", std::nullopt, Symbol::Keins, Knoepfe::OK}};
     EXPECT_EQ(melder.meldungen, erwartet);
@@ -181,33 +181,31 @@ TEST_F(Schritte, TabMitZweiMeldungen) {
 
 TEST_F(Schritte, EnterBeimDruecken) {
     EXPECT_FALSE(deutsch.tasteRunter(kY, Entertaste::Keine, false));
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(deutsch.taste(), std::nullopt);
     EXPECT_TRUE(deutsch.tasteRunter(t(0xE01C, 13), Entertaste::Ziffernblock, true));
-    EXPECT_EQ(taste, "KP_ENTER");
+    EXPECT_EQ(deutsch.taste(), "KP_ENTER");
     EXPECT_TRUE(englisch.tasteRunter(t(0x32, 77), Entertaste::Keine, true));
-    EXPECT_EQ(taste, "ENTER");
+    EXPECT_EQ(englisch.taste(), "ENTER");
 }
 
 TEST_F(Schritte, MausUndRad) {
     EXPECT_FALSE(deutsch.mausHoch(0));
     EXPECT_FALSE(deutsch.rad(0));
-    EXPECT_EQ(taste, "nichts");
+    EXPECT_EQ(deutsch.taste(), std::nullopt);
     EXPECT_TRUE(deutsch.mausHoch(kKnopfMitte));
-    EXPECT_EQ(taste, "MOUSE3");
+    EXPECT_EQ(deutsch.taste(), "MOUSE3");
     EXPECT_TRUE(deutsch.rad(-120));
-    EXPECT_EQ(taste, "MWHEELDOWN");
+    EXPECT_EQ(deutsch.taste(), "MWHEELDOWN");
 }
 
 TEST(Fangschleife, ZeigtBisEinNameBleibt) {
     Programmzustand zustand;
     zustand.Tastatur = 5;
-    zustand.Taste = "alt";
     std::vector<Spielart> gezeigt;
-    const std::string namen[] = {"nichts", "nichts", "F1"};
+    const std::optional<std::string> namen[] = {std::nullopt, std::nullopt, "F1"};
     const auto taste = Fangschleife(zustand, [&](Spielart art) {
         gezeigt.push_back(art);
-        zustand.Taste = namen[gezeigt.size() - 1];
-        return false;
+        return Fangrunde{false, namen[gezeigt.size() - 1]};
     });
     EXPECT_EQ(taste, "F1");
     EXPECT_EQ(gezeigt, (std::vector<Spielart>{Spielart::Port, Spielart::Port, Spielart::Port}));
@@ -222,25 +220,19 @@ TEST(Fangschleife, UnbekannteZahlZeigtDieDeutscheTabelle) {
                                [&](Spielart art) {
                                    EXPECT_EQ(art, Spielart::OriginalDeutsch);
                                    ++gezeigt;
-                                   zustand.Taste = "b";
-                                   return false;
+                                   return Fangrunde{false, "b"};
                                }),
                   "b");
         EXPECT_EQ(gezeigt, 1);
     }
 }
 
-TEST(Fangschleife, OhneTasteBeendetBleibtAllesWieEsWar) {
+TEST(Fangschleife, OhneTasteBeendetGibtKeine) {
     Programmzustand zustand;
-    zustand.Taste = "F2";
     int gezeigt = 0;
-    const auto taste = Fangschleife(zustand, [&](Spielart) {
-        zustand.Taste = "nichts";
-        return ++gezeigt == 2;
-    });
+    const auto taste = Fangschleife(zustand, [&](Spielart) { return Fangrunde{++gezeigt == 2, std::nullopt}; });
     EXPECT_EQ(taste, std::nullopt);
     EXPECT_EQ(gezeigt, 2);
-    EXPECT_EQ(zustand.Taste, "F2");
 }
 
 }  // namespace

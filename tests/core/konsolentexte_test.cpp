@@ -14,6 +14,7 @@
 #include "scripts/namensdateien.h"
 #include "scripts/namensscriptschreiben.h"
 #include "scripts/radiogenerator.h"
+#include "scripts/bindzeile.h"
 #include "scripts/scriptanhang.h"
 #include "scripts/scriptgenerator.h"
 #include "spielkonsole.h"
@@ -291,14 +292,14 @@ struct Probe {
 const Probe kProben[] = {
     {"chat line", Feldart::Text,
      [](const std::string& text) {
-         return imSpiel({{"wolfconfig_mp.cfg", Scriptanhang(false, {{"k", Chatbefehl(text, true)}})}}, {"k"});
+         return imSpiel({{"wolfconfig_mp.cfg", Scriptanhang(false, Bindzeilen({{"k", Chatbefehl(text, true)}}))}}, {"k"});
      },
      [](const std::string& text) { return std::vector<std::string>{"say " + text}; }},
     {"name", Feldart::Name,
      [](const std::string& text) {
          const Namensskript skript = Namensdateien({text, "Bravo"});
          Spielkonsole::Dateien dateien = {
-             {"wolfconfig_mp.cfg", Scriptanhang(true, {{"F5", "vstr nametg"}, {"F6", "vstr OK"}})},
+             {"wolfconfig_mp.cfg", Scriptanhang(true, Bindzeilen({{"F5", "vstr nametg"}, {"F6", "vstr OK"}}))},
              {"bindnam.cfg", zeilen(skript.bindnam)}};
          for (const Namensdatei& datei : skript.namensdateien) dateien[datei.name] = zeilen({datei.zeile});
          return imSpiel(dateien, {"F5", "F6"});
@@ -308,7 +309,7 @@ const Probe kProben[] = {
      }},
     {"key", Feldart::Taste,
      [](const std::string& text) {
-         return imSpiel({{"wolfconfig_mp.cfg", Scriptanhang(false, {{text, "vstr gren"}})}}, {text});
+         return imSpiel({{"wolfconfig_mp.cfg", Scriptanhang(false, Bindzeilen({{text, "vstr gren"}}))}}, {text});
      },
      [](const std::string&) { return std::vector<std::string>{"vstr gren"}; }},
 };

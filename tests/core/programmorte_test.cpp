@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 
-#include "app/einstellungen.h"
-#include "app/programmorte.h"
+#include "programm/einstellungen.h"
+#include "programm/programmorte.h"
 #include "core/testdateien.h"
 
 #ifndef _WIN32

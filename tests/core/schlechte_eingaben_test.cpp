@@ -10,8 +10,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/catalog.h"
-#include "app/einstellungen.h"
+#include "programm/catalog.h"
+#include "programm/einstellungen.h"
 #include "spiel/spielordner.h"
 #include "capture/bindkonflikt.h"
 #include "core/schlechte_eingaben.h"
@@ -129,9 +129,8 @@ const Leser kLeser[] = {
          zustand.Spielpfad = spiel.spielpfad();
          // The last block is cut short before its line end, so the game reads
          // the final bind of k as more words of MOUSE1's bind.
-         zustand.Taste = "MOUSE1";
          Zaehler fragen;
-         Bindkonflikt(zustand, fragen);
+         Bindkonflikt(zustand, "MOUSE1", fragen);
          return fragen.anzahl;
      }},
 };

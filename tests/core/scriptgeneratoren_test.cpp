@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scripthilfe.h"
 #include "scripts/chatgenerator.h"
 #include "scripts/radiogenerator.h"

@@ -3,7 +3,7 @@
 // (Scriptmelder), and a game directory with a catalog whose lines read "L<number>".
 #include "platform/scriptmelder.h"
 #include "spiel/laufendeprogramme.h"
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "meldungsvergleich.h"
 #include "testdateien.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "spiel/spiellaeuft.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "editor/editordateien.h"
 #include "scripthilfe.h"
 #include "scripts/chatgenerator.h"

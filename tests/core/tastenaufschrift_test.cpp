@@ -2,7 +2,7 @@
 // prefixes above, arrows as arrows, long names as keyboards abbreviate them.
 #include <gtest/gtest.h>
 
-#include "app/spielart.h"
+#include "programm/spielart.h"
 #include "belegung/tastaturbild.h"
 #include "belegung/tastenaufschrift.h"
 #include "capture/tastennamen.h"

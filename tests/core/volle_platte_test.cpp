@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 #include "spiel/spielordner.h"
 #include "grund/textdatei.h"
 #include "core/testdateien.h"

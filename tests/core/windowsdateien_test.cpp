@@ -14,7 +14,7 @@
 #include <memory>
 #include <optional>
 
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 #include "spiel/laufendeprogramme.h"
 #include "spiel/spielordner.h"
 #include "core/scripthilfe.h"

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/einstellungen.h"
+#include "programm/einstellungen.h"
 #include "grund/textdatei.h"
 #include "spiel/spielbelegung.h"
 #include "core/testdateien.h"
@@ -214,6 +214,47 @@ TEST(Zufallsvergleich, StartbelegungAusDateienGleichtDerAusTexten) {
                           std::tie(t.taste, t.befehl, t.zeile, t.ort.datei, t.ort.zeile, t.ort.anfang, t.ort.ende));
                 ASSERT_EQ(d.frueher.size(), t.frueher.size());
             }
+        }
+    }
+}
+
+// Lines in the form the game writes its config (`seta name "text"`) run on a
+// shortcut; a blank in front of every line keeps them off it. Both must give
+// the same picture, whatever the line holds near that form.
+TEST(Zufallsvergleich, StartbelegungDerSpielzeilenGleichtDerAllgemeinen) {
+    const std::vector<std::string> woerter = {"seta", "set", "SETA", "bind", "Bind", "unbind", "vstr", "exec", "cg_x",
+                                              "k", "F1", "CG_X", "\xFC", "a;b", "/x", "x/", "*", "0x61", "", " "};
+    // No `/*`: a comment across lines would carry the added blanks into a command.
+    const std::vector<std::string> texte = {"weapnext", "say a; bind k x", "// c", "\"", "vstr cg_x", "bind F1 q",
+                                            "\t", "\xB4", " ", ""};
+    const std::vector<std::string> enden = {"\n", "\r\n", "\r", "", " \n", "; bind k z\n", "\" x\n", "//\n"};
+    Zufall zufall;
+    for (int fall = 0; fall < 400; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        std::string text;
+        for (std::size_t zeile = zufall.bis(60); zeile > 0; --zeile) {
+            text += woerter[zufall.bis(woerter.size())] + (zufall.bis(6) ? " " : "\t") +
+                    woerter[zufall.bis(woerter.size())] + (zufall.bis(6) ? " \"" : " ");
+            for (std::size_t teil = zufall.bis(3); teil > 0; --teil) text += texte[zufall.bis(texte.size())];
+            text += (zufall.bis(5) ? "\"" : "") + enden[zufall.bis(enden.size())];
+        }
+        // A blank after every line end (a CR LF taken whole) starts each line off the shortcut.
+        std::string geruecktText = " ";
+        for (std::size_t i = 0; i < text.size(); ++i) {
+            geruecktText += text[i];
+            if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) geruecktText += ' ';
+        }
+        for (const Spielart art : {Spielart::OriginalDeutsch, Spielart::Port}) {
+            const Spielbelegung schlicht = Spielbelegunglesen({{"wolfconfig_mp.cfg", text}}, art);
+            const Spielbelegung gerueckt = Spielbelegunglesen({{"wolfconfig_mp.cfg", geruecktText}}, art);
+            ASSERT_EQ(schlicht.tasten.size(), gerueckt.tasten.size());
+            for (std::size_t i = 0; i < schlicht.tasten.size(); ++i) {
+                const Tastenbelegung& s = schlicht.tasten[i];
+                const Tastenbelegung& g = gerueckt.tasten[i];
+                ASSERT_EQ(std::tie(s.taste, s.befehl, s.ort.zeile, s.ort.variable, s.fruehereBinds),
+                          std::tie(g.taste, g.befehl, g.ort.zeile, g.ort.variable, g.fruehereBinds));
+            }
+            ASSERT_EQ(schlicht.variablen, gerueckt.variablen);
         }
     }
 }

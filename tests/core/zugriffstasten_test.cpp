@@ -2,7 +2,7 @@
 // first, each letter once per menu, whatever the case.
 #include <gtest/gtest.h>
 
-#include "app/zugriffstasten.h"
+#include "programm/zugriffstasten.h"
 
 namespace {
 

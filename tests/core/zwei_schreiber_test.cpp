@@ -10,7 +10,8 @@
 #include <sstream>
 #include <thread>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
+#include "belegung/bindentfernen.h"
 #include "editor/editordateien.h"
 #include "grund/ersetzung.h"
 #include "scripthilfe.h"

@@ -14,7 +14,7 @@
 #include <new>
 #include <thread>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "belegung/fenster/bindliste.h"
 #include "belegung/fenster/tastaturflaeche.h"
@@ -24,6 +24,7 @@
 #include "grund/schreibschritte.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/waffenscripte.h"
+#include "zusammenbau/fensterliste.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ std::size_t feld(const Tastaturflaeche& bild, const std::string& name) {
 }
 
 struct Belegungsumgebung : Scriptfensterumgebung {
+    // The window takes the commands that only the program writes from the window list.
+    Belegungsumgebung() { umgebung.fensterliste = fensterliste(); }
+
     Belegungsfenster& oeffne(const std::string& inhalt) {
         ordner.datei("wolfconfig_mp.cfg", inhalt);
         Belegungsfenster& f = Scriptfensterumgebung::oeffne<Belegungsfenster>();

@@ -14,7 +14,7 @@
 #include <QStyleOptionGroupBox>
 #include <memory>
 
-#include "app/catalog.h"
+#include "programm/catalog.h"
 #include "capture/fenster/tastenfenster.h"
 #include "gui/programmumgebung.h"
 

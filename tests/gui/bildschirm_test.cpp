@@ -10,7 +10,7 @@
 #include <QAbstractButton>
 #include <QScreen>
 
-#include "app/fenster/startfenster.h"
+#include "start/fenster/startfenster.h"
 #include "belegung/bindentfernen.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "belegung/fenster/tastaturflaeche.h"

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scriptfensterhilfe.h"
 #include "tastenhilfe.h"
 #include "scripts/fenster/character.h"

@@ -7,10 +7,10 @@
 #include <QMimeData>
 #include <QTest>
 
-#include "app/fenster/catalogeinlesen.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/startfenster.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/catalogeinlesen.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/startfenster.h"
+#include "programm/zusatztexte.h"
 #include "editor/editordateien.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
@@ -411,7 +411,6 @@ TEST_F(EditorTest, TasteEinfuegenAmCursorOderStattDerAuswahl) {
     fangeMaus(p.plattform, Qt::LeftButton);
     e.mnu_taste->trigger();
     EXPECT_EQ(e.ausgabe->toPlainText(), "bind MOUSE1 \"+attack\"");
-    EXPECT_EQ(p.zustand.Taste, "MOUSE1");
 
     cursor.setPosition(12);
     cursor.setPosition(21, QTextCursor::KeepAnchor);  // "\"+attack\""

@@ -10,12 +10,14 @@
 #include <memory>
 #include <typeindex>
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/splashscreen.h"
+#include "start/fenster/startfenster.h"
+#include "scripts/fenster/anderescripte.h"
+#include "scripts/fenster/character.h"
+#include "start/fenster/verzeichnisfenster.h"
+#include "programm/zusatztexte.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 
@@ -158,7 +160,7 @@ TEST_F(EinstellungenTest, OkOhneAenderungLiestCatalogUndSchreibtEinstellungen) {
 
     EXPECT_EQ(p.zustand.Catalog[44], "N44");
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->title()), "N13");
-    EXPECT_EQ(start.cmd_soldat->text(), "N16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "N16");
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
     EXPECT_TRUE(p.plattform.meldungen().empty());
 }
@@ -177,8 +179,8 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
     EXPECT_EQ(p.zustand.Catalogdatei, "Englisch.txt");
     EXPECT_EQ(p.zustand.Catalog[0], "E0");
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "E14");
-    EXPECT_EQ(start.cmd_andere->text(), "E83");
-    EXPECT_EQ(start.cmd_editor->text(), "CFG-Editor");
+    EXPECT_EQ(start.knopf<Anderescripte>()->text(), "E83");
+    EXPECT_EQ(start.knopf<Editorfenster>()->text(), "CFG-Editor");
     EXPECT_EQ(p.plattform.sprache(), "en");  // Qt's own texts, the buttons of message boxes
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 1 ", "Englisch.txt"));
 
@@ -190,7 +192,7 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
         waehle(e.opt_spr_deutsch);
         QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
     });
-    EXPECT_EQ(start.cmd_andere->text(), "D83");
+    EXPECT_EQ(start.knopf<Anderescripte>()->text(), "D83");
     EXPECT_EQ(p.plattform.sprache(), "de");
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
 }
@@ -202,7 +204,7 @@ TEST_F(EinstellungenTest, UnbekannteWerteWerdenMitOkDeutsch) {
     einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
     EXPECT_EQ(p.zustand.Tastatur, 0);
     EXPECT_EQ(p.zustand.Catalogdatei, "Deutsch.txt");
-    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "D16");
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
 }
 
@@ -245,7 +247,7 @@ TEST_F(EinstellungenTest, NichtSchreibbareEinstellungsdateiWirdGemeldet) {
     EXPECT_EQ(meldung.titel, "File error");  // already in the newly chosen language
     EXPECT_EQ(meldung.symbol, Symbol::Fehler);
     EXPECT_EQ(p.zustand.Tastatur, 1);
-    EXPECT_EQ(start.cmd_soldat->text(), "E16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "E16");
     EXPECT_TRUE(std::filesystem::is_directory(datei));
 }
 

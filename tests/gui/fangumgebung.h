@@ -7,7 +7,7 @@
 #include "capture/fenster/tastenfang.h"
 #include "core/scripthilfe.h"
 #include "platform/skript_plattform.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 struct Fangumgebung : Scriptordner {
     ~Fangumgebung() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }

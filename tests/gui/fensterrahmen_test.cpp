@@ -9,11 +9,11 @@
 #include <memory>
 #include <typeindex>
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "start/fenster/splashscreen.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "capture/fenster/tastenfenster.h"
 #include "editor/fenster/editorfenster.h"

@@ -1,8 +1,8 @@
 // One instance per window; the program ends when its last window is unloaded.
 #include <gtest/gtest.h>
 
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/startfenster.h"
+#include "start/fenster/splashscreen.h"
+#include "start/fenster/startfenster.h"
 #include "gui/programmumgebung.h"
 
 namespace {

@@ -11,13 +11,21 @@
 #include <sys/stat.h>
 #endif
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/splashscreen.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/splashscreen.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "scripts/fenster/anderescripte.h"
+#include "scripts/fenster/character.h"
+#include "scripts/fenster/chatscripte.h"
+#include "editor/fenster/editorfenster.h"
+#include "scripts/fenster/namensscript.h"
+#include "scripts/fenster/radioscripte.h"
+#include "scripts/fenster/vol.h"
+#include "scripts/fenster/waffenscripte.h"
+#include "start/fenster/verzeichnisfenster.h"
+#include "programm/zusatztexte.h"
 #include "grund/hilfsdateien.h"
 #include "grund/satzvermerk.h"
 #include "gui/programmumgebung.h"
@@ -69,7 +77,7 @@ TEST_F(Programmstart, ErsterStartAufDeutsch) {
     EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), "bind x y\n\r\n" + kExec + "\r\n");
     EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), kTestalias);
     EXPECT_EQ(start.windowTitle(), "QuorvelRTCW");
-    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "D16");
     EXPECT_TRUE(start.isVisible());
     EXPECT_EQ(plattform.offeneAktionen(), 0u);
 }
@@ -178,7 +186,9 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     spiel.datei(".versteckt.cfg", "");
     zustand.Catalog[24] = "Rahmen";
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
-    zustand.Spielpfad = "nichts";
+    std::string gewaehlt = "nichts";
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     EXPECT_EQ(verzeichnis.Datei->title(), "Rahmen");
     EXPECT_EQ(verzeichnis.File->count(), 3);  // hidden files are listed too
@@ -188,7 +198,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
         verzeichnis.File->setCurrentItem(verzeichnis.File->findItems(name, Qt::MatchExactly).front());
         verzeichnis.OK_Click();
     }
-    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(gewaehlt, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
     EXPECT_TRUE(plattform.meldungen().empty());
 
@@ -196,7 +206,7 @@ TEST_F(Programmstart, VerzeichnisfensterNimmtNurAutoexecCfg) {
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
     verzeichnis.OK_Click();
-    EXPECT_EQ(zustand.Spielpfad, spiel.spielpfad());
+    EXPECT_EQ(gewaehlt, spiel.spielpfad());
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), nullptr);
 }
 
@@ -282,14 +292,16 @@ TEST_F(Programmstart, FehlendeAutoexecWirdAngelegtUndDerErsteStartGehtWeiter) {
 TEST_F(Programmstart, NeinZurAutoexecLaesstDasVerzeichnisfensterOffen) {
     spiel.datei("mp_pak0.pk3", "");
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
-    zustand.Spielpfad = "nichts";
+    std::string gewaehlt = "nichts";
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     verzeichnis.Dir_Change(QString::fromStdString(spiel.wurzel().string()));
     plattform.antworte({IDNO});
     verzeichnis.OK_Click();
     EXPECT_EQ(plattform.meldungen().size(), 1u);
     EXPECT_EQ(plattform.meldungen()[0].knoepfe, Knoepfe::JaNein);
     EXPECT_FALSE(gibtEs(spiel.pfad("autoexec.cfg")));
-    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(gewaehlt, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 
     // A folder that is no game's asks nothing.
@@ -307,13 +319,15 @@ TEST_F(Programmstart, OrdnerMitSteuerzeichenWirdAbgewiesen) {
     std::filesystem::create_directories(ordner);
     std::ofstream(ordner / "autoexec.cfg") << "";
     auto& verzeichnis = fenster.lade<Verzeichnisfenster>();
-    zustand.Spielpfad = "nichts";
+    std::string gewaehlt = "nichts";
+    QObject::connect(&verzeichnis, &Verzeichnisfenster::ordnerGewaehlt,
+                     [&gewaehlt](const std::string& spielpfad) { gewaehlt = spielpfad; });
     verzeichnis.Dir_Change(QString::fromStdString(ordner.string()));
     verzeichnis.File->setCurrentItem(verzeichnis.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
     verzeichnis.OK_Click();
     ASSERT_EQ(plattform.meldungen().size(), 1u);
     EXPECT_NE(plattform.meldungen()[0].text.find("U+000A"), std::string::npos) << plattform.meldungen()[0].text;
-    EXPECT_EQ(zustand.Spielpfad, "nichts");
+    EXPECT_EQ(gewaehlt, "nichts");
     EXPECT_EQ(fenster.geladen<Verzeichnisfenster>(), &verzeichnis);
 }
 
@@ -393,7 +407,7 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
     zustand = Programmzustand();
     Startfenster& start = starte();
     EXPECT_TRUE(plattform.meldungen().empty());
-    EXPECT_EQ(start.cmd_soldat->text(), "D16");
+    EXPECT_EQ(start.knopf<Character>()->text(), "D16");
 
     fs::permissions(ordner / "quorvel_rtcw.cfg", fs::perms::owner_read);
     plattform.beiModal(
@@ -484,9 +498,9 @@ TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "E14");
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_ueber->text()), "E15");
     const std::pair<QPushButton*, std::pair<const char*, const char*>> knoepfe[] = {
-        {start.cmd_soldat, {"E16", "E17"}},   {start.cmd_waffen, {"E18", "E19"}}, {start.cmd_volscript, {"E65", "E64"}},
-        {start.cmd_name, {"E70", "E71"}},     {start.cmd_radio, {"E73", "E57"}},  {start.cmd_chat, {"E74", "E75"}},
-        {start.cmd_andere, {"E83", "E85"}},   {start.cmd_editor, {"CFG-Editor", "E21"}},
+        {start.knopf<Character>(), {"E16", "E17"}},   {start.knopf<Waffenscripte>(), {"E18", "E19"}}, {start.knopf<Vol>(), {"E65", "E64"}},
+        {start.knopf<Namensscript>(), {"E70", "E71"}},     {start.knopf<Radioscripte>(), {"E73", "E57"}},  {start.knopf<Chatscripte>(), {"E74", "E75"}},
+        {start.knopf<Anderescripte>(), {"E83", "E85"}},   {start.knopf<Editorfenster>(), {"CFG-Editor", "E21"}},
     };
     for (const auto& [knopf, texte] : knoepfe) {
         EXPECT_EQ(knopf->text(), texte.first);

@@ -11,7 +11,7 @@
 #include "core/testdateien.h"
 #include "meldungsvergleich.h"
 #include "platform/skript_plattform.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 inline std::string testcatalog(const std::string& vorsilbe) {
     std::string text;

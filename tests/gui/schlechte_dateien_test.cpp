@@ -7,10 +7,10 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/catalog.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
+#include "programm/catalog.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
 #include "core/schlechte_eingaben.h"
 #include "programmumgebung.h"
 #include "scripts/fenster/waffenscripte.h"
@@ -106,7 +106,7 @@ TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
     // words of the bind before it (that line lacks its line end): k stays free.
     const bool hatBindungVonK = false;
     starte(p);
-    QTest::mouseClick(p.geladen<Startfenster>().cmd_waffen, Qt::LeftButton);
+    QTest::mouseClick(p.geladen<Startfenster>().knopf<Waffenscripte>(), Qt::LeftButton);
     auto& waffen = p.geladen<Waffenscripte>();
     p.plattform.vergiss();
     fangeTaste(p.plattform, 45, Qt::Key_K, "k");

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "scriptfensterhilfe.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"
 #include "scripts/fenster/chatscripte.h"

@@ -11,7 +11,7 @@
 
 #include "core/scripthilfe.h"
 #include "platform/skript_plattform.h"
-#include "app/fenster/umgebung.h"
+#include "fensterumgebung/umgebung.h"
 
 struct Scriptfensterumgebung : Scriptordner {
     ~Scriptfensterumgebung() {

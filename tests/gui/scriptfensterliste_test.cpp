@@ -9,7 +9,7 @@
 #include <map>
 #include <typeindex>
 
-#include "app/fenster/startfenster.h"
+#include "start/fenster/startfenster.h"
 #include "programmumgebung.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/anderescripte.h"
@@ -49,20 +49,20 @@ TEST(Scriptfensterliste, EineInstanzJeFensterBisZumEntladen) {
         p.plattform.vergiss();
         Startfenster& start = p.geladen<Startfenster>();
 
-        QTest::mouseClick(start.*eintrag->knopf, Qt::LeftButton);
+        QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
         QPointer<Fenster> erstes = p.fenster.geladen(eintrag->typ);
         ASSERT_TRUE(erstes);
         EXPECT_TRUE(erstes->isVisible());
         QLineEdit* taste = erstes->findChildren<QLineEdit*>().back();
         taste->setText("k");
 
-        QTest::mouseClick(start.*eintrag->knopf, Qt::LeftButton);
+        QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
         EXPECT_EQ(p.fenster.geladen(eintrag->typ), erstes.data());
         EXPECT_EQ(taste->text(), "k");
 
         p.fenster.entlade(eintrag->typ);
         EXPECT_TRUE(Scriptfensterumgebung::entladen(erstes));
-        QTest::mouseClick(start.*eintrag->knopf, Qt::LeftButton);
+        QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
         Fenster* neues = p.fenster.geladen(eintrag->typ);
         ASSERT_TRUE(neues);
         for (QLineEdit* feld : neues->findChildren<QLineEdit*>()) EXPECT_NE(feld->text(), "k");

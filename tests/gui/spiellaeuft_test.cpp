@@ -3,8 +3,8 @@
 // it was, Yes writes as if the game were not running.
 #include <gtest/gtest.h>
 
-#include "app/fenster/catalogeinlesen.h"
-#include "app/zusatztexte.h"
+#include "start/fenster/catalogeinlesen.h"
+#include "programm/zusatztexte.h"
 #include "editor/editordateien.h"
 #include "editor/fenster/editorfenster.h"
 #include "gui/programmumgebung.h"

@@ -1,7 +1,7 @@
 // The About window closes on the logo, the background and keys that type a character.
 #include <gtest/gtest.h>
 
-#include "app/fenster/splashscreen.h"
+#include "start/fenster/splashscreen.h"
 #include "gui/programmumgebung.h"
 
 namespace {

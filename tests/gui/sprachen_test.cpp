@@ -17,10 +17,10 @@
 #include <memory>
 #include <set>
 
-#include "app/catalog.h"
-#include "app/fenster/menuetasten.h"
-#include "app/fenster/startfenster.h"
-#include "app/zusatztexte.h"
+#include "programm/catalog.h"
+#include "fensterumgebung/menuetasten.h"
+#include "start/fenster/startfenster.h"
+#include "programm/zusatztexte.h"
 #include "belegung/fenster/belegungsfenster.h"
 #include "capture/fenster/tastenfenster.h"
 #include "editor/fenster/editorfenster.h"

@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
-#include "app/fenster/einstellungen_fenster.h"
-#include "app/fenster/sprachfenster.h"
-#include "app/fenster/startfenster.h"
-#include "app/fenster/verzeichnisfenster.h"
+#include "start/fenster/einstellungen_fenster.h"
+#include "start/fenster/sprachfenster.h"
+#include "start/fenster/startfenster.h"
+#include "start/fenster/verzeichnisfenster.h"
 #include "editor/fenster/editorfenster.h"
 #include "programmumgebung.h"
 #include "scripts/fenster/namensscript.h"
@@ -82,8 +82,8 @@ struct Lauf : Programmumgebung {
         return geladen<Startfenster>();
     }
     template <class F>
-    F& oeffne(QPushButton* Startfenster::*knopf) {
-        QTest::mouseClick(geladen<Startfenster>().*knopf, Qt::LeftButton);
+    F& oeffne() {
+        QTest::mouseClick(geladen<Startfenster>().knopf<F>(), Qt::LeftButton);
         return geladen<F>();
     }
 };
@@ -144,7 +144,7 @@ const Schreibstelle kSchreibstellen[] = {
      },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
-         auto& w = l.oeffne<Waffenscripte>(&Startfenster::cmd_waffen);
+         auto& w = l.oeffne<Waffenscripte>();
          w.Text1->setText("k");
          stoere();
          l.plattform.antworte({IDYES});
@@ -161,7 +161,7 @@ const Schreibstelle kSchreibstellen[] = {
      },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
-         auto& n = l.oeffne<Namensscript>(&Startfenster::cmd_name);
+         auto& n = l.oeffne<Namensscript>();
          n.name1->setText("Alpha");
          n.name2->setText("Bravo");
          n.wechsel->setText("F5");
@@ -175,7 +175,7 @@ const Schreibstelle kSchreibstellen[] = {
     {"editor save", false, false, "autoexec.cfg", [](Lauf& l) { l.eingerichtet(); },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
-         auto& e = l.oeffne<Editorfenster>(&Startfenster::cmd_editor);
+         auto& e = l.oeffne<Editorfenster>();
          e.ausgabe->setPlainText("bind k kill");
          stoere();
          l.plattform.antworte({IDYES});

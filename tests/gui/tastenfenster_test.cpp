@@ -12,7 +12,7 @@
 #include "fangumgebung.h"
 #include "meldungsvergleich.h"
 #include "tastenhilfe.h"
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 
 namespace {
 
@@ -139,7 +139,7 @@ TEST(Tastenfenster, NenntDieTaste) {
                 fall.schritte[i](f);
                 if (i + 1 == fall.schritte.size()) break;
                 ASSERT_TRUE(wache && wache->isVisible()) << fall.was << ": step " << i << " unloaded the window";
-                ASSERT_EQ(u.zustand.Taste, "nichts") << fall.was << ": step " << i;
+                ASSERT_EQ(dynamic_cast<Tastenfenster&>(f).taste(), std::nullopt) << fall.was << ": step " << i;
             }
         });
         EXPECT_EQ(u.fange(), fall.name) << fall.was;
@@ -195,7 +195,7 @@ TEST(Tastenfenster, WarnungUndNeuesFenster) {
         });
         u.plattform.beiModal([&](Fenster& f) {
             EXPECT_NE(&f, erstes.data());
-            EXPECT_EQ(u.zustand.Taste, "nichts");
+            EXPECT_EQ(dynamic_cast<Tastenfenster&>(f).taste(), std::nullopt);
             // The Return that dismissed the warning is released here: no key, no new warning.
             QPointer<Fenster> wache(&f);
             hoch(Enter, Qt::Key_Return, "\r")(f);
@@ -209,7 +209,7 @@ TEST(Tastenfenster, WarnungUndNeuesFenster) {
 }
 
 // Esc and the close box end the capture without a key: no check, no new
-// window, and Taste holds what it held.
+// window.
 TEST(Tastenfenster, EscUndSchliessfeldBeendenOhneTaste) {
     const Aktion wege[] = {taste(Esc, Qt::Key_Escape, "\x1b"), [](Fenster& f) { f.close(); },
                            [](Fenster& f) {
@@ -221,10 +221,8 @@ TEST(Tastenfenster, EscUndSchliessfeldBeendenOhneTaste) {
             Fangumgebung u;
             u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
             u.ordner.datei("wolfconfig_mp.cfg", "bind nichts \"x\"\nbind ESCAPE \"togglemenu\"\n");
-            u.zustand.Taste = "F3";
             u.plattform.beiModal([&](Fenster& f) { weg(f); });
             EXPECT_EQ(u.fange(), std::nullopt);
-            EXPECT_EQ(u.zustand.Taste, "F3");
             EXPECT_EQ(u.plattform.modalGezeigt(), 1);
             EXPECT_TRUE(u.plattform.meldungen().empty());
             EXPECT_EQ(u.plattform.offeneAktionen(), 0u);
@@ -242,7 +240,7 @@ TEST(Tastenfenster, KonsolentasteMeldetUndWartetWeiter) {
             QPointer<Fenster> wache(&f);
             taste(Zirkumflex, Qt::Key_AsciiCircum, "^")(f);
             ASSERT_TRUE(wache && wache->isVisible());
-            EXPECT_EQ(u.zustand.Taste, "nichts");
+            EXPECT_EQ(dynamic_cast<Tastenfenster&>(f).taste(), std::nullopt);
             hoch(Enter, Qt::Key_Return, "\r")(f);  // the Return that closed the box
             tippe(f, K, Qt::Key_K, "k");
         });
@@ -259,10 +257,9 @@ TEST(Tastenfenster, Ladeschritt) {
     for (const int tastatur : {0, 1, kPort}) {
         Fangumgebung u;
         u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
-        u.zustand.Taste = "a";
         u.plattform.beiModal([&](Fenster& f) {
             auto& fenster = dynamic_cast<Tastenfenster&>(f);
-            EXPECT_EQ(u.zustand.Taste, "nichts");
+            EXPECT_EQ(fenster.taste(), std::nullopt);
             EXPECT_EQ(fenster.objectName(), tastatur == 1 ? "taste_eng" : "taste_ger");
             EXPECT_EQ(fenster.titel(), "L22");
             EXPECT_EQ(fenster.Label1->text(), "L23");

@@ -1,7 +1,7 @@
 // The weapon window: its load state, its options and every path of its OK button.
 #include <gtest/gtest.h>
 
-#include "app/zusatztexte.h"
+#include "programm/zusatztexte.h"
 #include "scriptfensterhilfe.h"
 #include "tastenhilfe.h"
 #include "scripts/fenster/waffenscripte.h"

@@ -18,7 +18,7 @@
 #include <thread>
 #include <vector>
 
-#include "app/programmzustand.h"
+#include "programm/programmzustand.h"
 #include "grund/schreibschritte.h"
 #include "grund/schreibsperre.h"
 #include "grund/textdatei.h"

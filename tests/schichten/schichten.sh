@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The layers of the program, read from the #include lines of every source file.
 # Each folder may include only the folders below it (DEVELOPERS.md, "Layers");
-# no two files and no two folders include each other, directly or round about.
+# no two files include each other, directly or round about, and no two
+# top-level folders, each taken whole with its window folder.
 # Prints every include against the rules and fails when there is one.
 set -uo pipefail
 cd "${1:?source folder}" || exit 2
@@ -11,19 +12,23 @@ erlaubt() {
     case "$1" in
         grund) echo "grund" ;;
         platform) echo "grund platform" ;;
-        app) echo "grund app" ;;
-        spiel) echo "grund app spiel" ;;
-        capture | scripts | editor) echo "grund app spiel $1" ;;
-        belegung) echo "grund app spiel capture scripts belegung" ;;
-        fenster) echo "grund app spiel capture scripts editor belegung platform fenster" ;;
+        programm) echo "grund programm" ;;
+        spiel) echo "grund programm spiel" ;;
+        capture | scripts | editor) echo "grund programm spiel $1" ;;
+        belegung) echo "grund programm spiel capture scripts belegung" ;;
+        fensterumgebung) echo "grund platform programm spiel fensterumgebung" ;;
+        fenster) echo "grund platform programm spiel capture scripts editor belegung fensterumgebung fenster" ;;
+        start) echo "grund platform programm spiel capture scripts editor belegung fensterumgebung fenster start" ;;
         zusammenbau) echo "*" ;;
     esac
 }
 
 # The layer of a file or an included header: a window folder of any subsystem
-# is one layer, every other folder its own.
+# is one layer, every other folder its own; the program's own windows (start/)
+# stand above the subsystems' windows.
 schicht() {
     case "$1" in
+        start/*) echo start ;;
         */fenster/*) echo fenster ;;
         */*) echo "${1%%/*}" ;;
     esac
@@ -52,10 +57,10 @@ while IFS= read -r datei; do
         # A header and its source are one unit; an edge to itself is no circle.
         a=${datei%.*} b=${ziel%.*}
         [ "$a" != "$b" ] && echo "$a $b" >>"$dateikanten"
-        a=$(dirname "$datei") b=$(dirname "$ziel")
+        a=${datei%%/*} b=${ziel%%/*}
         [ "$a" != "$b" ] && echo "$a $b" >>"$ordnerkanten"
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$datei")
-done < <(find grund platform app spiel capture scripts editor belegung zusammenbau -name '*.h' -o -name '*.cpp' | sort)
+done < <(find grund platform programm spiel capture scripts editor belegung fensterumgebung start zusammenbau -name '*.h' -o -name '*.cpp' | sort)
 
 for kanten in "$dateikanten" "$ordnerkanten"; do
     if ! tsort "$kanten" >/dev/null 2>"$kanten.kreis"; then

@@ -1,0 +1,13 @@
+#pragma once
+// The access keys of a window's menus, set after their captions: the menu
+// bar's entries among themselves and the items of each menu among themselves
+// (programm/zugriffstasten). Setting them again after a change of language starts
+// from the captions without their former marks.
+#include <QString>
+
+class QMenuBar;
+
+void setzeZugriffstasten(QMenuBar& leiste);
+
+// A caption as the player reads it: without the mark of its access key.
+QString ohneZugriffsmarke(const QString& text);
