@@ -35,7 +35,7 @@ Belegungsstand lesen(std::string_view spielpfad, Spielart art, const std::filesy
         stand.zuGross = datei.groesse();
         return stand;
     }
-    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{true, abbrechen, kGezeigteFruehere});
+    Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{.abbrechen = abbrechen, .verlaufGrenze = kGezeigteFruehere});
     stand.fehler = std::move(spiel.fehler);
     if (stand.fehler) return stand;
     const std::vector<EigenerBind> record = eigeneBinds(einstellungsordner);

@@ -19,7 +19,7 @@ std::string_view ohneRaender(std::string_view text) {
 bool Bindkonflikt(const Programmzustand& zustand, std::string_view taste, Meldungsgeber& melder) {
     // The game's picture at its start, without the history of each key.
     const Spielbelegung belegung =
-        Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur), Leseweise{false, nullptr});
+        Spielbelegunglesen(zustand.Spielpfad, spielartAus(zustand.Tastatur), Leseweise{.verlauf = false});
     const Tastenbelegung* bind = belegung.belegung(taste);
     if (!bind) return true;
     std::string text = zustand.Catalog[kZeileSchonBelegt] + ": ";

@@ -60,7 +60,7 @@ void Fangschritte::laden() {
     taste_.reset();
     // The port's console keys are a setting of the player's config.
     if (art_ == Spielart::Port)
-        konsolentasten_ = Konsolentasten(Spielbelegunglesen(zustand_.Spielpfad, art_, Leseweise{false, nullptr}));
+        konsolentasten_ = Konsolentasten(Spielbelegunglesen(zustand_.Spielpfad, art_, Leseweise{.verlauf = false}));
 }
 
 bool Fangschritte::tasteRunter(const Fangtaste& taste, Entertaste enter, bool zeichen13) {

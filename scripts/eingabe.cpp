@@ -68,7 +68,7 @@ bool schreibbar(Meldungsgeber& melder, const Programmzustand& zustand, const std
         }
         // Keys the game keeps for itself, as the capture refuses them: Esc, and the console keys.
         if (art == Spielart::Port && !konsolentasten)
-            konsolentasten = Konsolentasten(Spielbelegunglesen(zustand.Spielpfad, art, Leseweise{false, nullptr}));
+            konsolentasten = Konsolentasten(Spielbelegunglesen(zustand.Spielpfad, art, Leseweise{.verlauf = false}));
         const bool konsole = art == Spielart::Port
                                  ? std::find(konsolentasten->begin(), konsolentasten->end(), *taste) != konsolentasten->end()
                                  : *taste == '`';

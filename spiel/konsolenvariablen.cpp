@@ -29,7 +29,7 @@ std::size_t anfang(std::uint64_t hash, int bits) {
     return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
-bool gleich(const std::string& a, const std::string& b) {
+bool gleich(std::string_view a, std::string_view b) {
     const std::size_t laenge = a.size();
     if (laenge != b.size()) return false;
     if (laenge < 8) return a == b;
@@ -48,7 +48,7 @@ bool gleich(const std::string& a, const std::string& b) {
 
 Konsolenvariablen::Konsolenvariablen() : plaetze_(std::size_t{1} << bits_) {}
 
-std::uint64_t Konsolenvariablen::falte(std::string_view name) {
+std::uint64_t Konsolenvariablen::falte(std::string_view name) const {
     const std::size_t laenge = name.size();
     gefaltet_.resize(laenge);
     char* ziel = gefaltet_.data();
@@ -79,17 +79,25 @@ std::size_t Konsolenvariablen::platz(std::uint64_t hash) const {
     const auto marke = static_cast<std::uint32_t>(hash);
     for (std::size_t p = anfang(hash, bits_);; p = (p + 1) & maske) {
         const Platz& platz = plaetze_[p];
-        if (platz.nummer == 0 || (platz.marke == marke && gleich(variablen_[platz.nummer - 1].name, gefaltet_)))
+        if (platz.nummer == 0 || (platz.marke == marke && gleich(name(variablen_[platz.nummer - 1]), gefaltet_)))
             return p;
     }
 }
 
-std::string* Konsolenvariablen::finde(std::string_view name) {
+std::optional<std::string_view> Konsolenvariablen::finde(std::string_view name) const {
     const std::uint32_t nummer = plaetze_[platz(falte(name))].nummer;
-    return nummer == 0 ? nullptr : &variablen_[nummer - 1].text;
+    if (nummer == 0) return std::nullopt;
+    return text(variablen_[nummer - 1]);
 }
 
-std::string& Konsolenvariablen::eintrag(std::string_view name) {
+bool Konsolenvariablen::aendere(std::string_view name, std::string_view text) {
+    const std::uint32_t nummer = plaetze_[platz(falte(name))].nummer;
+    if (nummer == 0) return false;
+    schreibe(variablen_[nummer - 1], text);
+    return true;
+}
+
+void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
     const std::uint64_t hash = falte(name);
     std::size_t p = platz(hash);
     if (plaetze_[p].nummer == 0) {
@@ -97,10 +105,48 @@ std::string& Konsolenvariablen::eintrag(std::string_view name) {
             wachse();
             p = platz(hash);
         }
-        variablen_.push_back({hash, gefaltet_, {}});
+        const std::string_view name = std::string_view(gefaltet_).substr(0, kLaengste);
+        variablen_.push_back({stueck(daten_.size(), name.size()), stueck(daten_.size(), 0)});
+        daten_ += name;
         plaetze_[p] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(variablen_.size())};
     }
-    return variablen_[plaetze_[p].nummer - 1].text;
+    schreibe(variablen_[plaetze_[p].nummer - 1], text);
+}
+
+// A text that fits where the old one lay goes there; a longer one goes to
+// the end, and the store is packed anew once it holds more unused bytes than used.
+void Konsolenvariablen::schreibe(Variable& v, std::string_view text) {
+    text = text.substr(0, kLaengste);
+    const std::string_view alt = this->text(v);
+    if (text.size() <= alt.size()) {
+        const auto ort = static_cast<std::size_t>(alt.data() - daten_.data());
+        std::memcpy(daten_.data() + ort, text.data(), text.size());
+        v.text = stueck(ort, text.size());
+        verworfen_ += alt.size() - text.size();
+    } else {
+        v.text = stueck(daten_.size(), text.size());
+        daten_.append(text);
+        verworfen_ += alt.size();
+    }
+    if (verworfen_ > (1u << 16) && verworfen_ * 2 > daten_.size()) verdichte();
+}
+
+std::uint64_t Konsolenvariablen::stueck(std::size_t ort, std::size_t laenge) {
+    return std::uint64_t{ort} | (std::uint64_t{laenge} << kOrtsbits);
+}
+
+void Konsolenvariablen::verdichte() {
+    std::string neu;
+    neu.reserve(daten_.size() - verworfen_);
+    for (Variable& v : variablen_) {
+        const std::string_view name = this->name(v), text = this->text(v);
+        v.name = stueck(neu.size(), name.size());
+        neu.append(name);
+        v.text = stueck(neu.size(), text.size());
+        neu.append(text);
+    }
+    daten_ = std::move(neu);
+    verworfen_ = 0;
 }
 
 void Konsolenvariablen::wachse() {
@@ -108,18 +154,17 @@ void Konsolenvariablen::wachse() {
     std::vector<Platz> neu(std::size_t{1} << bits_);
     const std::size_t maske = neu.size() - 1;
     for (std::size_t v = 0; v < variablen_.size(); ++v) {
-        std::size_t p = anfang(variablen_[v].hash, bits_);
+        const std::uint64_t hash = falte(name(variablen_[v]));
+        std::size_t p = anfang(hash, bits_);
         while (neu[p].nummer != 0) p = (p + 1) & maske;
-        neu[p] = {static_cast<std::uint32_t>(variablen_[v].hash), static_cast<std::uint32_t>(v + 1)};
+        neu[p] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(v + 1)};
     }
     plaetze_ = std::move(neu);
 }
 
-std::unordered_map<std::string, std::string> Konsolenvariablen::entnehmen() {
+std::unordered_map<std::string, std::string> Konsolenvariablen::alle() const {
     std::unordered_map<std::string, std::string> alle;
     alle.reserve(variablen_.size());
-    for (Variable& v : variablen_) alle.emplace(std::move(v.name), std::move(v.text));
-    variablen_.clear();
-    std::fill(plaetze_.begin(), plaetze_.end(), Platz{});
+    for (const Variable& v : variablen_) alle.emplace(name(v), text(v));
     return alle;
 }

@@ -185,7 +185,7 @@ class Konsole {
 public:
     Konsole(Spielart art, const Leseweise& weise, Dateioeffner oeffner)
         : art_(art), weise_(weise), oeffner_(std::move(oeffner)) {
-        variablen_.eintrag("cl_consolekeys") = "~ ` 0x7e 0x60";
+        variablen_.setze("cl_consolekeys", "~ ` 0x7e 0x60");
     }
 
     Spielbelegung lauf() {
@@ -452,11 +452,12 @@ private:
         // Most lines set a variable: those first.
         if (setzt(b)) {
             if (n < 3) return;
-            std::string& wert = variablen_.eintrag(woerter_[1]);
-            if (n == 3)
-                ersetze(wert, woerter_[2]);
-            else
-                verbunden(2, wert);
+            if (n == 3) {
+                variablen_.setze(woerter_[1], woerter_[2]);
+            } else {
+                verbunden(2, text_);
+                variablen_.setze(woerter_[1], text_);
+            }
         } else if (b == "bind" || ist(b, "bind")) {
             if (n < 3) return;
             const auto taste = Spieltaste(art_, woerter_[1]);
@@ -478,14 +479,14 @@ private:
             exec(std::string(woerter_[1]));
         } else if (ist(b, "vstr")) {
             if (n != 2) return;
-            const std::string* wert = variablen_.finde(woerter_[1]);
+            const auto wert = variablen_.finde(woerter_[1]);
             if (!wert || !einschubErlaubt()) return;
             Befehlsort herkunft = ort.ort();
             if (herkunft.variable.empty()) herkunft.variable = std::string(woerter_[1]);
-            einschieben(std::make_unique<Speichertext>(*wert), {}, std::move(herkunft));
+            einschieben(std::make_unique<Speichertext>(std::string(*wert)), {}, std::move(herkunft));
         } else if (n >= 2) {
             // A variable's name sets it to the first word after it.
-            if (std::string* wert = variablen_.finde(b)) wert->assign(woerter_[1]);
+            variablen_.aendere(b, woerter_[1]);
         }
     }
 
@@ -553,7 +554,7 @@ private:
             b.fruehereBinds = t.fruehereBinds;
             ergebnis_.tasten.push_back(std::move(b));
         }
-        ergebnis_.variablen = variablen_.entnehmen();
+        ergebnis_.variablen = std::move(variablen_);
         return std::move(ergebnis_);
     }
 
@@ -565,6 +566,7 @@ private:
     bool stern_ = false;   // inside a /* comment
     std::array<Taste, kSpieltasten> tasten_{};
     Konsolenvariablen variablen_;
+
     std::vector<std::string_view> woerter_;
     std::string text_;
     int einschuebe_ = 0;
@@ -586,11 +588,9 @@ const Tastenbelegung* Spielbelegung::belegung(std::string_view name) const {
 }
 
 std::optional<std::string> Spielbelegung::variable(std::string_view name) const {
-    std::string schluessel(name);
-    for (char& c : schluessel) c = kleinbuchstabe(c);
-    const auto it = variablen.find(schluessel);
-    if (it == variablen.end()) return std::nullopt;
-    return it->second;
+    const auto wert = variablen.finde(name);
+    if (!wert) return std::nullopt;
+    return std::string(*wert);
 }
 
 Spielbelegung Spielbelegunglesen(std::string_view spielpfad, Spielart art, const Leseweise& weise) {

@@ -16,6 +16,7 @@
 
 #include "programm/spielart.h"
 #include "grund/dateifehler.h"
+#include "spiel/konsolenvariablen.h"
 
 // Where a command stood.
 struct Befehlsort {
@@ -49,7 +50,7 @@ struct Spielbelegung {
     std::vector<Tastenbelegung> tasten;  // every bound key, by key number
     std::optional<Dateifehler> fehler;   // wolfconfig_mp.cfg could not be read (a missing one is none)
     bool abgebrochen = false;            // reading was cancelled: the picture is incomplete
-    std::unordered_map<std::string, std::string> variablen;  // by lower-case name
+    Konsolenvariablen variablen;
 
     const Tastenbelegung* belegung(int taste) const;
     // By a key name as `bind` reads it; none for a name the game refuses.
@@ -65,7 +66,7 @@ struct Leseweise {
     std::size_t verlaufGrenze = static_cast<std::size_t>(-1);
     // Only of this key (its number), when one key is all that is asked about:
     // a removal keeps every earlier command of its key, and nothing of the others.
-    std::optional<int> verlaufTaste;
+    std::optional<int> verlaufTaste = std::nullopt;
 };
 
 // Runs the game's files in the game folder (ending in its separator).

@@ -44,7 +44,7 @@ bool portprogramm(const fs::path& ordner) {
 // read as the engine reads a number (atoi); none without the setting or for a
 // number that names no table.
 std::optional<Spielart> sprachtabelle(std::string_view spielpfad) {
-    const auto wert = Spielbelegunglesen(spielpfad, Spielart::OriginalEnglisch, Leseweise{false, nullptr})
+    const auto wert = Spielbelegunglesen(spielpfad, Spielart::OriginalEnglisch, Leseweise{.verlauf = false})
                           .variable("cl_language");
     if (!wert) return std::nullopt;
     std::string_view zahl = *wert;

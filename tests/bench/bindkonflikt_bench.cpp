@@ -140,7 +140,7 @@ int main() {
         const std::string spielpfad = ordner.string() + "/";
 
         const double pruefung = besteZeit([&] {
-            return gefunden(Spielbelegunglesen(spielpfad, Spielart::OriginalDeutsch, Leseweise{false, nullptr}));
+            return gefunden(Spielbelegunglesen(spielpfad, Spielart::OriginalDeutsch, Leseweise{.verlauf = false}));
         });
         std::printf("%4zu MB  conflict check     %s  peak %ld KiB\n", mb, mbs(groesse, pruefung).c_str(),
                     spitzenspeicherKiB());

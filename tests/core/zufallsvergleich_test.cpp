@@ -254,7 +254,7 @@ TEST(Zufallsvergleich, StartbelegungDerSpielzeilenGleichtDerAllgemeinen) {
                 ASSERT_EQ(std::tie(s.taste, s.befehl, s.ort.zeile, s.ort.variable, s.fruehereBinds),
                           std::tie(g.taste, g.befehl, g.ort.zeile, g.ort.variable, g.fruehereBinds));
             }
-            ASSERT_EQ(schlicht.variablen, gerueckt.variablen);
+            ASSERT_EQ(schlicht.variablen.alle(), gerueckt.variablen.alle());
         }
     }
 }
