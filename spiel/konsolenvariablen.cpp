@@ -48,66 +48,67 @@ bool gleich(std::string_view a, std::string_view b) {
 
 Konsolenvariablen::Konsolenvariablen() : plaetze_(std::size_t{1} << bits_) {}
 
-std::uint64_t Konsolenvariablen::falte(std::string_view name) const {
-    const std::size_t laenge = name.size();
-    gefaltet_.resize(laenge);
-    char* ziel = gefaltet_.data();
-    std::uint64_t h = laenge;
-    if (laenge < 8) {
-        std::uint64_t w = 0;
-        for (std::size_t k = 0; k < laenge; ++k) {
-            ziel[k] = kleinbuchstabe(name[k]);
-            w = (w << 8) | static_cast<unsigned char>(ziel[k]);
-        }
-        return mische(h, w);
-    }
-    // Eight bytes at a time; the last eight overlap the ones before unless
-    // the length is a multiple of eight.
-    for (std::size_t i = 0;; i += 8) {
-        if (i + 8 > laenge) i = laenge - 8;
-        std::uint64_t w;
-        std::memcpy(&w, name.data() + i, 8);
-        w = kleinAcht(w);
-        std::memcpy(ziel + i, &w, 8);
-        h = mische(h, w);
-        if (i + 8 == laenge) return h;
-    }
+// Eight bytes of `text` from `i` on (zeros past its end) as one number.
+std::uint64_t acht(std::string_view text, std::size_t i) {
+    std::uint64_t w = 0;
+    if (i + 8 <= text.size())
+        std::memcpy(&w, text.data() + i, 8);
+    else
+        for (std::size_t k = i; k < text.size(); ++k) w |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * (k - i));
+    return w;
 }
 
-std::size_t Konsolenvariablen::platz(std::uint64_t hash) const {
+std::uint64_t Konsolenvariablen::streuwert(std::string_view klein) {
+    std::uint64_t h = klein.size();
+    for (std::size_t i = 0; i < klein.size(); i += 8) h = mische(h, acht(klein, i));
+    return h;
+}
+
+std::string_view Konsolenvariablen::falte(std::string_view name) const {
+    std::size_t i = 0;
+    while (i < name.size() && kleinAcht(acht(name, i)) == acht(name, i)) i += 8;
+    if (i >= name.size()) return name;
+    gefaltet_.assign(name);
+    for (char& c : gefaltet_) c = kleinbuchstabe(c);
+    return gefaltet_;
+}
+
+std::size_t Konsolenvariablen::platz(std::string_view klein, std::uint64_t hash) const {
     const std::size_t maske = plaetze_.size() - 1;
     const auto marke = static_cast<std::uint32_t>(hash);
     for (std::size_t p = anfang(hash, bits_);; p = (p + 1) & maske) {
         const Platz& platz = plaetze_[p];
-        if (platz.nummer == 0 || (platz.marke == marke && gleich(name(variablen_[platz.nummer - 1]), gefaltet_)))
+        if (platz.nummer == 0 || (platz.marke == marke && gleich(name(variablen_[platz.nummer - 1]), klein)))
             return p;
     }
 }
 
 std::optional<std::string_view> Konsolenvariablen::finde(std::string_view name) const {
-    const std::uint32_t nummer = plaetze_[platz(falte(name))].nummer;
+    const std::string_view klein = falte(name);
+    const std::uint32_t nummer = plaetze_[platz(klein, streuwert(klein))].nummer;
     if (nummer == 0) return std::nullopt;
     return text(variablen_[nummer - 1]);
 }
 
 bool Konsolenvariablen::aendere(std::string_view name, std::string_view text) {
-    const std::uint32_t nummer = plaetze_[platz(falte(name))].nummer;
+    const std::string_view klein = falte(name);
+    const std::uint32_t nummer = plaetze_[platz(klein, streuwert(klein))].nummer;
     if (nummer == 0) return false;
     schreibe(variablen_[nummer - 1], text);
     return true;
 }
 
 void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
-    const std::uint64_t hash = falte(name);
-    std::size_t p = platz(hash);
+    const std::string_view klein = falte(name).substr(0, kLaengste);
+    const std::uint64_t hash = streuwert(klein);
+    std::size_t p = platz(klein, hash);
     if (plaetze_[p].nummer == 0) {
         if ((variablen_.size() + 1) * 2 > plaetze_.size()) {
             wachse();
-            p = platz(hash);
+            p = platz(klein, hash);
         }
-        const std::string_view name = std::string_view(gefaltet_).substr(0, kLaengste);
-        variablen_.push_back({stueck(daten_.size(), name.size()), stueck(daten_.size(), 0)});
-        daten_ += name;
+        variablen_.push_back({stueck(daten_.size(), klein.size()), stueck(daten_.size(), 0)});
+        daten_ += klein;
         plaetze_[p] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(variablen_.size())};
     }
     schreibe(variablen_[plaetze_[p].nummer - 1], text);
@@ -154,7 +155,7 @@ void Konsolenvariablen::wachse() {
     std::vector<Platz> neu(std::size_t{1} << bits_);
     const std::size_t maske = neu.size() - 1;
     for (std::size_t v = 0; v < variablen_.size(); ++v) {
-        const std::uint64_t hash = falte(name(variablen_[v]));
+        const std::uint64_t hash = streuwert(name(variablen_[v]));
         std::size_t p = anfang(hash, bits_);
         while (neu[p].nummer != 0) p = (p + 1) & maske;
         neu[p] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(v + 1)};

@@ -46,10 +46,12 @@ private:
     }
     std::string_view name(const Variable& v) const { return ansicht(v.name); }
     std::string_view text(const Variable& v) const { return ansicht(v.text); }
-    // Folds `name` into `gefaltet_` and returns its hash.
-    std::uint64_t falte(std::string_view name) const;
-    // The slot of the folded name, or the empty slot where it belongs.
-    std::size_t platz(std::uint64_t hash) const;
+    // The hash of a lower-case name.
+    static std::uint64_t streuwert(std::string_view klein);
+    // `name` in lower case: itself when it holds no capital, else folded into gefaltet_.
+    std::string_view falte(std::string_view name) const;
+    // The slot of the lower-case name, or the empty slot where it belongs.
+    std::size_t platz(std::string_view klein, std::uint64_t hash) const;
     void schreibe(Variable& v, std::string_view text);
     void wachse();
     void verdichte();

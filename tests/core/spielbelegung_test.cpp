@@ -156,6 +156,24 @@ TEST(Startbelegung, VariablesAndTheLanguageOfTheGame) {
     EXPECT_FALSE(ohne.fehler);
 }
 
+// Thousands of variables in any case, one of them set again and again with
+// ever longer texts: every name finds its own text, through the table's
+// growth and the store's repacking, and vstr runs the latest.
+TEST(Startbelegung, ManyVariablesKeepTheirTexts) {
+    std::string wolf;
+    for (int i = 0; i < 3000; ++i) wolf += "seta Var" + std::to_string(i) + " \"" + std::to_string(i) + "\"\n";
+    for (int i = 1; i <= 300; ++i) wolf += "set lang \"bind k " + lang(static_cast<std::size_t>(i) * 3, 'x') + "\"\n";
+    wolf += "set VAR7 \"bind j y\"\nvstr var7\nvstr LANG\n";
+    const Spielbelegung belegung = Spielbelegunglesen(Dateien{{"wolfconfig_mp.cfg", wolf}}, Spielart::OriginalDeutsch);
+    for (const int i : {0, 1, 511, 512, 2047, 2999})
+        EXPECT_EQ(belegung.variable("VAR" + std::to_string(i)), std::to_string(i)) << i;
+    EXPECT_EQ(belegung.variable("var7"), "bind j y");
+    EXPECT_EQ(belegung.variablen.alle().size(), 3002u);  // with lang and the port's console keys
+    ASSERT_NE(belegung.belegung("k"), nullptr);
+    EXPECT_EQ(belegung.belegung("k")->befehl, lang(900, 'x'));
+    ASSERT_NE(belegung.belegung("j"), nullptr);
+}
+
 TEST(Startbelegung, ReadsTheGameFolder) {
     TempOrdner ordner;
     ordner.datei("wolfconfig_mp.cfg", "bind a x\n");
