@@ -1,6 +1,5 @@
 #include "spiel/konsolenvariablen.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "grund/buchstaben.h"
@@ -29,18 +28,23 @@ std::size_t anfang(std::uint64_t hash, int bits) {
     return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
 
-bool gleich(std::string_view a, std::string_view b) {
-    const std::size_t laenge = a.size();
-    if (laenge != b.size()) return false;
-    if (laenge < 8) return a == b;
-    // Eight bytes at a time, the last eight overlapping.
+// Hands `f` the bytes of `text` eight at a time as one number; the last eight
+// overlap the ones before unless the length is a multiple of eight, and a
+// shorter text is one number padded with zeros.
+template <class F>
+void jeAcht(std::string_view text, F f) {
+    if (text.size() < 8) {
+        std::uint64_t w = 0;
+        for (std::size_t k = 0; k < text.size(); ++k) w |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+        f(w);
+        return;
+    }
     for (std::size_t i = 0;; i += 8) {
-        if (i + 8 > laenge) i = laenge - 8;
-        std::uint64_t x, y;
-        std::memcpy(&x, a.data() + i, 8);
-        std::memcpy(&y, b.data() + i, 8);
-        if (x != y) return false;
-        if (i + 8 == laenge) return true;
+        if (i + 8 > text.size()) i = text.size() - 8;
+        std::uint64_t w;
+        std::memcpy(&w, text.data() + i, 8);
+        f(w);
+        if (i + 8 == text.size()) return;
     }
 }
 
@@ -48,26 +52,16 @@ bool gleich(std::string_view a, std::string_view b) {
 
 Konsolenvariablen::Konsolenvariablen() : plaetze_(std::size_t{1} << bits_) {}
 
-// Eight bytes of `text` from `i` on (zeros past its end) as one number.
-std::uint64_t acht(std::string_view text, std::size_t i) {
-    std::uint64_t w = 0;
-    if (i + 8 <= text.size())
-        std::memcpy(&w, text.data() + i, 8);
-    else
-        for (std::size_t k = i; k < text.size(); ++k) w |= std::uint64_t{static_cast<unsigned char>(text[k])} << (8 * (k - i));
-    return w;
-}
-
 std::uint64_t Konsolenvariablen::streuwert(std::string_view klein) {
     std::uint64_t h = klein.size();
-    for (std::size_t i = 0; i < klein.size(); i += 8) h = mische(h, acht(klein, i));
+    jeAcht(klein, [&h](std::uint64_t w) { h = mische(h, w); });
     return h;
 }
 
 std::string_view Konsolenvariablen::falte(std::string_view name) const {
-    std::size_t i = 0;
-    while (i < name.size() && kleinAcht(acht(name, i)) == acht(name, i)) i += 8;
-    if (i >= name.size()) return name;
+    bool gross = false;
+    jeAcht(name, [&gross](std::uint64_t w) { gross |= kleinAcht(w) != w; });
+    if (!gross) return name;
     gefaltet_.assign(name);
     for (char& c : gefaltet_) c = kleinbuchstabe(c);
     return gefaltet_;
@@ -78,7 +72,7 @@ std::size_t Konsolenvariablen::platz(std::string_view klein, std::uint64_t hash)
     const auto marke = static_cast<std::uint32_t>(hash);
     for (std::size_t p = anfang(hash, bits_);; p = (p + 1) & maske) {
         const Platz& platz = plaetze_[p];
-        if (platz.nummer == 0 || (platz.marke == marke && gleich(name(variablen_[platz.nummer - 1]), klein)))
+        if (platz.nummer == 0 || (platz.marke == marke && name(variablen_[platz.nummer - 1]) == klein))
             return p;
     }
 }
