@@ -3,9 +3,20 @@
 // write them: ASCII letters without regard to case, every other byte exactly.
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 inline char kleinbuchstabe(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// kleinbuchstabe of eight bytes at once, held as one number.
+inline std::uint64_t kleinAcht(std::uint64_t w) {
+    constexpr std::uint64_t kJedesByte = 0x0101010101010101ull;
+    constexpr std::uint64_t kHoheBits = 0x8080808080808080ull;
+    const std::uint64_t sieben = w & ~kHoheBits;  // no carry between bytes below
+    const std::uint64_t abA = sieben + kJedesByte * (0x80 - 'A');
+    const std::uint64_t nachZ = sieben + kJedesByte * (0x80 - 'Z' - 1);
+    return w | ((abA & ~nachZ & ~w & kHoheBits) >> 2);
+}
 
 inline bool gleichOhneGross(std::string_view a, std::string_view b) {
     return a.size() == b.size() &&

@@ -6,17 +6,6 @@
 
 namespace {
 
-constexpr std::uint64_t kJedesByte = 0x0101010101010101ull;
-constexpr std::uint64_t kHoheBits = 0x8080808080808080ull;
-
-// ASCII capitals of eight bytes to small letters; every other byte stays.
-std::uint64_t kleinAcht(std::uint64_t w) {
-    const std::uint64_t sieben = w & ~kHoheBits;  // no carry between bytes below
-    const std::uint64_t abA = sieben + kJedesByte * (0x80 - 'A');
-    const std::uint64_t nachZ = sieben + kJedesByte * (0x80 - 'Z' - 1);
-    return w | ((abA & ~nachZ & ~w & kHoheBits) >> 2);
-}
-
 std::uint64_t mische(std::uint64_t h, std::uint64_t w) {
     h = (h ^ w) * 0x9E3779B97F4A7C15ull;
     return h ^ (h >> 32);
@@ -48,6 +37,21 @@ void jeAcht(std::string_view text, F f) {
     }
 }
 
+// Two names of the same length: every lookup compares one, most of them
+// longer than eight bytes, so eight bytes at a time without a call.
+bool gleich(std::string_view a, std::string_view b) {
+    const std::size_t n = a.size();
+    if (n < 8) return a == b;
+    for (std::size_t i = 0;; i += 8) {
+        if (i + 8 > n) i = n - 8;
+        std::uint64_t x, y;
+        std::memcpy(&x, a.data() + i, 8);
+        std::memcpy(&y, b.data() + i, 8);
+        if (x != y) return false;
+        if (i + 8 == n) return true;
+    }
+}
+
 }  // namespace
 
 Konsolenvariablen::Konsolenvariablen() : plaetze_(std::size_t{1} << bits_) {}
@@ -58,13 +62,19 @@ std::uint64_t Konsolenvariablen::streuwert(std::string_view klein) {
     return h;
 }
 
-std::string_view Konsolenvariablen::falte(std::string_view name) const {
+Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) const {
+    // Folding works byte by byte, so the folded words hash as the folded name would.
     bool gross = false;
-    jeAcht(name, [&gross](std::uint64_t w) { gross |= kleinAcht(w) != w; });
-    if (!gross) return name;
+    std::uint64_t h = name.size();
+    jeAcht(name, [&](std::uint64_t w) {
+        const std::uint64_t klein = kleinAcht(w);
+        gross |= klein != w;
+        h = mische(h, klein);
+    });
+    if (!gross) return {name, h};
     gefaltet_.assign(name);
     for (char& c : gefaltet_) c = kleinbuchstabe(c);
-    return gefaltet_;
+    return {gefaltet_, h};
 }
 
 std::size_t Konsolenvariablen::platz(std::string_view klein, std::uint64_t hash) const {
@@ -72,29 +82,31 @@ std::size_t Konsolenvariablen::platz(std::string_view klein, std::uint64_t hash)
     const auto marke = static_cast<std::uint32_t>(hash);
     for (std::size_t p = anfang(hash, bits_);; p = (p + 1) & maske) {
         const Platz& platz = plaetze_[p];
-        if (platz.nummer == 0 || (platz.marke == marke && name(variablen_[platz.nummer - 1]) == klein))
-            return p;
+        if (platz.nummer == 0) return p;
+        if (platz.marke == marke) {
+            const std::string_view vorhanden = name(variablen_[platz.nummer - 1]);
+            if (vorhanden.size() == klein.size() && gleich(vorhanden, klein)) return p;
+        }
     }
 }
 
 std::optional<std::string_view> Konsolenvariablen::finde(std::string_view name) const {
-    const std::string_view klein = falte(name);
-    const std::uint32_t nummer = plaetze_[platz(klein, streuwert(klein))].nummer;
+    const Gefaltet f = falte(name);
+    const std::uint32_t nummer = plaetze_[platz(f.klein, f.hash)].nummer;
     if (nummer == 0) return std::nullopt;
     return text(variablen_[nummer - 1]);
 }
 
 bool Konsolenvariablen::aendere(std::string_view name, std::string_view text) {
-    const std::string_view klein = falte(name);
-    const std::uint32_t nummer = plaetze_[platz(klein, streuwert(klein))].nummer;
+    const Gefaltet f = falte(name);
+    const std::uint32_t nummer = plaetze_[platz(f.klein, f.hash)].nummer;
     if (nummer == 0) return false;
     schreibe(variablen_[nummer - 1], text);
     return true;
 }
 
 void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
-    const std::string_view klein = falte(name).substr(0, kLaengste);
-    const std::uint64_t hash = streuwert(klein);
+    const auto [klein, hash] = falte(name.substr(0, kLaengste));
     std::size_t p = platz(klein, hash);
     if (plaetze_[p].nummer == 0) {
         if ((variablen_.size() + 1) * 2 > plaetze_.size()) {
@@ -108,26 +120,25 @@ void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
     schreibe(variablen_[plaetze_[p].nummer - 1], text);
 }
 
-// A text that fits where the old one lay goes there; a longer one goes to
-// the end, and the store is packed anew once it holds more unused bytes than used.
+// A text that fits into the room of the old one goes there; a longer one
+// goes to the end, and the store is packed anew once it holds more bytes
+// that no variable has than bytes in use.
 void Konsolenvariablen::schreibe(Variable& v, std::string_view text) {
     text = text.substr(0, kLaengste);
-    const std::string_view alt = this->text(v);
-    if (text.size() <= alt.size()) {
-        const auto ort = static_cast<std::size_t>(alt.data() - daten_.data());
-        std::memcpy(daten_.data() + ort, text.data(), text.size());
-        v.text = stueck(ort, text.size());
-        verworfen_ += alt.size() - text.size();
+    const std::size_t platz = raum(v.text);
+    if (text.size() <= platz) {
+        std::memcpy(daten_.data() + ort(v.text), text.data(), text.size());
+        v.text = stueck(ort(v.text), text.size(), platz);
     } else {
-        v.text = stueck(daten_.size(), text.size());
+        v.text = stueck(daten_.size(), text.size(), text.size());
         daten_.append(text);
-        verworfen_ += alt.size();
+        verworfen_ += platz;
     }
     if (verworfen_ > (1u << 16) && verworfen_ * 2 > daten_.size()) verdichte();
 }
 
-std::uint64_t Konsolenvariablen::stueck(std::size_t ort, std::size_t laenge) {
-    return std::uint64_t{ort} | (std::uint64_t{laenge} << kOrtsbits);
+std::uint64_t Konsolenvariablen::stueck(std::size_t ort, std::size_t laenge, std::size_t raum) {
+    return std::uint64_t{ort} | (std::uint64_t{laenge} << kOrtsbits) | (std::uint64_t{raum} << (kOrtsbits + kLaengenbits));
 }
 
 void Konsolenvariablen::verdichte() {
@@ -137,7 +148,7 @@ void Konsolenvariablen::verdichte() {
         const std::string_view name = this->name(v), text = this->text(v);
         v.name = stueck(neu.size(), name.size());
         neu.append(name);
-        v.text = stueck(neu.size(), text.size());
+        v.text = stueck(neu.size(), text.size(), text.size());
         neu.append(text);
     }
     daten_ = std::move(neu);

@@ -28,28 +28,36 @@ public:
 
 private:
     // Where its lower-case name and its text lie in daten_: each a place
-    // (the low 48 bits) and a length (the high 16; a line of the game holds
-    // at most 1023 bytes).
+    // (the low 40 bits), a length (the next 12; a line of the game holds at
+    // most 1023 bytes) and, for a text, the room it has there (the high 12):
+    // a variable set again and again to texts of about one length keeps its place.
     struct Variable {
         std::uint64_t name = 0;
         std::uint64_t text = 0;
     };
-    static constexpr int kOrtsbits = 48;
-    static constexpr std::size_t kLaengste = 0xFFFF;
-    static std::uint64_t stueck(std::size_t ort, std::size_t laenge);
+    static constexpr int kOrtsbits = 40;
+    static constexpr int kLaengenbits = 12;
+    static constexpr std::size_t kLaengste = (std::size_t{1} << kLaengenbits) - 1;
+    static std::uint64_t stueck(std::size_t ort, std::size_t laenge, std::size_t raum = 0);
+    static std::size_t ort(std::uint64_t stueck) { return stueck & ((std::uint64_t{1} << kOrtsbits) - 1); }
+    static std::size_t laenge(std::uint64_t stueck) { return (stueck >> kOrtsbits) & kLaengste; }
+    static std::size_t raum(std::uint64_t stueck) { return stueck >> (kOrtsbits + kLaengenbits); }
     struct Platz {
         std::uint32_t marke = 0;   // the hash's low half, compared before the name
         std::uint32_t nummer = 0;  // index + 1 into variablen_; 0 for an empty slot
     };
-    std::string_view ansicht(std::uint64_t stueck) const {
-        return {daten_.data() + (stueck & ((std::uint64_t{1} << kOrtsbits) - 1)), stueck >> kOrtsbits};
-    }
+    std::string_view ansicht(std::uint64_t stueck) const { return {daten_.data() + ort(stueck), laenge(stueck)}; }
     std::string_view name(const Variable& v) const { return ansicht(v.name); }
     std::string_view text(const Variable& v) const { return ansicht(v.text); }
     // The hash of a lower-case name.
     static std::uint64_t streuwert(std::string_view klein);
-    // `name` in lower case: itself when it holds no capital, else folded into gefaltet_.
-    std::string_view falte(std::string_view name) const;
+    // A name in lower case (itself when it holds no capital, else folded
+    // into gefaltet_) and its hash, found in one pass.
+    struct Gefaltet {
+        std::string_view klein;
+        std::uint64_t hash = 0;
+    };
+    Gefaltet falte(std::string_view name) const;
     // The slot of the lower-case name, or the empty slot where it belongs.
     std::size_t platz(std::string_view klein, std::uint64_t hash) const;
     void schreibe(Variable& v, std::string_view text);
@@ -60,6 +68,6 @@ private:
     std::vector<Platz> plaetze_;
     std::vector<Variable> variablen_;
     std::string daten_;
-    std::size_t verworfen_ = 0;  // bytes of daten_ that no variable uses any more
+    std::size_t verworfen_ = 0;  // bytes of daten_ that no variable has any more
     mutable std::string gefaltet_;
 };

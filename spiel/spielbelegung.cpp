@@ -7,13 +7,15 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "grund/buchstaben.h"
 #include "grund/pfad.h"
-#include "grund/textdatei.h"
+#include "grund/vorauslesedatei.h"
 #include "spiel/konsolenvariablen.h"
 #include "spiel/spieldateien.h"
 #include "spiel/spieltasten.h"
+#include "spiel/zeichenmasken.h"
 
 namespace {
 
@@ -38,12 +40,12 @@ public:
 class Dateitext : public Textquelle {
 public:
     explicit Dateitext(const Dateipfad& pfad) : datei_(pfad) {}
-    Lesedatei& datei() { return datei_; }
+    Vorauslesedatei& datei() { return datei_; }
     std::string_view puffer() override { return datei_.puffer(); }
     void verbrauche(std::size_t anzahl) override { datei_.verbrauche(anzahl); }
 
 private:
-    Lesedatei datei_;
+    Vorauslesedatei datei_;
 };
 
 class Speichertext : public Textquelle {
@@ -74,13 +76,16 @@ struct Eintext {
     // this one inside a comment: its origin.
     std::size_t fremdBis = 0;
     Befehlsort fremd;
+    Zeichenmasken masken;  // of `fenster`
 
     std::size_t verfuegbar() const { return fenster.size() - pos; }
 
     // Makes at least `n` bytes available if the text holds them; false when not.
-    bool fuelle(std::size_t n) {
+    bool fuelle(std::size_t n) { return verfuegbar() >= n || nachfuellen(n); }
+    bool nachfuellen(std::size_t n) {
         while (verfuegbar() < n) {
             if (zeilenendeAngehaengt) return false;
+            masken.vergiss();
             if (pos > 0 && pos * 2 >= fenster.size()) {
                 fenster.erase(0, pos);
                 if (fremdBis > 0) fremdBis = fremdBis > pos ? fremdBis - pos : 0;
@@ -131,6 +136,14 @@ struct Eintext {
         }
     }
 };
+
+// The first five bytes of a line as one number, as they lie in memory.
+constexpr std::uint64_t kopfwort(const char (&fuenf)[6]) {
+    return std::bit_cast<std::uint64_t>(std::array<char, 8>{fuenf[0], fuenf[1], fuenf[2], fuenf[3], fuenf[4]});
+}
+constexpr std::uint64_t kSeta = kopfwort("seta ");
+constexpr std::uint64_t kBind = kopfwort("bind ");
+constexpr std::uint64_t kFuenfBytes = kopfwort("\xFF\xFF\xFF\xFF\xFF");
 
 // `ziel` becomes `text`, which lies elsewhere; cheaper than assign, which
 // allows for a text inside its target, for the short texts of every line.
@@ -315,24 +328,20 @@ private:
     }
 
     // The first byte from p[i] on, before `bis`, that the command buffer looks
-    // at, and with `blanks` also the first blank as the tokenizer sees it;
-    // `bis` when there is none. Sixteen bytes at a time: most of a file is
+    // at; `bis` when there is none. Sixteen bytes at a time: most of a file is
     // ordinary bytes.
-    template <bool blanks = false>
     static std::size_t bisBesonders(const char* p, std::size_t i, std::size_t bis) {
         using Block = unsigned char __attribute__((vector_size(16)));
-        using Vorzeichenblock = signed char __attribute__((vector_size(16)));
         for (; i + 16 <= bis; i += 16) {
             Block b;
             std::memcpy(&b, p + i, sizeof b);
             auto treffer = (b == '"') | (b == '/') | (b == '*') | (b == ';') | (b == '\n') | (b == '\r');
-            if constexpr (blanks) treffer |= reinterpret_cast<Vorzeichenblock&>(b) <= ' ';
             std::uint64_t haelften[2];
             std::memcpy(haelften, &treffer, sizeof haelften);
             if (haelften[0]) return i + static_cast<std::size_t>(std::countr_zero(haelften[0]) / 8);
             if (haelften[1]) return i + 8 + static_cast<std::size_t>(std::countr_zero(haelften[1]) / 8);
         }
-        while (i < bis && !besonders(p[i]) && !(blanks && static_cast<signed char>(p[i]) <= ' ')) ++i;
+        while (i < bis && !besonders(p[i])) ++i;
         return i;
     }
 
@@ -342,26 +351,49 @@ private:
     // nothing taken, for any other line.
     bool schlichteZeile(Eintext& t) {
         t.fuelle(kZeilengrenze + 1);
-        const char* p = t.fenster.data() + t.pos;
-        const std::size_t n = std::min(t.verfuegbar(), kZeilengrenze);
-        const std::size_t wort1 = bisBesonders<true>(p, 0, n);
-        if (wort1 == 0 || wort1 >= n || p[wort1] != ' ') return false;
-        const std::size_t wort2 = bisBesonders<true>(p, wort1 + 1, n);
-        if (wort2 == wort1 + 1 || wort2 + 1 >= n || p[wort2] != ' ' || p[wort2 + 1] != '"') return false;
-        // Inside the quotes only a quote or a line end counts.
-        std::size_t e = wort2 + 2;
-        while ((e = bisBesonders(p, e, n)) < n && p[e] != '"' && p[e] != '\n' && p[e] != '\r') ++e;
-        if (e + 1 >= n || p[e] != '"' || (p[e + 1] != '\n' && p[e + 1] != '\r')) return false;
-        woerter_.clear();
-        woerter_.push_back(std::string_view(p, wort1));
-        woerter_.push_back(std::string_view(p + wort1 + 1, wort2 - wort1 - 1));
-        woerter_.push_back(std::string_view(p + wort2 + 2, e - wort2 - 2));
-        const std::string_view zeile(p, e + 1);
+        const char* daten = t.fenster.data();
+        const std::size_t groesse = t.fenster.size();
+        const std::size_t a = t.pos;
+        const std::size_t n = a + std::min(t.verfuegbar(), kZeilengrenze);
+        const auto naechstes = [&](Zeichenmasken::Art art, std::size_t ab) {
+            return t.masken.naechstes(art, daten, groesse, ab, n);
+        };
+        // Most of the game's lines set a variable or bind a key: their first
+        // word is known from the first eight bytes.
+        Kopf kopf = Kopf::Anderer;
+        std::size_t wort1;
+        if (n - a >= 8) {
+            std::uint64_t acht;
+            std::memcpy(&acht, daten + a, sizeof acht);
+            acht &= kFuenfBytes;
+            kopf = acht == kSeta ? Kopf::Seta : acht == kBind ? Kopf::Bind : Kopf::Anderer;
+        }
+        if (kopf != Kopf::Anderer) {
+            wort1 = a + 4;
+        } else {
+            wort1 = naechstes(Zeichenmasken::Wortende, a);
+            if (wort1 == a || wort1 >= n || daten[wort1] != ' ') return false;
+        }
+        const std::size_t wort2 = naechstes(Zeichenmasken::Wortende, wort1 + 1);
+        if (wort2 == wort1 + 1 || wort2 + 1 >= n || daten[wort2] != ' ' || daten[wort2 + 1] != '"') return false;
+        const std::size_t e = naechstes(Zeichenmasken::Textende, wort2 + 2);
+        if (e + 1 >= n || daten[e] != '"' || (daten[e + 1] != '\n' && daten[e + 1] != '\r')) return false;
+        const std::array<std::string_view, 3> woerter = {std::string_view(daten + a, wort1 - a),
+                                                         std::string_view(daten + wort1 + 1, wort2 - wort1 - 1),
+                                                         std::string_view(daten + wort2 + 2, e - wort2 - 2)};
+        const std::string_view zeile(daten + a, e + 1 - a);
         const Stelle stelle{&t, false, t.offset, t.zeile, zeile.size()};
         t.nimm(zeile.size() + 1, false);
-        woerterAusfuehren(zeile, stelle);
+        if (kopf == Kopf::Seta)
+            variablen_.setze(woerter[1], woerter[2]);
+        else if (kopf == Kopf::Bind)
+            binde(woerter[1], woerter[2], zeile, stelle);
+        else
+            woerterAusfuehren(woerter, zeile, stelle);
         return true;
     }
+
+    enum class Kopf { Seta, Bind, Anderer };
 
     static bool besonders(char c) {
         static const std::array<bool, 256> tabelle = [] {
@@ -382,6 +414,7 @@ private:
         const std::string rest = oben->fenster.substr(oben->pos);
         const Befehlsort herkunft = Stelle{oben.get(), oben->pos < oben->fremdBis, oben->offset, oben->zeile, 0}.ort();
         unten.fenster.replace(0, unten.pos, rest);
+        unten.masken.vergiss();
         unten.pos = 0;
         unten.fremdBis = rest.size();
         unten.fremd = herkunft;
@@ -390,7 +423,7 @@ private:
     // The engine's tokenizer: blanks are every byte up to the space and every
     // byte above 127; `//` ends the line, /* */ is skipped, a quoted word runs
     // to the next quote or the end.
-    void woerter(std::string_view z) {
+    void zerlege(std::string_view z) {
         woerter_.clear();
         std::size_t i = 0;
         const auto leer = [](char c) { return static_cast<signed char>(c) <= ' '; };
@@ -423,11 +456,11 @@ private:
         }
     }
 
-    void verbunden(std::size_t ab, std::string& ziel) const {
+    static void verbunden(std::span<const std::string_view> woerter, std::size_t ab, std::string& ziel) {
         ziel.clear();
-        for (std::size_t k = ab; k < woerter_.size(); ++k) {
+        for (std::size_t k = ab; k < woerter.size(); ++k) {
             if (k > ab) ziel += ' ';
-            ziel += woerter_[k];
+            ziel += woerter[k];
         }
     }
 
@@ -440,56 +473,58 @@ private:
     }
 
     void ausfuehren(std::string_view zeile, const Stelle& ort) {
-        woerter(zeile);
-        woerterAusfuehren(zeile, ort);
+        zerlege(zeile);
+        woerterAusfuehren(woerter_, zeile, ort);
     }
 
-    // Runs the command whose words are in `woerter_`.
-    void woerterAusfuehren(std::string_view zeile, const Stelle& ort) {
-        if (woerter_.empty()) return;
-        const std::string_view b = woerter_[0];
-        const std::size_t n = woerter_.size();
+    // Runs the command of these words.
+    void woerterAusfuehren(std::span<const std::string_view> woerter, std::string_view zeile, const Stelle& ort) {
+        if (woerter.empty()) return;
+        const std::string_view b = woerter[0];
+        const std::size_t n = woerter.size();
         // Most lines set a variable: those first.
         if (setzt(b)) {
             if (n < 3) return;
             if (n == 3) {
-                variablen_.setze(woerter_[1], woerter_[2]);
+                variablen_.setze(woerter[1], woerter[2]);
             } else {
-                verbunden(2, text_);
-                variablen_.setze(woerter_[1], text_);
+                verbunden(woerter, 2, text_);
+                variablen_.setze(woerter[1], text_);
             }
         } else if (b == "bind" || ist(b, "bind")) {
             if (n < 3) return;
-            const auto taste = Spieltaste(art_, woerter_[1]);
-            if (!taste) return;
             if (n == 3) {
-                setze(*taste, woerter_[2], zeile, ort);
+                binde(woerter[1], woerter[2], zeile, ort);
             } else {
-                verbunden(2, text_);
-                setze(*taste, text_, zeile, ort);
+                verbunden(woerter, 2, text_);
+                binde(woerter[1], text_, zeile, ort);
             }
         } else if (ist(b, "unbind")) {
             if (n != 2) return;
-            if (const auto taste = Spieltaste(art_, woerter_[1])) setze(*taste, {}, zeile, ort);
+            if (const auto taste = Spieltaste(art_, woerter[1])) setze(*taste, {}, zeile, ort);
         } else if (ist(b, "unbindall")) {
             for (int taste = 0; taste < kSpieltasten; ++taste)
                 if (tasten_[static_cast<std::size_t>(taste)].gebunden) setze(taste, {}, zeile, ort);
         } else if (ist(b, "exec")) {
             if (n != 2) return;
-            exec(std::string(woerter_[1]));
+            exec(std::string(woerter[1]));
         } else if (ist(b, "vstr")) {
             if (n != 2) return;
-            const auto wert = variablen_.finde(woerter_[1]);
+            const auto wert = variablen_.finde(woerter[1]);
             if (!wert || !einschubErlaubt()) return;
             Befehlsort herkunft = ort.ort();
-            if (herkunft.variable.empty()) herkunft.variable = std::string(woerter_[1]);
+            if (herkunft.variable.empty()) herkunft.variable = std::string(woerter[1]);
             einschieben(std::make_unique<Speichertext>(std::string(*wert)), {}, std::move(herkunft));
         } else if (n >= 2) {
             // A variable's name sets it to the first word after it.
-            variablen_.aendere(b, woerter_[1]);
+            variablen_.aendere(b, woerter[1]);
         }
     }
 
+
+    void binde(std::string_view name, std::string_view befehl, std::string_view zeile, const Stelle& ort) {
+        if (const auto taste = Spieltaste(art_, name)) setze(*taste, befehl, zeile, ort);
+    }
 
     bool einschubErlaubt() {
         if (einschuebe_ >= kEinschuebe || stapel_.size() >= kTiefe) return false;

@@ -1,6 +1,8 @@
 #include "spiel/spieltasten.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdint>
 #include <cstring>
@@ -79,23 +81,49 @@ struct Schluessel {
     bool operator==(const Schluessel&) const = default;
 };
 
+// The bytes from `p` on, `anzahl` of them (1 to 8), as one number padded with
+// zeros: two loads that overlap in the middle, without a loop.
+std::uint64_t bisAcht(const char* p, std::size_t anzahl) {
+    static_assert(std::endian::native == std::endian::little, "byte k of a name is bits 8k to 8k+7");
+    const auto lade = [p](std::size_t ab, auto breite) {
+        decltype(breite) w;
+        std::memcpy(&w, p + ab, sizeof w);
+        return std::uint64_t{w};
+    };
+    if (anzahl >= 4) {
+        if (anzahl == 8) return lade(0, std::uint64_t{});
+        const std::uint64_t vorn = lade(0, std::uint32_t{});
+        return vorn | lade(anzahl - 4, std::uint32_t{}) << (8 * (anzahl - 4));
+    }
+    const std::uint64_t erstes = static_cast<unsigned char>(p[0]);
+    const std::uint64_t mitte = static_cast<unsigned char>(p[anzahl / 2]);
+    const std::uint64_t letztes = static_cast<unsigned char>(p[anzahl - 1]);
+    return erstes | mitte << (8 * (anzahl / 2)) | letztes << (8 * (anzahl - 1));
+}
+
+// A name of 1 to 16 bytes.
 Schluessel schluessel(std::string_view name) {
-    char klein[16] = {};
-    for (std::size_t i = 0; i < name.size() && i < sizeof klein; ++i) klein[i] = kleinbuchstabe(name[i]);
     Schluessel s;
     s.laenge = name.size();
-    std::memcpy(&s.vorn, klein, 8);
-    std::memcpy(&s.hinten, klein + 8, 8);
+    s.vorn = kleinAcht(bisAcht(name.data(), std::min<std::size_t>(name.size(), 8)));
+    if (name.size() > 8) s.hinten = kleinAcht(bisAcht(name.data() + 8, name.size() - 8));
     return s;
 }
 
-// The names each game knows, in an open table of twice their number.
+// The names each game knows, in an open table of at least twice their number.
+// A name of one character is that character's key (letters lower-cased); of
+// the bytes above 127 only the port makes keys.
 class Namen {
 public:
     explicit Namen(bool port) {
         for (const Eintrag& e : tabelle())
-            if (port || !e.nurPort) plaetze_[platz(schluessel(e.name))] = {schluessel(e.name), e.taste};
+            if (port || !e.nurPort) trageEin(e.name, e.taste);
+        for (int byte = 0; byte < (port ? 256 : 128); ++byte) {
+            const char zeichen = static_cast<char>(byte);
+            trageEin(std::string_view(&zeichen, 1), static_cast<unsigned char>(kleinbuchstabe(zeichen)));
+        }
     }
+    // A name of at most 16 bytes.
     std::optional<int> taste(std::string_view name) const {
         const Platz& p = plaetze_[platz(schluessel(name))];
         if (p.taste < 0) return std::nullopt;
@@ -103,11 +131,15 @@ public:
     }
 
 private:
-    static constexpr int kBits = 9;
+    static constexpr int kBits = 10;
     struct Platz {
         Schluessel name;
         int taste = -1;
     };
+    void trageEin(std::string_view name, int taste) {
+        const Schluessel s = schluessel(name);
+        plaetze_[platz(s)] = {s, taste};
+    }
     std::size_t platz(const Schluessel& s) const {
         const std::uint64_t h = (s.vorn ^ (s.hinten * 0xC2B2AE3D27D4EB4Full) ^ s.laenge) * 0x9E3779B97F4A7C15ull;
         for (std::size_t p = h >> (64 - kBits);; p = (p + 1) % plaetze_.size())
@@ -125,23 +157,14 @@ const Namen& namen(Spielart art) {
 }  // namespace
 
 std::optional<int> Spieltaste(Spielart art, std::string_view name) {
-    if (name.empty()) return std::nullopt;
-    if (name.size() == 1) {
-        const auto byte = static_cast<unsigned char>(name[0]);
-        if (byte > 127) {
-            if (art == Spielart::Port) return byte;
-            return std::nullopt;
-        }
-        return static_cast<unsigned char>(kleinbuchstabe(name[0]));
-    }
+    // No name of the table is longer.
+    if (name.empty() || name.size() > 16) return std::nullopt;
     if (name.size() == 4 && name[0] == '0' && name[1] == 'x') {
         const int hoch = hexziffer(name[2]);
         const int tief = hexziffer(name[3]);
         if (hoch < 0 || tief < 0) return std::nullopt;
         return hoch * 16 + tief;
     }
-    // No name of the table is longer.
-    if (name.size() > 16) return std::nullopt;
     return namen(art).taste(name);
 }
 
