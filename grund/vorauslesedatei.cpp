@@ -57,6 +57,11 @@ void Vorauslesedatei::lies() {
         std::unique_lock<std::mutex> halt(sperre_);
         gewechselt_.wait(halt, [this] { return aufhoeren_ || fertig_.size() < kVorrat; });
         if (aufhoeren_) return;
+        if (stueck.fehler && !stueck.bytes.empty()) {
+            // The bytes read before it come first.
+            fertig_.push_back({std::move(stueck.bytes), nullptr});
+            stueck.bytes.clear();
+        }
         fertig_.push_back(std::move(stueck));
         gewechselt_.notify_all();
         if (letztes) return;

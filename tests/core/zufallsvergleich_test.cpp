@@ -218,6 +218,45 @@ TEST(Zufallsvergleich, StartbelegungAusDateienGleichtDerAusTexten) {
     }
 }
 
+// Files past a megabyte are read ahead on a thread of their own, in pieces of
+// their own size: the same picture again.
+TEST(Zufallsvergleich, StartbelegungAusGrossenDateienGleichtDerAusTexten) {
+    const std::vector<std::string> stuecke = {
+        "bind ", "seta ", "\"", "k", "F1", "cg_x", "\xFC", ";", " ", "\n", "\r\n", "\r", "//", "/*", "*/",
+        std::string(1, '\0'), "unbind k", "bind k \"say hi\"\n", "seta cg_x \"bind q y\"\n", "vstr cg_x\n"};
+    Zufall zufall;
+    TempOrdner ordner;
+    for (int fall = 0; fall < 4; ++fall) {
+        SCOPED_TRACE("case " + std::to_string(fall));
+        std::unordered_map<std::string, std::string> texte;
+        for (const char* name : {"wolfconfig_mp.cfg", "n.cfg"}) {
+            // Mostly without a NUL, which would end the file early.
+            std::string text;
+            while (text.size() < (std::size_t{3} << 19)) {
+                const std::string stueck = zufall.aus(stuecke, 1);
+                if (stueck.front() != '\0' || zufall.bis(400) == 0) text += stueck;
+            }
+            if (name == std::string_view("wolfconfig_mp.cfg")) text += "\nexec n\n";
+            texte[name] = text;
+            ordner.datei(name, text);
+        }
+        for (const Spielart art : {Spielart::OriginalDeutsch, Spielart::Port}) {
+            const Spielbelegung ausDateien = Spielbelegunglesen(ordner.spielpfad(), art);
+            const Spielbelegung ausTexten = Spielbelegunglesen(texte, art);
+            ASSERT_EQ(ausDateien.tasten.size(), ausTexten.tasten.size());
+            for (std::size_t i = 0; i < ausTexten.tasten.size(); ++i) {
+                const Tastenbelegung& d = ausDateien.tasten[i];
+                const Tastenbelegung& t = ausTexten.tasten[i];
+                ASSERT_EQ(std::tie(d.taste, d.befehl, d.zeile, d.ort.datei, d.ort.zeile, d.ort.anfang, d.ort.ende,
+                                   d.fruehereBinds),
+                          std::tie(t.taste, t.befehl, t.zeile, t.ort.datei, t.ort.zeile, t.ort.anfang, t.ort.ende,
+                                   t.fruehereBinds));
+            }
+            ASSERT_EQ(ausDateien.variablen.alle(), ausTexten.variablen.alle());
+        }
+    }
+}
+
 // Lines in the form the game writes its config (`seta name "text"`) run on a
 // shortcut; a blank in front of every line keeps them off it. Both must give
 // the same picture, whatever the line holds near that form.
