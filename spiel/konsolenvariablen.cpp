@@ -1,10 +1,16 @@
 #include "spiel/konsolenvariablen.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "grund/buchstaben.h"
 
 namespace {
+
+// Pieces of the store grow from the first size to the largest; a piece not
+// yet filled is never much beside what the store holds.
+constexpr std::size_t kErstesStueck = 4096;
+constexpr std::size_t kGroesstesStueck = 1 << 18;
 
 std::uint64_t mische(std::uint64_t h, std::uint64_t w) {
     h = (h ^ w) * 0x9E3779B97F4A7C15ull;
@@ -56,6 +62,17 @@ bool gleich(std::string_view a, std::string_view b) {
 
 Konsolenvariablen::Konsolenvariablen() : plaetze_(std::size_t{1} << bits_) {}
 
+std::size_t Konsolenvariablen::feld(const char* satz, int nummer) {
+    std::uint16_t wert;
+    std::memcpy(&wert, satz + 2 * nummer, sizeof wert);
+    return wert;
+}
+
+void Konsolenvariablen::setzeFeld(char* satz, int nummer, std::size_t wert) {
+    const auto kurz = static_cast<std::uint16_t>(wert);
+    std::memcpy(satz + 2 * nummer, &kurz, sizeof kurz);
+}
+
 std::uint64_t Konsolenvariablen::streuwert(std::string_view klein) {
     std::uint64_t h = klein.size();
     jeAcht(klein, [&h](std::uint64_t w) { h = mische(h, w); });
@@ -79,98 +96,116 @@ Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) cons
 
 std::size_t Konsolenvariablen::platz(std::string_view klein, std::uint64_t hash) const {
     const std::size_t maske = plaetze_.size() - 1;
-    const auto marke = static_cast<std::uint32_t>(hash);
+    const std::uint64_t gesucht = marke(hash);
     for (std::size_t p = anfang(hash, bits_);; p = (p + 1) & maske) {
-        const Platz& platz = plaetze_[p];
-        if (platz.nummer == 0) return p;
-        if (platz.marke == marke) {
-            const std::string_view vorhanden = name(variablen_[platz.nummer - 1]);
-            if (vorhanden.size() == klein.size() && gleich(vorhanden, klein)) return p;
+        const std::uint64_t platz = plaetze_[p];
+        if (platz == 0) return p;
+        if (marke(platz) == gesucht) {
+            const char* s = satz(ortIn(platz));
+            if (feld(s, 0) == klein.size() && gleich(name(s), klein)) return p;
         }
     }
 }
 
 std::optional<std::string_view> Konsolenvariablen::finde(std::string_view name) const {
     const Gefaltet f = falte(name);
-    const std::uint32_t nummer = plaetze_[platz(f.klein, f.hash)].nummer;
-    if (nummer == 0) return std::nullopt;
-    return text(variablen_[nummer - 1]);
+    const std::uint64_t platz = plaetze_[this->platz(f.klein, f.hash)];
+    if (platz == 0) return std::nullopt;
+    return text(satz(ortIn(platz)));
 }
 
 bool Konsolenvariablen::aendere(std::string_view name, std::string_view text) {
     const Gefaltet f = falte(name);
-    const std::uint32_t nummer = plaetze_[platz(f.klein, f.hash)].nummer;
-    if (nummer == 0) return false;
-    schreibe(variablen_[nummer - 1], text);
+    std::uint64_t& platz = plaetze_[this->platz(f.klein, f.hash)];
+    if (platz == 0) return false;
+    schreibe(platz, text);
     return true;
 }
 
 void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
     const auto [klein, hash] = falte(name.substr(0, kLaengste));
     std::size_t p = platz(klein, hash);
-    if (plaetze_[p].nummer == 0) {
-        if ((variablen_.size() + 1) * 2 > plaetze_.size()) {
-            wachse();
-            p = platz(klein, hash);
-        }
-        variablen_.push_back({stueck(daten_.size(), klein.size()), stueck(daten_.size(), 0)});
-        daten_ += klein;
-        plaetze_[p] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(variablen_.size())};
+    if (plaetze_[p] != 0) {
+        schreibe(plaetze_[p], text);
+        return;
     }
-    schreibe(variablen_[plaetze_[p].nummer - 1], text);
+    // At most three quarters of the slots are taken.
+    if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) {
+        wachse();
+        p = platz(klein, hash);
+    }
+    plaetze_[p] = (marke(hash) << kOrtsbits) | (neuerSatz(klein, text.substr(0, kLaengste)) + 1);
+    ++anzahl_;
+}
+
+std::uint64_t Konsolenvariablen::neuerSatz(std::string_view name, std::string_view text) {
+    const std::size_t groesse = kKopf + name.size() + text.size();
+    if (stuecke_.empty() || frei_ + groesse > letztes_) {
+        letztes_ = std::max(groesse, stuecke_.empty() ? kErstesStueck
+                                                      : std::min(letztes_ * 2, kGroesstesStueck));
+        stuecke_.push_back(std::make_unique_for_overwrite<char[]>(letztes_));
+        frei_ = 0;
+    }
+    const std::uint64_t ort = ((stuecke_.size() - 1) << kStueckbits) | frei_;
+    char* s = satz(ort);
+    setzeFeld(s, 0, name.size());
+    setzeFeld(s, 1, text.size());
+    setzeFeld(s, 2, text.size());
+    std::memcpy(s + kKopf, name.data(), name.size());
+    std::memcpy(s + kKopf + name.size(), text.data(), text.size());
+    frei_ += groesse;
+    belegt_ += groesse;
+    return ort;
 }
 
 // A text that fits into the room of the old one goes there; a longer one
-// goes to the end, and the store is packed anew once it holds more bytes
-// that no variable has than bytes in use.
-void Konsolenvariablen::schreibe(Variable& v, std::string_view text) {
+// makes a new record, and the store is packed anew once more of its bytes
+// lie in records no variable has than in the others.
+void Konsolenvariablen::schreibe(std::uint64_t& platz, std::string_view text) {
     text = text.substr(0, kLaengste);
-    const std::size_t platz = raum(v.text);
-    if (text.size() <= platz) {
-        std::memcpy(daten_.data() + ort(v.text), text.data(), text.size());
-        v.text = stueck(ort(v.text), text.size(), platz);
-    } else {
-        v.text = stueck(daten_.size(), text.size(), text.size());
-        daten_.append(text);
-        verworfen_ += platz;
+    char* s = satz(ortIn(platz));
+    const std::size_t raum = feld(s, 2);
+    if (text.size() <= raum) {
+        std::memcpy(s + kKopf + feld(s, 0), text.data(), text.size());
+        setzeFeld(s, 1, text.size());
+        return;
     }
-    if (verworfen_ > (1u << 16) && verworfen_ * 2 > daten_.size()) verdichte();
-}
-
-std::uint64_t Konsolenvariablen::stueck(std::size_t ort, std::size_t laenge, std::size_t raum) {
-    return std::uint64_t{ort} | (std::uint64_t{laenge} << kOrtsbits) | (std::uint64_t{raum} << (kOrtsbits + kLaengenbits));
+    // The name is read from the old record, which stays where it is.
+    const std::uint64_t ort = neuerSatz(name(s), text);
+    verworfen_ += kKopf + feld(s, 0) + raum;
+    platz = (platz & ~((std::uint64_t{1} << kOrtsbits) - 1)) | (ort + 1);
+    if (verworfen_ > (1u << 16) && verworfen_ * 2 > belegt_) verdichte();
 }
 
 void Konsolenvariablen::verdichte() {
-    std::string neu;
-    neu.reserve(daten_.size() - verworfen_);
-    for (Variable& v : variablen_) {
-        const std::string_view name = this->name(v), text = this->text(v);
-        v.name = stueck(neu.size(), name.size());
-        neu.append(name);
-        v.text = stueck(neu.size(), text.size(), text.size());
-        neu.append(text);
+    std::vector<std::unique_ptr<char[]>> alt = std::move(stuecke_);
+    stuecke_.clear();
+    frei_ = letztes_ = belegt_ = verworfen_ = 0;
+    for (std::uint64_t& platz : plaetze_) {
+        if (platz == 0) continue;
+        const std::uint64_t ort = ortIn(platz);
+        const char* s = alt[ort >> kStueckbits].get() + (ort & ((std::uint64_t{1} << kStueckbits) - 1));
+        platz = (platz & ~((std::uint64_t{1} << kOrtsbits) - 1)) | (neuerSatz(name(s), text(s)) + 1);
     }
-    daten_ = std::move(neu);
-    verworfen_ = 0;
 }
 
 void Konsolenvariablen::wachse() {
     ++bits_;
-    std::vector<Platz> neu(std::size_t{1} << bits_);
+    std::vector<std::uint64_t> neu(std::size_t{1} << bits_);
     const std::size_t maske = neu.size() - 1;
-    for (std::size_t v = 0; v < variablen_.size(); ++v) {
-        const std::uint64_t hash = streuwert(name(variablen_[v]));
-        std::size_t p = anfang(hash, bits_);
-        while (neu[p].nummer != 0) p = (p + 1) & maske;
-        neu[p] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(v + 1)};
+    for (const std::uint64_t platz : plaetze_) {
+        if (platz == 0) continue;
+        std::size_t p = anfang(streuwert(name(satz(ortIn(platz)))), bits_);
+        while (neu[p] != 0) p = (p + 1) & maske;
+        neu[p] = platz;
     }
     plaetze_ = std::move(neu);
 }
 
 std::unordered_map<std::string, std::string> Konsolenvariablen::alle() const {
     std::unordered_map<std::string, std::string> alle;
-    alle.reserve(variablen_.size());
-    for (const Variable& v : variablen_) alle.emplace(name(v), text(v));
+    alle.reserve(anzahl_);
+    for (const std::uint64_t platz : plaetze_)
+        if (platz != 0) alle.emplace(name(satz(ortIn(platz))), text(satz(ortIn(platz))));
     return alle;
 }

@@ -2,10 +2,12 @@
 // The game console's variables while the game's files run: by name in any
 // letter case (the engine compares names without regard to ASCII case). Most
 // lines of a game config set a variable, so a name is folded and hashed in
-// one pass, eight bytes at a time, and looked up in an open table. Names and
-// texts lie packed in one store, so that a config of nothing but variables
-// takes about twice its size, not a string's overhead for every one.
+// one pass, eight bytes at a time, and looked up in an open table whose
+// slots lead straight to the variable. Each variable is one record in a store
+// that grows in pieces, never copied as it grows, so that even a config of
+// nothing but variables takes about twice its size at the most.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,28 +29,29 @@ public:
     std::unordered_map<std::string, std::string> alle() const;
 
 private:
-    // Where its lower-case name and its text lie in daten_: each a place
-    // (the low 40 bits), a length (the next 12; a line of the game holds at
-    // most 1023 bytes) and, for a text, the room it has there (the high 12):
-    // a variable set again and again to texts of about one length keeps its place.
-    struct Variable {
-        std::uint64_t name = 0;
-        std::uint64_t text = 0;
-    };
+    // A record: the name's length, the text's length and the room the text
+    // has (two bytes each), the lower-case name, then the text and the rest
+    // of its room: a variable set again and again to texts of about one
+    // length keeps its place. A record lies whole in one piece of the store.
+    static constexpr std::size_t kKopf = 6;
+    static constexpr std::size_t kLaengste = 0xFFFF;
+    // A place in the store: the piece (the high bits) and the byte in it
+    // (the low 20, room for the largest record).
+    static constexpr int kStueckbits = 20;
+    // A slot: the record's place + 1 (the low 40 bits; 0 for an empty slot)
+    // and the high 24 bits of the name's hash, compared before the name.
     static constexpr int kOrtsbits = 40;
-    static constexpr int kLaengenbits = 12;
-    static constexpr std::size_t kLaengste = (std::size_t{1} << kLaengenbits) - 1;
-    static std::uint64_t stueck(std::size_t ort, std::size_t laenge, std::size_t raum = 0);
-    static std::size_t ort(std::uint64_t stueck) { return stueck & ((std::uint64_t{1} << kOrtsbits) - 1); }
-    static std::size_t laenge(std::uint64_t stueck) { return (stueck >> kOrtsbits) & kLaengste; }
-    static std::size_t raum(std::uint64_t stueck) { return stueck >> (kOrtsbits + kLaengenbits); }
-    struct Platz {
-        std::uint32_t marke = 0;   // the hash's low half, compared before the name
-        std::uint32_t nummer = 0;  // index + 1 into variablen_; 0 for an empty slot
-    };
-    std::string_view ansicht(std::uint64_t stueck) const { return {daten_.data() + ort(stueck), laenge(stueck)}; }
-    std::string_view name(const Variable& v) const { return ansicht(v.name); }
-    std::string_view text(const Variable& v) const { return ansicht(v.text); }
+
+    char* satz(std::uint64_t ort) const {
+        return stuecke_[ort >> kStueckbits].get() + (ort & ((std::uint64_t{1} << kStueckbits) - 1));
+    }
+    static std::size_t feld(const char* satz, int nummer);
+    static void setzeFeld(char* satz, int nummer, std::size_t wert);
+    static std::string_view name(const char* satz) { return {satz + kKopf, feld(satz, 0)}; }
+    static std::string_view text(const char* satz) { return {satz + kKopf + feld(satz, 0), feld(satz, 1)}; }
+    static std::uint64_t ortIn(std::uint64_t platz) { return (platz & ((std::uint64_t{1} << kOrtsbits) - 1)) - 1; }
+    static std::uint64_t marke(std::uint64_t hash) { return hash >> kOrtsbits; }
+
     // The hash of a lower-case name.
     static std::uint64_t streuwert(std::string_view klein);
     // A name in lower case (itself when it holds no capital, else folded
@@ -60,14 +63,19 @@ private:
     Gefaltet falte(std::string_view name) const;
     // The slot of the lower-case name, or the empty slot where it belongs.
     std::size_t platz(std::string_view klein, std::uint64_t hash) const;
-    void schreibe(Variable& v, std::string_view text);
+    // A new record; its place.
+    std::uint64_t neuerSatz(std::string_view name, std::string_view text);
+    void schreibe(std::uint64_t& platz, std::string_view text);
     void wachse();
     void verdichte();
 
     int bits_ = 10;  // the table has 2^bits_ slots
-    std::vector<Platz> plaetze_;
-    std::vector<Variable> variablen_;
-    std::string daten_;
-    std::size_t verworfen_ = 0;  // bytes of daten_ that no variable has any more
+    std::vector<std::uint64_t> plaetze_;
+    std::size_t anzahl_ = 0;
+    std::vector<std::unique_ptr<char[]>> stuecke_;
+    std::size_t frei_ = 0;       // the first free byte of the last piece
+    std::size_t letztes_ = 0;    // the size of the last piece
+    std::size_t belegt_ = 0;     // bytes in records
+    std::size_t verworfen_ = 0;  // of them, in records no variable has any more
     mutable std::string gefaltet_;
 };
