@@ -8,7 +8,7 @@ namespace {
 // Files up to this size are read in place: a thread would cost more than it saves.
 constexpr std::uintmax_t kVorausAb = 1 << 20;
 // Each piece the thread reads, and how many wait read at most.
-constexpr std::size_t kStueck = 1 << 18;
+constexpr std::size_t kStueck = 1 << 20;
 constexpr std::size_t kVorrat = 2;
 
 }  // namespace

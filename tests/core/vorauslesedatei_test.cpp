@@ -87,9 +87,10 @@ TEST(Vorauslesedatei, FruehesEndeLiestNichtWeiter) {
         Vorauslesedatei datei(pfad);
         ASSERT_FALSE(datei.puffer().empty());
     }
-    // Only the few pieces ahead were read, and nothing reads once it is gone.
+    // Only the few pieces ahead were read, not the file (256 read steps), and
+    // nothing reads once it is gone.
     const int gelesen = schritte;
-    EXPECT_LT(gelesen, 64);
+    EXPECT_LT(gelesen, 128);
     EXPECT_EQ(schritte, gelesen);
 }
 
