@@ -8,6 +8,10 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 class Zeichenmasken {
 public:
     enum Art : int {
@@ -36,12 +40,21 @@ private:
     using Block = unsigned char __attribute__((vector_size(16)));
     using Vorzeichenblock = signed char __attribute__((vector_size(16)));
 
-    // One bit for each byte of a comparison's result (0 or 0xFF), in order:
-    // the high bit of each of eight bytes gathered by one multiplication.
+    // One bit for each byte of a comparison's result (0 or 0xFF), in order.
     template <class Vektor>
     static std::uint64_t bits(const Vektor& treffer) {
-        using Zeichen = char __attribute__((vector_size(16)));
-        return static_cast<std::uint16_t>(__builtin_ia32_pmovmskb128(reinterpret_cast<const Zeichen&>(treffer)));
+#if defined(__SSE2__)
+        __m128i v;
+        std::memcpy(&v, &treffer, sizeof v);
+        return static_cast<std::uint16_t>(_mm_movemask_epi8(v));
+#else
+        // The high bit of each of eight bytes gathered by one multiplication.
+        constexpr std::uint64_t kHoheBits = 0x8080808080808080ull;
+        constexpr std::uint64_t kSammler = 0x0002040810204081ull;
+        std::uint64_t haelften[2];
+        std::memcpy(haelften, &treffer, sizeof haelften);
+        return (((haelften[0] & kHoheBits) * kSammler) >> 56) | ((((haelften[1] & kHoheBits) * kSammler) >> 56) << 8);
+#endif
     }
 
     void berechne(const char* daten, std::size_t groesse, std::size_t block) {
