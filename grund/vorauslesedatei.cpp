@@ -7,14 +7,19 @@ namespace {
 
 // Files up to this size are read in place: a thread would cost more than it saves.
 constexpr std::uintmax_t kVorausAb = 1 << 20;
-// Each piece the thread reads, and how many wait read at most.
-constexpr std::size_t kStueck = 1 << 20;
+// Each piece the thread reads is a sixteenth of the file, between these
+// sizes: with the pieces that wait read (at most kVorrat), the one being
+// read and the one being taken, what is read ahead stays a small part of
+// the file, and no more than a few MiB.
+constexpr std::uintmax_t kKleinstesStueck = 1 << 16;
+constexpr std::uintmax_t kGroesstesStueck = 1 << 20;
 constexpr std::size_t kVorrat = 2;
 
 }  // namespace
 
 Vorauslesedatei::Vorauslesedatei(const Dateipfad& pfad) : datei_(pfad) {
     if (!datei_.offen() || datei_.groesse() < kVorausAb) return;
+    stueck_ = static_cast<std::size_t>(std::clamp(datei_.groesse() / 16, kKleinstesStueck, kGroesstesStueck));
     try {
         leser_ = std::thread([this] { lies(); });
         voraus_ = true;
@@ -42,11 +47,11 @@ void Vorauslesedatei::lies() {
         }
         stueck.bytes.clear();
         try {
-            stueck.bytes.reserve(kStueck);
-            while (stueck.bytes.size() < kStueck) {
+            stueck.bytes.reserve(stueck_);
+            while (stueck.bytes.size() < stueck_) {
                 const std::string_view teil = datei_.puffer();
                 if (teil.empty()) break;
-                const std::size_t anzahl = std::min(teil.size(), kStueck - stueck.bytes.size());
+                const std::size_t anzahl = std::min(teil.size(), stueck_ - stueck.bytes.size());
                 stueck.bytes.append(teil.substr(0, anzahl));
                 datei_.verbrauche(anzahl);
             }

@@ -2,7 +2,7 @@
 // A large file read on a thread of its own, a few pieces ahead of whoever
 // takes its bytes: the copying out of the system's cache runs on another core
 // while the bytes before are worked through. A small file is read in place.
-// Memory stays bounded whatever the file's size.
+// What is read ahead is a small part of the file and bounded whatever its size.
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -40,6 +40,7 @@ private:
 
     Lesedatei datei_;
     bool voraus_ = false;  // a thread reads; a small file is read in place
+    std::size_t stueck_ = 0;  // the size of each piece it reads
     std::thread leser_;
     std::mutex sperre_;
     std::condition_variable gewechselt_;

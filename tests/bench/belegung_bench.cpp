@@ -8,7 +8,8 @@
 //
 // Then memory: the most that reading takes at once beside the file's size
 // (all that operator new hands out), for the window's reading and for both
-// steps of a removal together (read, question, write), over files up to the window's limit of the realistic mix, of
+// steps of a removal together (read, question, write), over files of 1 and 2 MB (a file past
+// 1 MiB is read ahead) and the window's limit, of the realistic mix, of
 // a distinct variable on every line (what the reader keeps of `set`), and
 // of one key bound on every line with a long command.
 #include <chrono>
@@ -80,7 +81,7 @@ void speicher(const fs::path& ordner) {
     const std::pair<const char*, std::string (*)(std::size_t)> arten[] = {
         {"mix", &datei}, {"variables", &variablen}, {"one key", &eineTaste}};
     for (const auto& [name, inhalt] : arten)
-        for (const std::size_t mb : {1, 16}) {
+        for (const std::size_t mb : {1, 2, 16}) {
             const std::size_t groesse = mb == 16 ? kBelegungHoechstgroesse : mb * 1000 * 1000;
             const fs::path pfad = ordner / "wolfconfig_mp.cfg";
             schreibe(pfad, inhalt(groesse).substr(0, groesse));
