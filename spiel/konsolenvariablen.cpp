@@ -73,12 +73,6 @@ void Konsolenvariablen::setzeFeld(char* satz, int nummer, std::size_t wert) {
     std::memcpy(satz + 2 * nummer, &kurz, sizeof kurz);
 }
 
-std::uint64_t Konsolenvariablen::streuwert(std::string_view klein) {
-    std::uint64_t h = klein.size();
-    jeAcht(klein, [&h](std::uint64_t w) { h = mische(h, w); });
-    return h;
-}
-
 Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) const {
     // Folding works byte by byte, so the folded words hash as the folded name would.
     bool gross = false;
@@ -134,7 +128,7 @@ void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
         wachse();
         p = platz(klein, hash);
     }
-    plaetze_[p] = (marke(hash) << kOrtsbits) | (neuerSatz(klein, text.substr(0, kLaengste)) + 1);
+    plaetze_[p] = platzwert(hash, neuerSatz(klein, text.substr(0, kLaengste)));
     ++anzahl_;
 }
 
@@ -173,7 +167,7 @@ void Konsolenvariablen::schreibe(std::uint64_t& platz, std::string_view text) {
     // The name is read from the old record, which stays where it is.
     const std::uint64_t ort = neuerSatz(name(s), text);
     verworfen_ += kKopf + feld(s, 0) + raum;
-    platz = (platz & ~((std::uint64_t{1} << kOrtsbits) - 1)) | (ort + 1);
+    platz = platzwert(platz, ort);
     if (verworfen_ > (1u << 16) && verworfen_ * 2 > belegt_) verdichte();
 }
 
@@ -185,7 +179,7 @@ void Konsolenvariablen::verdichte() {
         if (platz == 0) continue;
         const std::uint64_t ort = ortIn(platz);
         const char* s = alt[ort >> kStueckbits].get() + (ort & ((std::uint64_t{1} << kStueckbits) - 1));
-        platz = (platz & ~((std::uint64_t{1} << kOrtsbits) - 1)) | (neuerSatz(name(s), text(s)) + 1);
+        platz = platzwert(platz, neuerSatz(name(s), text(s)));
     }
 }
 
@@ -195,7 +189,8 @@ void Konsolenvariablen::wachse() {
     const std::size_t maske = neu.size() - 1;
     for (const std::uint64_t platz : plaetze_) {
         if (platz == 0) continue;
-        std::size_t p = anfang(streuwert(name(satz(ortIn(platz)))), bits_);
+        // Names are kept in lower case: folding finds nothing to change.
+        std::size_t p = anfang(falte(name(satz(ortIn(platz)))).hash, bits_);
         while (neu[p] != 0) p = (p + 1) & maske;
         neu[p] = platz;
     }

@@ -51,9 +51,11 @@ private:
     static std::string_view text(const char* satz) { return {satz + kKopf + feld(satz, 0), feld(satz, 1)}; }
     static std::uint64_t ortIn(std::uint64_t platz) { return (platz & ((std::uint64_t{1} << kOrtsbits) - 1)) - 1; }
     static std::uint64_t marke(std::uint64_t hash) { return hash >> kOrtsbits; }
+    // A slot with the mark of `mitMarke` (a hash or a slot) leading to the record at `ort`.
+    static std::uint64_t platzwert(std::uint64_t mitMarke, std::uint64_t ort) {
+        return (marke(mitMarke) << kOrtsbits) | (ort + 1);
+    }
 
-    // The hash of a lower-case name.
-    static std::uint64_t streuwert(std::string_view klein);
     // A name in lower case (itself when it holds no capital, else folded
     // into gefaltet_) and its hash, found in one pass.
     struct Gefaltet {

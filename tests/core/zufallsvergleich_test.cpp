@@ -183,6 +183,11 @@ TEST(Zufallsvergleich, FeldlesenUndZeilelesenGleichenDemModell) {
     }
 }
 
+// A key's bind and where it stood, for comparing two pictures of the game's keys.
+auto bindUndOrt(const Tastenbelegung& b) {
+    return std::tie(b.taste, b.befehl, b.zeile, b.ort.datei, b.ort.zeile, b.ort.anfang, b.ort.ende);
+}
+
 // The game's files read from the disk piece by piece give the same picture as
 // the same texts read whole, wherever a piece ends.
 TEST(Zufallsvergleich, StartbelegungAusDateienGleichtDerAusTexten) {
@@ -210,8 +215,7 @@ TEST(Zufallsvergleich, StartbelegungAusDateienGleichtDerAusTexten) {
             for (std::size_t i = 0; i < ausTexten.tasten.size(); ++i) {
                 const Tastenbelegung& d = ausDateien.tasten[i];
                 const Tastenbelegung& t = ausTexten.tasten[i];
-                ASSERT_EQ(std::tie(d.taste, d.befehl, d.zeile, d.ort.datei, d.ort.zeile, d.ort.anfang, d.ort.ende),
-                          std::tie(t.taste, t.befehl, t.zeile, t.ort.datei, t.ort.zeile, t.ort.anfang, t.ort.ende));
+                ASSERT_EQ(bindUndOrt(d), bindUndOrt(t));
                 ASSERT_EQ(d.frueher.size(), t.frueher.size());
             }
         }
@@ -247,10 +251,8 @@ TEST(Zufallsvergleich, StartbelegungAusGrossenDateienGleichtDerAusTexten) {
             for (std::size_t i = 0; i < ausTexten.tasten.size(); ++i) {
                 const Tastenbelegung& d = ausDateien.tasten[i];
                 const Tastenbelegung& t = ausTexten.tasten[i];
-                ASSERT_EQ(std::tie(d.taste, d.befehl, d.zeile, d.ort.datei, d.ort.zeile, d.ort.anfang, d.ort.ende,
-                                   d.fruehereBinds),
-                          std::tie(t.taste, t.befehl, t.zeile, t.ort.datei, t.ort.zeile, t.ort.anfang, t.ort.ende,
-                                   t.fruehereBinds));
+                ASSERT_EQ(bindUndOrt(d), bindUndOrt(t));
+                ASSERT_EQ(d.fruehereBinds, t.fruehereBinds);
             }
             ASSERT_EQ(ausDateien.variablen.alle(), ausTexten.variablen.alle());
         }
