@@ -7,18 +7,19 @@
 
 namespace {
 
-// Pieces of the store grow from the first size to the largest; a piece not
-// yet filled is never much beside what the store holds.
+// A new piece of the store takes an eighth of what the store holds, between
+// the first size and the largest: the piece not yet filled is never much
+// beside the records.
 constexpr std::size_t kErstesStueck = 4096;
-constexpr std::size_t kGroesstesStueck = 1 << 18;
+constexpr std::size_t kGroesstesStueck = 1 << 20;
 
 std::uint64_t mische(std::uint64_t h, std::uint64_t w) {
     h = (h ^ w) * 0x9E3779B97F4A7C15ull;
     return h ^ (h >> 32);
 }
 
-// The slot of a hash in a table of 2^bits slots: the product's high bits
-// depend on every bit of the hash.
+// The bucket of a hash among 2^bits buckets: the product's high bits depend
+// on every bit of the hash.
 std::size_t anfang(std::uint64_t hash, int bits) {
     return static_cast<std::size_t>((hash * 0x9E3779B97F4A7C15ull) >> (64 - bits));
 }
@@ -60,17 +61,25 @@ bool gleich(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-Konsolenvariablen::Konsolenvariablen() : plaetze_(std::size_t{1} << bits_) {}
+Konsolenvariablen::Konsolenvariablen() : koepfe_(std::make_unique<std::uint32_t[]>(std::size_t{1} << bits_)) {}
+
+std::uint32_t Konsolenvariablen::verweis(const char* stelle) {
+    std::uint32_t wert;
+    std::memcpy(&wert, stelle, sizeof wert);
+    return wert;
+}
+
+void Konsolenvariablen::setzeVerweis(char* stelle, std::uint32_t verweis) { std::memcpy(stelle, &verweis, sizeof verweis); }
 
 std::size_t Konsolenvariablen::feld(const char* satz, int nummer) {
     std::uint16_t wert;
-    std::memcpy(&wert, satz + 2 * nummer, sizeof wert);
+    std::memcpy(&wert, satz + 4 + 2 * nummer, sizeof wert);
     return wert;
 }
 
 void Konsolenvariablen::setzeFeld(char* satz, int nummer, std::size_t wert) {
     const auto kurz = static_cast<std::uint16_t>(wert);
-    std::memcpy(satz + 2 * nummer, &kurz, sizeof kurz);
+    std::memcpy(satz + 4 + 2 * nummer, &kurz, sizeof kurz);
 }
 
 Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) const {
@@ -88,76 +97,75 @@ Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) cons
     return {gefaltet_, h};
 }
 
-std::size_t Konsolenvariablen::platz(std::string_view klein, std::uint64_t hash) const {
-    const std::size_t maske = plaetze_.size() - 1;
-    const std::uint64_t gesucht = marke(hash);
-    for (std::size_t p = anfang(hash, bits_);; p = (p + 1) & maske) {
-        const std::uint64_t platz = plaetze_[p];
-        if (platz == 0) return p;
-        if (marke(platz) == gesucht) {
-            const char* s = satz(ortIn(platz));
-            if (feld(s, 0) == klein.size() && gleich(name(s), klein)) return p;
-        }
+char* Konsolenvariablen::kette(std::string_view klein, std::uint64_t hash) const {
+    char* stelle = reinterpret_cast<char*>(&koepfe_[anfang(hash, bits_)]);
+    for (std::uint32_t v; (v = verweis(stelle)) != 0; stelle = satz(v)) {
+        const char* s = satz(v);
+        if (feld(s, 0) == klein.size() && gleich(name(s), klein)) break;
     }
+    return stelle;
 }
 
 std::optional<std::string_view> Konsolenvariablen::finde(std::string_view name) const {
     const Gefaltet f = falte(name);
-    const std::uint64_t platz = plaetze_[this->platz(f.klein, f.hash)];
-    if (platz == 0) return std::nullopt;
-    return text(satz(ortIn(platz)));
+    const std::uint32_t v = verweis(kette(f.klein, f.hash));
+    if (v == 0) return std::nullopt;
+    return text(satz(v));
 }
 
 bool Konsolenvariablen::aendere(std::string_view name, std::string_view text) {
     const Gefaltet f = falte(name);
-    std::uint64_t& platz = plaetze_[this->platz(f.klein, f.hash)];
-    if (platz == 0) return false;
-    schreibe(platz, text);
+    char* stelle = kette(f.klein, f.hash);
+    if (verweis(stelle) == 0) return false;
+    schreibe(stelle, text);
     return true;
 }
 
 void Konsolenvariablen::setze(std::string_view name, std::string_view text) {
     const auto [klein, hash] = falte(name.substr(0, kLaengste));
-    std::size_t p = platz(klein, hash);
-    if (plaetze_[p] != 0) {
-        schreibe(plaetze_[p], text);
+    char* stelle = kette(klein, hash);
+    if (verweis(stelle) != 0) {
+        schreibe(stelle, text);
         return;
     }
-    // At most three quarters of the slots are taken.
-    if ((anzahl_ + 1) * 4 > plaetze_.size() * 3) {
+    // At most one variable per bucket on the average.
+    if (anzahl_ >= std::size_t{1} << bits_) {
         wachse();
-        p = platz(klein, hash);
+        stelle = kette(klein, hash);
     }
-    plaetze_[p] = platzwert(hash, neuerSatz(klein, text.substr(0, kLaengste)));
+    // A new piece of the store leaves the link where it is: pieces never move.
+    setzeVerweis(stelle, neuerSatz(klein, text.substr(0, kLaengste), 0));
     ++anzahl_;
 }
 
-std::uint64_t Konsolenvariablen::neuerSatz(std::string_view name, std::string_view text) {
+std::uint32_t Konsolenvariablen::neuerSatz(std::string_view name, std::string_view text, std::uint32_t weiter) {
     const std::size_t groesse = kKopf + name.size() + text.size();
-    if (stuecke_.empty() || frei_ + groesse > letztes_) {
-        letztes_ = std::max(groesse, stuecke_.empty() ? kErstesStueck
-                                                      : std::min(letztes_ * 2, kGroesstesStueck));
-        stuecke_.push_back(std::make_unique_for_overwrite<char[]>(letztes_));
-        frei_ = 0;
+    if (stuecke_.empty() || stuecke_.back().voll + groesse > stuecke_.back().groesse) {
+        if (stuecke_.size() == kStueckzahl) throw std::bad_alloc();
+        const std::size_t neu = std::max(groesse, std::clamp(belegt_ / 8, kErstesStueck, kGroesstesStueck));
+        stuecke_.push_back({std::make_unique_for_overwrite<char[]>(neu), neu, 0});
     }
-    const std::uint64_t ort = ((stuecke_.size() - 1) << kStueckbits) | frei_;
-    char* s = satz(ort);
+    Stueck& stueck = stuecke_.back();
+    const auto v = static_cast<std::uint32_t>((((stuecke_.size() - 1) << kStueckbits) | stueck.voll) + 1);
+    char* s = stueck.daten.get() + stueck.voll;
+    setzeVerweis(s, weiter);
     setzeFeld(s, 0, name.size());
     setzeFeld(s, 1, text.size());
     setzeFeld(s, 2, text.size());
     std::memcpy(s + kKopf, name.data(), name.size());
     std::memcpy(s + kKopf + name.size(), text.data(), text.size());
-    frei_ += groesse;
+    stueck.voll += groesse;
     belegt_ += groesse;
-    return ort;
+    return v;
 }
 
 // A text that fits into the room of the old one goes there; a longer one
-// makes a new record, and the store is packed anew once more of its bytes
-// lie in records no variable has than in the others.
-void Konsolenvariablen::schreibe(std::uint64_t& platz, std::string_view text) {
+// makes a new record in the old one's place in the chain, and the store is
+// packed anew once more of its bytes lie in records no variable has than in
+// the others.
+void Konsolenvariablen::schreibe(char* stelle, std::string_view text) {
     text = text.substr(0, kLaengste);
-    char* s = satz(ortIn(platz));
+    char* s = satz(verweis(stelle));
     const std::size_t raum = feld(s, 2);
     if (text.size() <= raum) {
         std::memcpy(s + kKopf + feld(s, 0), text.data(), text.size());
@@ -165,42 +173,51 @@ void Konsolenvariablen::schreibe(std::uint64_t& platz, std::string_view text) {
         return;
     }
     // The name is read from the old record, which stays where it is.
-    const std::uint64_t ort = neuerSatz(name(s), text);
+    const std::uint32_t neu = neuerSatz(name(s), text, verweis(s));
     verworfen_ += kKopf + feld(s, 0) + raum;
-    platz = platzwert(platz, ort);
+    setzeFeld(s, 0, feld(s, 0) | kVerlassen);
+    setzeVerweis(stelle, neu);
     if (verworfen_ > (1u << 16) && verworfen_ * 2 > belegt_) verdichte();
 }
 
-void Konsolenvariablen::verdichte() {
-    std::vector<std::unique_ptr<char[]>> alt = std::move(stuecke_);
-    stuecke_.clear();
-    frei_ = letztes_ = belegt_ = verworfen_ = 0;
-    for (std::uint64_t& platz : plaetze_) {
-        if (platz == 0) continue;
-        const std::uint64_t ort = ortIn(platz);
-        const char* s = alt[ort >> kStueckbits].get() + (ort & ((std::uint64_t{1} << kStueckbits) - 1));
-        platz = platzwert(platz, neuerSatz(name(s), text(s)));
-    }
+template <class F>
+void Konsolenvariablen::jederSatz(const std::vector<Stueck>& stuecke, F f) const {
+    for (std::size_t i = 0; i < stuecke.size(); ++i)
+        for (std::size_t ort = 0; ort < stuecke[i].voll;) {
+            char* s = stuecke[i].daten.get() + ort;
+            const std::size_t namenslaenge = feld(s, 0) & ~kVerlassen;
+            if ((feld(s, 0) & kVerlassen) == 0) f(static_cast<std::uint32_t>(((i << kStueckbits) | ort) + 1), s);
+            ort += kKopf + namenslaenge + feld(s, 2);
+        }
+}
+
+void Konsolenvariablen::verkette() {
+    std::fill_n(koepfe_.get(), std::size_t{1} << bits_, 0);
+    jederSatz(stuecke_, [&](std::uint32_t v, char* s) {
+        // Names are kept in lower case: folding finds nothing to change.
+        std::uint32_t& kopf = koepfe_[anfang(falte(name(s)).hash, bits_)];
+        setzeVerweis(s, kopf);
+        kopf = v;
+    });
 }
 
 void Konsolenvariablen::wachse() {
+    koepfe_ = std::make_unique_for_overwrite<std::uint32_t[]>(std::size_t{1} << (bits_ + 1));
     ++bits_;
-    std::vector<std::uint64_t> neu(std::size_t{1} << bits_);
-    const std::size_t maske = neu.size() - 1;
-    for (const std::uint64_t platz : plaetze_) {
-        if (platz == 0) continue;
-        // Names are kept in lower case: folding finds nothing to change.
-        std::size_t p = anfang(falte(name(satz(ortIn(platz)))).hash, bits_);
-        while (neu[p] != 0) p = (p + 1) & maske;
-        neu[p] = platz;
-    }
-    plaetze_ = std::move(neu);
+    verkette();
+}
+
+void Konsolenvariablen::verdichte() {
+    const std::vector<Stueck> alt = std::move(stuecke_);
+    stuecke_.clear();
+    belegt_ = verworfen_ = 0;
+    jederSatz(alt, [&](std::uint32_t, char* s) { neuerSatz(name(s), text(s), 0); });
+    verkette();
 }
 
 std::unordered_map<std::string, std::string> Konsolenvariablen::alle() const {
     std::unordered_map<std::string, std::string> alle;
     alle.reserve(anzahl_);
-    for (const std::uint64_t platz : plaetze_)
-        if (platz != 0) alle.emplace(name(satz(ortIn(platz))), text(satz(ortIn(platz))));
+    jederSatz(stuecke_, [&](std::uint32_t, const char* s) { alle.emplace(name(s), text(s)); });
     return alle;
 }

@@ -156,17 +156,24 @@ TEST(Startbelegung, VariablesAndTheLanguageOfTheGame) {
     EXPECT_FALSE(ohne.fehler);
 }
 
-// Thousands of variables in any case, one of them set again and again with
-// ever longer texts: every name finds its own text, through the table's
-// growth and the store's repacking, and vstr runs the latest.
+// Thousands of variables in any case, one set again and again with ever
+// longer texts, then every third of the others set again to a longer text:
+// every name finds its own text, through the table's growth and the store's
+// repacking, and vstr runs the latest.
 TEST(Startbelegung, ManyVariablesKeepTheirTexts) {
     std::string wolf;
     for (int i = 0; i < 3000; ++i) wolf += "seta Var" + std::to_string(i) + " \"" + std::to_string(i) + "\"\n";
     for (int i = 1; i <= 300; ++i) wolf += "set lang \"bind k " + lang(static_cast<std::size_t>(i) * 3, 'x') + "\"\n";
+    for (int i = 0; i < 3000; i += 3) wolf += "seta var" + std::to_string(i) + " \"" + std::to_string(i) + " neu\"\n";
     wolf += "set VAR7 \"bind j y\"\nvstr var7\nvstr LANG\n";
     const Spielbelegung belegung = Spielbelegunglesen(Dateien{{"wolfconfig_mp.cfg", wolf}}, Spielart::OriginalDeutsch);
-    for (const int i : {0, 1, 511, 512, 2047, 2999})
-        EXPECT_EQ(belegung.variable("VAR" + std::to_string(i)), std::to_string(i)) << i;
+    const auto alle = belegung.variablen.alle();
+    for (int i = 0; i < 3000; ++i) {
+        if (i == 7) continue;
+        const std::string text = std::to_string(i) + (i % 3 ? "" : " neu");
+        EXPECT_EQ(belegung.variable("VAR" + std::to_string(i)), text) << i;
+        EXPECT_EQ(alle.at("var" + std::to_string(i)), text) << i;
+    }
     EXPECT_EQ(belegung.variable("var7"), "bind j y");
     EXPECT_EQ(belegung.variablen.alle().size(), 3002u);  // with lang and the port's console keys
     ASSERT_NE(belegung.belegung("k"), nullptr);
