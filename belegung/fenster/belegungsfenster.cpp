@@ -219,6 +219,7 @@ void Belegungsfenster::neuLaden() {
 }
 
 void Belegungsfenster::zeigeStand(std::shared_ptr<const Belegungsstand> stand) {
+    const bool schonMangel = stand_ && stand_->speichermangel;
     stand_ = std::move(stand);
     bild->setzeStand(stand_.get());
     modell_->setzeStand(stand_);
@@ -226,9 +227,10 @@ void Belegungsfenster::zeigeStand(std::shared_ptr<const Belegungsstand> stand) {
     lbl_datei->setText(qtext(fehler ? fehler->text : pfad()));
     waehleTaste(taste_);
     emit geladen();
-    // Running out of memory is the one failure of reading that a box reports:
-    // the others stand in the window for as long as they last.
-    if (stand_->speichermangel) plattform().melde(*fehler);
+    // Running out of memory is the one failure of reading that a box reports,
+    // once while it lasts, however often the file changes meanwhile: the
+    // others, and the shortage too, stand in the window for as long as they last.
+    if (stand_->speichermangel && !schonMangel) plattform().melde(*fehler);
 }
 
 void Belegungsfenster::waehleTaste(const std::string& taste) {

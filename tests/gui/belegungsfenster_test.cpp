@@ -308,7 +308,8 @@ TEST(Belegungsfenster, EntfernenLiestUndSchreibtNebenDemFenster) {
 }
 
 // Memory running out while a thread reads is a box, and the program goes on:
-// the window's reading shows it, and so does a removal, which writes nothing.
+// the window's reading shows it once while the shortage lasts, and so does a
+// removal, which writes nothing.
 TEST(Belegungsfenster, SpeichermangelBeimLesenIstEineMeldung) {
     Belegungsumgebung u;
     Belegungsfenster& f = u.oeffne(kDatei);
@@ -326,16 +327,21 @@ TEST(Belegungsfenster, SpeichermangelBeimLesenIstEineMeldung) {
     EXPECT_EQ(u.plattform.offeneAntworten(), 1u) << "asked with nothing read";
 
     u.plattform.vergiss();
-    f.neuLaden();
-    Belegungsumgebung::geladen(f);
-    EXPECT_EQ(u.meldungen(), std::vector<Meldung>{mangel});
-    EXPECT_EQ(f.lbl_datei->text(), qtext(mangel.text));
-    EXPECT_EQ(f.liste->model()->rowCount(), 0);
-
     Lesewacht::zustand().speicherAus = false;
     f.neuLaden();
     Belegungsumgebung::geladen(f);
     EXPECT_EQ(f.liste->model()->rowCount(), 4);
+    EXPECT_TRUE(u.meldungen().empty());
+
+    Lesewacht::zustand().speicherAus = true;
+    for (int lesen = 1; lesen <= 2; ++lesen) {
+        SCOPED_TRACE("reading " + std::to_string(lesen) + " while memory is short");
+        f.neuLaden();
+        Belegungsumgebung::geladen(f);
+        EXPECT_EQ(u.meldungen(), std::vector<Meldung>{mangel});
+        EXPECT_EQ(f.lbl_datei->text(), qtext(mangel.text));
+        EXPECT_EQ(f.liste->model()->rowCount(), 0);
+    }
 }
 
 // A file beyond any real configuration is not drawn; the window says why,
