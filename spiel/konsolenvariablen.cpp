@@ -73,13 +73,13 @@ void Konsolenvariablen::setzeVerweis(char* stelle, std::uint32_t verweis) { std:
 
 std::size_t Konsolenvariablen::feld(const char* satz, int nummer) {
     std::uint16_t wert;
-    std::memcpy(&wert, satz + 4 + 2 * nummer, sizeof wert);
+    std::memcpy(&wert, satz + kVerweis + 2 * nummer, sizeof wert);
     return wert;
 }
 
 void Konsolenvariablen::setzeFeld(char* satz, int nummer, std::size_t wert) {
     const auto kurz = static_cast<std::uint16_t>(wert);
-    std::memcpy(satz + 4 + 2 * nummer, &kurz, sizeof kurz);
+    std::memcpy(satz + kVerweis + 2 * nummer, &kurz, sizeof kurz);
 }
 
 Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) const {

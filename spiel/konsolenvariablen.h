@@ -39,7 +39,8 @@ private:
     // each), the lower-case name, then the text and the rest of its room: a
     // variable set again and again to texts of about one length keeps its
     // place. Records lie at any byte; their fields are read with memcpy.
-    static constexpr std::size_t kKopf = 10;
+    static constexpr std::size_t kVerweis = sizeof(std::uint32_t);
+    static constexpr std::size_t kKopf = kVerweis + 6;
     static constexpr std::size_t kVerlassen = 0x8000;
     // A link: a record's place + 1, 0 for none. A place holds the piece (the
     // high 12 bits) and the byte in it (the low 20, room for the largest piece).
