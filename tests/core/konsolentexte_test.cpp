@@ -342,7 +342,9 @@ TEST(Konsolentexte, WasEineBoxNimmtTutImSpielWasVersprochenIst) {
         for (const std::string kommentar : {"a//b", "a/*b", "a/*b*/c"}) {
             const bool kommentarAbgewiesen = Zeichenpruefung(eingabe(kommentar), probe.art).has_value();
             EXPECT_EQ(kommentarAbgewiesen, probe.art != Feldart::Taste) << probe.name << " " << kommentar;
-            if (!kommentarAbgewiesen) EXPECT_EQ(probe.imSpiel(kommentar), probe.versprochen(kommentar));
+            if (!kommentarAbgewiesen) {
+                EXPECT_EQ(probe.imSpiel(kommentar), probe.versprochen(kommentar));
+            }
         }
     }
 }

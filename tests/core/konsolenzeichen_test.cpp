@@ -132,7 +132,9 @@ TEST(Zeichenpruefung, SchreibweiseDesSpiels) {
         const std::string schreibweise = spielschreibweise(std::string(1, static_cast<char>(b)));
         SCOPED_TRACE(b);
         EXPECT_FALSE(Zeichenpruefung(eingabe("a" + schreibweise + "b"), Feldart::Name));
-        if (!schreibweise.empty()) EXPECT_FALSE(Zeichenpruefung(eingabe("/" + schreibweise + "/"), Feldart::Name));
+        if (!schreibweise.empty()) {
+            EXPECT_FALSE(Zeichenpruefung(eingabe("/" + schreibweise + "/"), Feldart::Name));
+        }
         EXPECT_EQ(schreibweise.find('^'), std::string::npos);
     }
 }

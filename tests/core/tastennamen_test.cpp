@@ -161,8 +161,9 @@ TEST(Tastenname, JederNameIstEinerDesSpiels) {
     for (const Spielart art : kSpielarten)
         for (const std::uint16_t s : scancodes)
             for (const Tastensymbol& symbol : symbole)
-                if (const Name n = Tastenname(art, s, symbol))
+                if (const Name n = Tastenname(art, s, symbol)) {
                     EXPECT_TRUE(gueltig(*n, art)) << *n << " for " << std::hex << s;
+                }
 }
 
 // The original game keeps the key left of 1 for its console; the port the keys
@@ -193,8 +194,9 @@ TEST(Tastenliste, JedeTasteHatInEinemSpielEinenNamen) {
         EXPECT_TRUE(benannt) << std::hex << s;
     }
     for (const Zeile& z : kOriginal)
-        if (z.deutsch || z.englisch)
+        if (z.deutsch || z.englisch) {
             EXPECT_TRUE(std::binary_search(liste.begin(), liste.end(), z.scancode)) << std::hex << z.scancode;
+        }
 }
 
 }  // namespace

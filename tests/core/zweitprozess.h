@@ -1,9 +1,14 @@
 #pragma once
 // The helper program schreibhelfer (tests/helfer), started as a second
 // process beside the test: another instance of the program's writing.
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -29,15 +34,30 @@ public:
         std::vector<const wchar_t*> argv{programm.c_str()};
         for (const auto& a : gequotet) argv.push_back(a.c_str());
         argv.push_back(nullptr);
-        prozess_ = _wspawnv(_P_NOWAIT, programm.c_str(), argv.data());
+        const auto starte = [&] {
+            prozess_ = _wspawnv(_P_NOWAIT, programm.c_str(), argv.data());
+            return prozess_ == -1 ? errno : 0;
+        };
 #else
         std::vector<std::string> texte{programm.string()};
         for (const auto& a : argumente) texte.push_back(a.string());
         std::vector<char*> argv;
         for (auto& t : texte) argv.push_back(t.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&prozess_, programm.c_str(), nullptr, nullptr, argv.data(), environ) != 0) prozess_ = -1;
+        const auto starte = [&] {
+            const int fehler = posix_spawn(&prozess_, programm.c_str(), nullptr, nullptr, argv.data(), environ);
+            if (fehler != 0) prozess_ = -1;
+            return fehler;
+        };
 #endif
+        // A system short of processes for a moment refuses a start that a
+        // moment later succeeds; the helper has done nothing before it runs.
+        for (int versuch = 1; versuch <= 5; ++versuch) {
+            const int fehler = starte();
+            if (fehler == 0) return;
+            std::fprintf(stderr, "%s did not start (try %d): %s\n", helfername(), versuch, std::strerror(fehler));
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
     }
     ~Zweitprozess() { warten(); }
     Zweitprozess(const Zweitprozess&) = delete;
@@ -67,13 +87,19 @@ private:
         const HANDLE griff = reinterpret_cast<HANDLE>(prozess_);
         if (WaitForSingleObject(griff, abwarten ? INFINITE : 0) != WAIT_OBJECT_0) return;
         DWORD code = 0;
-        code_ = GetExitCodeProcess(griff, &code) ? static_cast<int>(code) : -1;
+        if (GetExitCodeProcess(griff, &code)) {
+            code_ = static_cast<int>(code);
+        } else {
+            code_ = -1;
+            std::fprintf(stderr, "%s: no exit code (error %lu)\n", helfername(), GetLastError());
+        }
         CloseHandle(griff);
 #else
         int status = 0;
         const pid_t fertig = waitpid(prozess_, &status, abwarten ? 0 : WNOHANG);
         if (fertig == 0) return;
         code_ = fertig == prozess_ && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        if (*code_ == -1) std::fprintf(stderr, "%s ended otherwise (status %d)\n", helfername(), status);
 #endif
     }
 
