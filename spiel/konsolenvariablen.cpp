@@ -99,9 +99,10 @@ Konsolenvariablen::Gefaltet Konsolenvariablen::falte(std::string_view name) cons
 
 char* Konsolenvariablen::kette(std::string_view klein, std::uint64_t hash) const {
     char* stelle = reinterpret_cast<char*>(&koepfe_[anfang(hash, bits_)]);
-    for (std::uint32_t v; (v = verweis(stelle)) != 0; stelle = satz(v)) {
-        const char* s = satz(v);
+    for (std::uint32_t v; (v = verweis(stelle)) != 0;) {
+        char* s = satz(v);
         if (feld(s, 0) == klein.size() && gleich(name(s), klein)) break;
+        stelle = s;  // a record's link leads on along its chain
     }
     return stelle;
 }

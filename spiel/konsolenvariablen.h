@@ -5,7 +5,7 @@
 // one pass, eight bytes at a time. Each variable is one record in a store
 // that grows in pieces, never copied as it grows; the records of one hash
 // bucket are chained by four-byte links, so that even a config of nothing but
-// variables takes less than twice its size.
+// variables takes about twice its size at the most.
 #include <cstdint>
 #include <memory>
 #include <optional>
