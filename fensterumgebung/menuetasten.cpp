@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "programm/zugriffstasten.h"
-#include "platform/qttext.h"
+#include "platform/qt/qttext.h"
 
 QString ohneZugriffsmarke(const QString& text) {
     QString ohne;

@@ -2,24 +2,27 @@
 // Base of every window of the program. Closing a window, by the program or by
 // its close box, is its unload: the unload step runs, the window is destroyed,
 // and the next show builds it anew from its design-time values.
-#include <QCursor>
-#include <QFont>
-#include <QMenuBar>
-#include <QPointer>
-#include <QPushButton>
-#include <QString>
-#include <QWidget>
+//
+// A window is written against this class and the controls it makes
+// (platform/steuerelemente.h); its desktop holds it as a Fensterkern, which
+// the Plattform makes. Windows not yet written so derive from Qtfenster
+// (platform/qt/qtfenster.h) and build Qt's controls themselves.
+#include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "platform/qttext.h"
+#include "platform/fensterkern.h"
+#include "platform/steuerelemente.h"
 
 class Plattform;
+class Fenster;
 
 // How a window is framed and where it opens, as its design gives it. The
-// desktop layer turns it into the window's flags and, at the first show, into
-// a fixed size and the place.
+// desktop turns it into the window's frame and, at the first show, into a
+// fixed size and the place.
 struct Fensterart {
     enum class Rahmen {
         Veraenderbar,  // the player can resize the window
@@ -36,62 +39,83 @@ struct Fensterart {
     bool dialog = false;  // a modal box of its owner (never in the task bar)
     Ort ort = Ort::System;
     int links = 0, oben = 0;  // twips, for Ort::Vorgegeben
-
-    Qt::WindowFlags flags() const;
 };
 
-class Fenster : public QWidget {
-    Q_OBJECT
+// Whether a window still exists: a window is destroyed once it is unloaded.
+class Fensterwache {
+public:
+    Fensterwache() = default;
+    Fenster* get() const { return leben_.expired() ? nullptr : fenster_; }
+    explicit operator bool() const { return get() != nullptr; }
+    Fenster* operator->() const { return get(); }
+
+private:
+    friend class Fenster;
+    Fensterwache(std::weak_ptr<void> leben, Fenster* fenster) : leben_(std::move(leben)), fenster_(fenster) {}
+    std::weak_ptr<void> leben_;
+    Fenster* fenster_ = nullptr;
+};
+
+class Fenster {
 public:
     Fenster(Plattform& plattform, const Fensterart& art);
+    virtual ~Fenster();
+    Fenster(const Fenster&) = delete;
+    Fenster& operator=(const Fenster&) = delete;
 
     const Fensterart& art() const { return art_; }
+    Fensterkern& kern() const { return *kern_; }
+    Fensterwache wache() const { return {leben_, const_cast<Fenster*>(this)}; }
 
-    // Shows the window's own caption; the texts of the program are Windows-1252.
+    // The window's own caption; the texts of the program are Windows-1252.
     void setzeTitel(std::string_view cp1252);
     std::string titel() const;
 
-signals:
-    void entladen();
+    // The desktop asks this before the window closes, whatever closes it.
+    // True: the window unloads now (its unload step has run); false: it stays
+    // open as it is.
+    bool schliessenErbeten();
+    bool entladen() const { return entladen_; }
+    // Runs when the window unloads; the number takes the handling back.
+    int beiEntladen(std::function<void()> handlung);
+    void trenne(int nummer);
 
 protected:
-    // Asked before a window closes, whatever closes it: a window that holds
-    // the player's unsaved work may ask what to do with it, and false keeps
-    // the window open as it is.
+    // For Qtfenster, which is its own kern.
+    struct OhneKern {};
+    Fenster(Plattform& plattform, const Fensterart& art, OhneKern);
+    void setzeKern(std::unique_ptr<Fensterkern> kern) { kern_ = std::move(kern); }
+
+    // Asked before a window closes: a window that holds the player's unsaved
+    // work may ask what to do with it, and false keeps the window open.
     virtual bool entladenErlaubt() { return true; }
     virtual void entladeschritt() {}
-    void closeEvent(QCloseEvent* ereignis) override;
-    void showEvent(QShowEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
-
-    // Enter presses the default button (or the focused button), Esc the cancel button.
-    void setzeStandardknopf(QPushButton* knopf);
-    void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
 
     Plattform& plattform() const { return plattform_; }
 
-    // Places and sizes come in twips: 15 twips are one pixel at 96 dpi.
-    static int px(int twips);
-    static void platziere(QWidget* control, int links, int oben, int breite, int hoehe);
-    void setzeClientgroesse(int breite, int hoehe);
-    // A window with a menu bar: returns its client area of the given size below the bar.
-    QWidget* clientflaecheUnter(QMenuBar* menueleiste, int breite, int hoehe);
+    // The controls, made on the window or in a frame of it; the window keeps them.
+    Knopf& knopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    Optionsknopf& optionsknopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    Rahmen& rahmen(std::string_view titel, const Rechteck& platz);
+    void setzeClientgroesse(int breite, int hoehe) { kern_->setzeClientgroesse(breite, hoehe); }
+    void setzeStandardknopf(Knopf& knopf) { kern_->setzeStandardknopf(knopf.kern()); }
+    void setzeAbbruchknopf(Knopf& knopf) { kern_->setzeAbbruchknopf(knopf.kern()); }
     // The focus order of the controls, first to last; the first one has the
     // focus when the window opens.
-    static void setzeTabfolge(std::initializer_list<QWidget*> reihenfolge);
+    void setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge);
     // One mouse pointer for several controls.
-    static void setzeZeiger(Qt::CursorShape zeiger, std::initializer_list<QWidget*> controls);
-    static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
+    static void setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement*> controls);
 
 private:
-    // In the middle of the screen that holds the active window, and wholly on
-    // it: a sizable window larger than the screen gives up what does not fit.
-    void platziereInDerMitte();
+    template <class Art>
+    Art& neu(Elementart art, std::string_view text, const Rechteck& platz, Rahmen* rahmen);
 
     Plattform& plattform_;
     Fensterart art_;
-    bool gezeigt_ = false;
+    std::unique_ptr<Fensterkern> kern_;
+    std::vector<std::unique_ptr<Steuerelement>> elemente_;
+    std::vector<std::pair<int, std::function<void()>>> beiEntladen_;
+    int naechsteNummer_ = 0;
     bool entladen_ = false;
-    QPointer<QPushButton> standardknopf_;
-    QPointer<QPushButton> abbruchknopf_;
+    std::shared_ptr<void> leben_ = std::make_shared<int>(0);
 };

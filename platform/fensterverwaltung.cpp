@@ -8,7 +8,7 @@ void Fensterverwaltung::registriere(std::type_index typ, Fabrik fabrik) { fabrik
 
 Fenster* Fensterverwaltung::geladen(std::type_index typ) const {
     const auto it = geladen_.find(typ);
-    return it == geladen_.end() ? nullptr : it->second.data();
+    return it == geladen_.end() ? nullptr : it->second.get();
 }
 
 Fenster& Fensterverwaltung::lade(std::type_index typ) {
@@ -16,10 +16,10 @@ Fenster& Fensterverwaltung::lade(std::type_index typ) {
     const auto fabrik = fabriken_.find(typ);
     if (fabrik == fabriken_.end()) throw std::logic_error("window without a factory");
     Fenster* fenster = fabrik->second();
-    geladen_[typ] = fenster;
-    QObject::connect(fenster, &Fenster::entladen, [this, typ, fenster] {
+    geladen_[typ] = fenster->wache();
+    fenster->beiEntladen([this, typ, fenster] {
         const auto it = geladen_.find(typ);
-        if (it != geladen_.end() && it->second == fenster) geladen_.erase(it);
+        if (it != geladen_.end() && it->second.get() == fenster) geladen_.erase(it);
         if (geladen_.empty() && letztes_) letztes_();
     });
     return *fenster;

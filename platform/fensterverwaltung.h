@@ -4,7 +4,6 @@
 // one only brings it forward with its state. The program ends when its last
 // window is unloaded. Which classes there are, and what builds each, the
 // program registers; this layer names none of them.
-#include <QPointer>
 #include <functional>
 #include <map>
 #include <typeindex>
@@ -55,6 +54,6 @@ public:
 private:
     Plattform& plattform_;
     std::map<std::type_index, Fabrik> fabriken_;
-    std::map<std::type_index, QPointer<Fenster>> geladen_;
+    std::map<std::type_index, Fensterwache> geladen_;
     std::function<void()> letztes_;
 };

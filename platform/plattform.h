@@ -4,11 +4,13 @@
 // windows reach the desktop only through this interface; QtPlattform is the
 // real one, SkriptPlattform answers from a script in tests.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "grund/meldung.h"
 #include "platform/desktoptastatur.h"
+#include "platform/fensterkern.h"
 
 class Fenster;
 
@@ -23,6 +25,8 @@ struct Programmwerte {
 
 class Plattform : public Meldungsgeber {
 public:
+    // The desktop's part of a new window: its frame, as the window's art gives it.
+    virtual std::unique_ptr<Fensterkern> fensterkern(Fenster& fenster) = 0;
     // Loads if needed and shows; returns when the window has been unloaded.
     virtual void zeigeModal(Fenster& fenster) = 0;
     // Shows and returns at once.

@@ -1,9 +1,10 @@
 #include "platform/skript_plattform.h"
 
-#include <QPointer>
+#include <QWidget>
 
 #include "platform/fenster.h"
-#include "platform/fokusrueckgabe.h"
+#include "platform/qt/fokusrueckgabe.h"
+#include "platform/qt/qtfensterkern.h"
 
 void SkriptPlattform::beiModal(std::function<void(Fenster&)> aktion) { aktionen_.push_back(std::move(aktion)); }
 
@@ -13,23 +14,30 @@ void SkriptPlattform::zeigeModal(Fenster& fenster) {
     auto aktion = std::move(aktionen_.front());
     aktionen_.pop_front();
     const Fokusrueckgabe rueckgabe;
-    QPointer<Fenster> wache(&fenster);
+    const Fensterwache wache = fenster.wache();
     bool entladen = false;
     struct Trennung {
-        QMetaObject::Connection verbindung;
-        ~Trennung() { QObject::disconnect(verbindung); }
-    } trennung{QObject::connect(&fenster, &Fenster::entladen, [&entladen] { entladen = true; })};
-    fenster.setWindowModality(Qt::ApplicationModal);
-    fenster.show();
+        const Fensterwache& wache;
+        int verbindung;
+        ~Trennung() {
+            if (Fenster* fenster = wache.get()) fenster->trenne(verbindung);
+        }
+    } trennung{wache, fenster.beiEntladen([&entladen] { entladen = true; })};
+    qtFlaeche(fenster).setWindowModality(Qt::ApplicationModal);
+    fenster.kern().zeige();
     aktion(fenster);
     if (!entladen) {
-        if (wache) fenster.close();
+        if (wache) fenster.kern().schliesse();
         throw std::logic_error("the scripted action left the modal window open");
     }
 }
 
-void SkriptPlattform::zeigeNichtmodal(Fenster& fenster) { fenster.show(); }
+std::unique_ptr<Fensterkern> SkriptPlattform::fensterkern(Fenster& fenster) {
+    return std::make_unique<QtFensterkern>(fenster);
+}
 
-void SkriptPlattform::entlade(Fenster& fenster) { fenster.close(); }
+void SkriptPlattform::zeigeNichtmodal(Fenster& fenster) { fenster.kern().zeige(); }
+
+void SkriptPlattform::entlade(Fenster& fenster) { fenster.kern().schliesse(); }
 
 void SkriptPlattform::beenden() { throw ProgrammEnde(); }

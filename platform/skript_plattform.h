@@ -1,7 +1,7 @@
 #pragma once
 // The desktop as a script for tests: every message box is recorded and answered
 // from a queue (Scriptmelder), every modal window is handed to the next queued
-// action (which drives it with real Qt events until it unloads), and ending the
+// action (which drives it until it unloads), and ending the
 // program throws ProgrammEnde so that the handler stops where the program would.
 #include <deque>
 #include <functional>
@@ -32,6 +32,7 @@ public:
     int modalGezeigt() const { return modalGezeigt_; }
 
     int melde(const Meldung& meldung) override { return melder_.melde(meldung); }
+    std::unique_ptr<Fensterkern> fensterkern(Fenster& fenster) override;
     void zeigeModal(Fenster& fenster) override;
     void zeigeNichtmodal(Fenster& fenster) override;
     void entlade(Fenster& fenster) override;

@@ -5,7 +5,7 @@
 #include "programm/programmorte.h"
 #include "start/fenster/logo.h"
 #include "start/fenster/startfenster.h"
-#include "platform/qt_plattform.h"
+#include "platform/qt/qt_plattform.h"
 #include "fensterumgebung/umgebung.h"
 
 namespace {

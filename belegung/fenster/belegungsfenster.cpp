@@ -44,7 +44,7 @@ QLabel* legendenfeld(Tastenzustand zustand, QWidget* eltern) {
 }  // namespace
 
 Belegungsfenster::Belegungsfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, {.ort = Fensterart::Ort::Bildschirmmitte}), umgebung_(umgebung),
+    : Qtfenster(umgebung.plattform, {.ort = Fensterart::Ort::Bildschirmmitte}), umgebung_(umgebung),
       stand_(std::make_shared<Belegungsstand>()) {
     const std::string& catalog = umgebung_.zustand.Catalogdatei;
     auto* anordnung = new QVBoxLayout(this);
@@ -303,5 +303,5 @@ void Belegungsfenster::keyPressEvent(QKeyEvent* ereignis) {
         entfernen_Click();
         return;
     }
-    Fenster::keyPressEvent(ereignis);
+    Qtfenster::keyPressEvent(ereignis);
 }

@@ -18,14 +18,14 @@
 #include <vector>
 
 #include "belegung/belegungsstand.h"
-#include "platform/fadenlauf.h"
-#include "platform/fenster.h"
+#include "platform/qt/fadenlauf.h"
+#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 class Bindliste;
 class Tastaturflaeche;
 
-class Belegungsfenster : public Fenster {
+class Belegungsfenster : public Qtfenster {
     Q_OBJECT
 public:
     explicit Belegungsfenster(Umgebung& umgebung);

@@ -1,7 +1,7 @@
 #include "belegung/fenster/bindliste.h"
 
 #include "programm/zusatztexte.h"
-#include "platform/qttext.h"
+#include "platform/qt/qttext.h"
 
 namespace {
 

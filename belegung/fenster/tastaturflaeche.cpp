@@ -14,7 +14,7 @@
 
 #include "belegung/tastaturbild.h"
 #include "belegung/tastenaufschrift.h"
-#include "platform/qttext.h"
+#include "platform/qt/qttext.h"
 
 namespace {
 

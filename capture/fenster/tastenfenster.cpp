@@ -10,7 +10,7 @@
 #include "fensterumgebung/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)
-    : Fenster(umgebung.plattform, {.minimierfeld = false,
+    : Qtfenster(umgebung.plattform, {.minimierfeld = false,
                                    .maximierfeld = false,
                                    .taskleiste = false,
                                    .dialog = true,
@@ -57,7 +57,7 @@ bool Tastenfenster::event(QEvent* ereignis) {
             keyPressEvent(static_cast<QKeyEvent*>(ereignis));
             return true;
         default:
-            return Fenster::event(ereignis);
+            return Qtfenster::event(ereignis);
     }
 }
 
@@ -86,7 +86,7 @@ void Tastenfenster::wheelEvent(QWheelEvent* ereignis) { entladeWenn(schritte_.ra
 // Closed by the desktop (its close box): the capture ends without a key.
 void Tastenfenster::closeEvent(QCloseEvent* ereignis) {
     if (!entlaedtSich_) schritte_.abbrechen();
-    Fenster::closeEvent(ereignis);
+    Qtfenster::closeEvent(ereignis);
 }
 
 void Tastenfenster::entladeschritt() {

@@ -7,11 +7,11 @@
 #include <QLabel>
 
 #include "capture/fangschritte.h"
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 
-class Tastenfenster : public Fenster {
+class Tastenfenster : public Qtfenster {
     Q_OBJECT
 public:
     // The load step. The English table's window is taste_eng, every other taste_ger.

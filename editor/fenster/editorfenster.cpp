@@ -19,7 +19,7 @@ constexpr int kTwipsJePixel = 15;
 }  // namespace
 
 Editorfenster::Editorfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest,
+    : Qtfenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest,
                                    .minimierfeld = false,
                                    .maximierfeld = false,
                                    .ort = Fensterart::Ort::Bildschirmmitte}),
@@ -140,12 +140,12 @@ void Editorfenster::groessenschritt() {
 }
 
 void Editorfenster::resizeEvent(QResizeEvent* ereignis) {
-    Fenster::resizeEvent(ereignis);
+    Qtfenster::resizeEvent(ereignis);
     groessenschritt();
 }
 
 void Editorfenster::showEvent(QShowEvent* ereignis) {
-    Fenster::showEvent(ereignis);
+    Qtfenster::showEvent(ereignis);
     groessenschritt();
 }
 
@@ -158,5 +158,5 @@ bool Editorfenster::eventFilter(QObject* ziel, QEvent* ereignis) {
                 return true;
             }
     }
-    return Fenster::eventFilter(ziel, ereignis);
+    return Qtfenster::eventFilter(ziel, ereignis);
 }

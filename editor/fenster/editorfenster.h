@@ -11,11 +11,11 @@
 
 #include "editor/editordateien.h"
 #include "grund/cp1252.h"
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 
-class Editorfenster : public Fenster {
+class Editorfenster : public Qtfenster {
     Q_OBJECT
 public:
     explicit Editorfenster(Umgebung& umgebung);

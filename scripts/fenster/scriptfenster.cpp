@@ -4,12 +4,12 @@
 #include "programm/zusatztexte.h"
 #include "capture/fenster/tastenfang.h"
 #include "platform/plattform.h"
-#include "platform/qttext.h"
+#include "platform/qt/qttext.h"
 #include "fensterumgebung/umgebung.h"
 #include "scripts/fenster/textgrenze.h"
 
 Scriptfenster::Scriptfenster(Umgebung& umgebung, const Fensterart& art)
-    : Fenster(umgebung.plattform, art), umgebung_(umgebung) {}
+    : Qtfenster(umgebung.plattform, art), umgebung_(umgebung) {}
 
 void Scriptfenster::platziere(QWidget* control, const Platz& platz) {
     platziere(control, platz.links, platz.oben, platz.breite, platz.hoehe);

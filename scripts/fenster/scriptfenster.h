@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 #include "scripts/eingabe.h"
 
 struct Umgebung;
@@ -35,7 +35,7 @@ struct Platz {
     int links, oben, breite, hoehe;
 };
 
-class Scriptfenster : public Fenster {
+class Scriptfenster : public Qtfenster {
     Q_OBJECT
 public:
     QPushButton* ok = nullptr;
@@ -49,7 +49,7 @@ public:
 protected:
     Scriptfenster(Umgebung& umgebung, const Fensterart& art);
 
-    using Fenster::platziere;
+    using Qtfenster::platziere;
     static void platziere(QWidget* control, const Platz& platz);
 
     // OK runs ok_Click and is pressed by Enter; the cancel button unloads the

@@ -18,7 +18,7 @@ constexpr int kOptionsbreite = kBreite - 600;
 }  // namespace
 
 Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
+    : Qtfenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Einstellungen"));
     setzeClientgroesse(kBreite, 5415);

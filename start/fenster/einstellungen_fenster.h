@@ -12,11 +12,11 @@
 #include <string>
 
 #include "programm/einstellungswahl.h"
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 
-class Einstellungsfenster : public Fenster {
+class Einstellungsfenster : public Qtfenster {
     Q_OBJECT
 public:
     explicit Einstellungsfenster(Umgebung& umgebung);

@@ -26,7 +26,7 @@ void passeAn(QLabel* label, bool rechts) {
 }  // namespace
 
 Splashscreen::Splashscreen(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::OhneTitel,
+    : Qtfenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::OhneTitel,
                                    .schliessfeld = false,
                                    .minimierfeld = false,
                                    .maximierfeld = false,
@@ -92,7 +92,7 @@ bool Splashscreen::eventFilter(QObject* ziel, QEvent* ereignis) {
         if (ziel == Frame1 || ziel == imgLogo) plattform().entlade(*this);
         return true;  // the labels take clicks and do nothing with them
     }
-    return Fenster::eventFilter(ziel, ereignis);
+    return Qtfenster::eventFilter(ziel, ereignis);
 }
 
 void Splashscreen::keyPressEvent(QKeyEvent* ereignis) {

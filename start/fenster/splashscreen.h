@@ -5,11 +5,11 @@
 #include <QFrame>
 #include <QLabel>
 
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 
-class Splashscreen : public Fenster {
+class Splashscreen : public Qtfenster {
     Q_OBJECT
 public:
     explicit Splashscreen(Umgebung& umgebung);

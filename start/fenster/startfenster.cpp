@@ -9,7 +9,7 @@
 #include "programm/zusatztexte.h"
 
 Startfenster::Startfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
+    : Qtfenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("QuorvelRTCW"));
 

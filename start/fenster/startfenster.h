@@ -7,12 +7,12 @@
 #include <utility>
 #include <vector>
 
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 
 struct Fenstereintrag;
 struct Umgebung;
 
-class Startfenster : public Fenster {
+class Startfenster : public Qtfenster {
     Q_OBJECT
 public:
     explicit Startfenster(Umgebung& umgebung);

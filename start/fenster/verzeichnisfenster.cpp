@@ -43,7 +43,7 @@ QString qpfad(const std::filesystem::path& pfad) {
 }  // namespace
 
 Verzeichnisfenster::Verzeichnisfenster(Umgebung& umgebung)
-    : Fenster(umgebung.plattform, {.taskleiste = false}), umgebung_(umgebung) {
+    : Qtfenster(umgebung.plattform, {.taskleiste = false}), umgebung_(umgebung) {
     setWindowTitle(QStringLiteral("Wolfenstein/main-Verzeichnis suchen"));
     setzeClientgroesse(5835, 4710);
 

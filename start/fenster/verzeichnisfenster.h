@@ -13,11 +13,11 @@
 #include <thread>
 #include <vector>
 
-#include "platform/fenster.h"
+#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 
-class Verzeichnisfenster : public Fenster {
+class Verzeichnisfenster : public Qtfenster {
     Q_OBJECT
 public:
     explicit Verzeichnisfenster(Umgebung& umgebung);

@@ -62,7 +62,7 @@ TEST(Anderescripte, AbbruchEntlaedtOhneZuSchreiben) {
     Scriptfensterumgebung u;
     Anderescripte& f = u.oeffne<Anderescripte>();
     f.Text1->setText("k");
-    QPointer<Fenster> wache(&f);
+    const Fensterwache wache = f.wache();
     f.abbruch->click();
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
     EXPECT_TRUE(u.meldungen().empty());

@@ -147,7 +147,7 @@ TEST(Belegungsfenster, PfeiltastenEntfUndEsc) {
               "\r\nbind \"F1\" \"say_team hier\"\r\n");
     EXPECT_EQ(bild.zustand(feld(bild, "k")), Tastenzustand::Frei);
     EXPECT_EQ(f.liste->model()->rowCount(), 3);
-    const QPointer<Fenster> fenster(&f);
+    const Fensterwache fenster = f.wache();
     QTest::keyClick(&bild, Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(fenster));
 }

@@ -84,7 +84,7 @@ TEST(Beschriftungen, PassenInIhreControlsInBeidenSprachen) {
         p.spiel.datei("wolfconfig_mp.cfg", "");
         for (const Fenstereintrag& eintrag : fensterliste()) {
             const Fenster& f = p.fenster.lade(eintrag.typ);
-            EXPECT_EQ(abgeschnitten(f), "") << "window " << f.titel();
+            EXPECT_EQ(abgeschnitten(qtFlaeche(f)), "") << "window " << f.titel();
         }
         for (const Spielart art : kSpielarten) {
             const auto fang = std::make_unique<Tastenfenster>(p.umgebung, art);

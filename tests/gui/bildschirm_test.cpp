@@ -16,7 +16,7 @@
 #include "belegung/fenster/tastaturflaeche.h"
 #include "belegung/tastaturbild.h"
 #include "gui/programmumgebung.h"
-#include "platform/meldungsbox.h"
+#include "platform/qt/meldungsbox.h"
 
 namespace {
 

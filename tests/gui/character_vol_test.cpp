@@ -120,7 +120,7 @@ TYPED_TEST(Zweitasten, GleicheTastenZaehlenGeleerteNicht) {
 TYPED_TEST(Zweitasten, EscEntlaedt) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
-    QPointer<Fenster> wache(&f);
+    const Fensterwache wache = f.wache();
     QTest::keyClick(f.text2, Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
 }
@@ -148,7 +148,7 @@ TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusGehtWeiter) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     ASSERT_EQ(QApplication::focusWidget(), f.taste1);
     u.plattform.beiModal([](Fenster& fang) {
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&fang));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(fang)));
         tippe(fang, x11taste::K, Qt::Key_K, "k");
     });
     sendeTaste(f, QEvent::KeyPress, x11taste::Enter, Qt::Key_Return, "\r");

@@ -44,8 +44,9 @@ struct Soll {
 // The frames of the windows as designed: fixed single borders without
 // minimise and maximise boxes where the design has them, sizable ones with the
 // usual boxes.
-void pruefe(Fenster& f, const Soll& soll) {
+void pruefe(Fenster& fenster, const Soll& soll) {
     SCOPED_TRACE(soll.name);
+    QWidget& f = qtFlaeche(fenster);
     f.show();
     const Qt::WindowFlags flags = f.windowFlags();
     EXPECT_EQ(f.windowType(), soll.art);

@@ -6,8 +6,8 @@
 #include <QTest>
 #include <functional>
 
-#include "platform/meldungsbox.h"
-#include "platform/qt_plattform.h"
+#include "platform/qt/meldungsbox.h"
+#include "platform/qt/qt_plattform.h"
 
 namespace {
 

@@ -159,7 +159,7 @@ TEST(Namensscript, NeinLaesstTastenUndDateien) {
 TEST(Namensscript, WederEnterNochEscHabenEinenKnopf) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
-    QPointer<Fenster> wache(&f);
+    const Fensterwache wache = f.wache();
     QTest::keyClick(f.name1, Qt::Key_Return);
     QTest::keyClick(f.name1, Qt::Key_Escape);
     EXPECT_TRUE(u.meldungen().empty());

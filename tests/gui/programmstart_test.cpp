@@ -41,11 +41,11 @@ struct Programmstart : ::testing::Test, Programmumgebung {
     }
 
     // Language window: pick an option (or none: leave the design-time choice) and press OK.
-    void waehleSprache(QRadioButton* Sprachfenster::*option) {
+    void waehleSprache(Optionsknopf* Sprachfenster::*option) {
         plattform.beiModal([option](Fenster& f) {
             auto& sprache = dynamic_cast<Sprachfenster&>(f);
-            if (option) QTest::mouseClick(sprache.*option, Qt::LeftButton);
-            QTest::mouseClick(sprache.cmd_ok, Qt::LeftButton);
+            if (option) QTest::mouseClick(qtElement(*(sprache.*option)), Qt::LeftButton);
+            QTest::mouseClick(qtElement(*sprache.cmd_ok), Qt::LeftButton);
         });
     }
 
@@ -157,7 +157,7 @@ TEST_F(Programmstart, EinstellungenImOrdnerDesSpielers) {
 
 TEST_F(Programmstart, SchliessfeldDesSprachfenstersWaehltEnglisch) {
     spiel.datei("autoexec.cfg", kExec + "\r\n");
-    plattform.beiModal([](Fenster& f) { f.close(); });
+    plattform.beiModal([](Fenster& f) { qtFlaeche(f).close(); });
     waehleDatei("autoexec.cfg");
     Startfenster& start = starte();
     EXPECT_EQ(zustand.Catalogdatei, "Englisch.txt");
@@ -175,7 +175,7 @@ TEST_F(Programmstart, OhneSpielordnerEndetDasProgramm) {
     // The close box of the directory window leaves "nichts" too.
     plattform.vergiss();
     waehleSprache(nullptr);
-    plattform.beiModal([](Fenster& f) { f.close(); });
+    plattform.beiModal([](Fenster& f) { qtFlaeche(f).close(); });
     EXPECT_THROW(starte(), ProgrammEnde);
     EXPECT_EQ(plattform.meldungen().back().text, "E54");
 }

@@ -10,6 +10,7 @@
 #include "spiel/spielordner.h"
 #include "core/testdateien.h"
 #include "meldungsvergleich.h"
+#include "platform/qt/qtfensterkern.h"
 #include "platform/skript_plattform.h"
 #include "fensterumgebung/umgebung.h"
 

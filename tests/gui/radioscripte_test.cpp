@@ -76,7 +76,7 @@ TEST(Radioscripte, EnterInDerListeDruecktOkEscBrichtAb) {
     Radioscripte& f = u.oeffne<Radioscripte>();
     QTest::keyClick(f.Auswahl, Qt::Key_Return);
     EXPECT_EQ(u.meldungen(), M{kTasteFehlt});
-    QPointer<Fenster> wache(&f);
+    const Fensterwache wache = f.wache();
     QTest::keyClick(f.Auswahl, Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
 }

@@ -48,7 +48,7 @@ TEST_P(SchlechteDateien, EinstellungenFuehrenZurErsteinrichtung) {
     Programmumgebung p;
     lege(p.programm, "quorvel_rtcw.cfg");
     const auto groesse = fs::file_size(p.programm.pfad("quorvel_rtcw.cfg"));
-    p.plattform.beiModal([](Fenster& f) { QTest::mouseClick(dynamic_cast<Sprachfenster&>(f).cmd_ok, Qt::LeftButton); });
+    p.plattform.beiModal([](Fenster& f) { QTest::mouseClick(qtElement(*dynamic_cast<Sprachfenster&>(f).cmd_ok), Qt::LeftButton); });
     p.plattform.beiModal([](Fenster& f) { QTest::mouseClick(dynamic_cast<Verzeichnisfenster&>(f).Abbruch, Qt::LeftButton); });
     EXPECT_THROW(starte(p), ProgrammEnde);
     EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"E52", "E53", Symbol::Information, Knoepfe::OK},

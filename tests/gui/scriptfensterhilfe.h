@@ -10,27 +10,28 @@
 #include <set>
 
 #include "core/scripthilfe.h"
+#include "platform/qt/qtfensterkern.h"
 #include "platform/skript_plattform.h"
 #include "fensterumgebung/umgebung.h"
 
 struct Scriptfensterumgebung : Scriptordner {
     ~Scriptfensterumgebung() {
-        for (const QPointer<Fenster>& f : offen) delete f.data();
+        for (const Fensterwache& f : offen) delete f.get();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     template <class F>
     F& oeffne() {
         auto* f = new F(umgebung);
-        offen.emplace_back(f);
+        offen.push_back(f->wache());
         plattform.zeigeNichtmodal(*f);
         return *f;
     }
 
     // Whether the window is gone, its unload done.
-    static bool entladen(const QPointer<Fenster>& fenster) {
+    static bool entladen(const Fensterwache& fenster) {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        return fenster.isNull();
+        return !fenster;
     }
 
     const std::vector<Meldung>& meldungen() const { return plattform.meldungen(); }
@@ -66,7 +67,7 @@ struct Scriptfensterumgebung : Scriptordner {
     Fensterverwaltung fenster{plattform};
     std::vector<std::string> laufend;  // the programs running on the machine; a test may start the game here
     Umgebung umgebung{zustand, plattform, fenster, [this] { return laufend; }, {}};
-    std::vector<QPointer<Fenster>> offen;
+    std::vector<Fensterwache> offen;
 };
 
 // The controls in the order the focus takes them, from the first one on.

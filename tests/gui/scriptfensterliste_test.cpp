@@ -32,7 +32,7 @@ std::vector<const Fenstereintrag*> scriptfenster() {
         if (!eintrag.knopf) continue;
         u.fenster.zeigeNichtmodal(eintrag.typ);
         Fenster* f = u.fenster.geladen(eintrag.typ);
-        u.offen.emplace_back(f);
+        u.offen.push_back(f->wache());
         if (dynamic_cast<Scriptfenster*>(f)) liste.push_back(&eintrag);
     }
     return liste;
@@ -50,14 +50,14 @@ TEST(Scriptfensterliste, EineInstanzJeFensterBisZumEntladen) {
         Startfenster& start = p.geladen<Startfenster>();
 
         QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
-        QPointer<Fenster> erstes = p.fenster.geladen(eintrag->typ);
-        ASSERT_TRUE(erstes);
-        EXPECT_TRUE(erstes->isVisible());
-        QLineEdit* taste = erstes->findChildren<QLineEdit*>().back();
+        ASSERT_TRUE(p.fenster.geladen(eintrag->typ));
+        const Fensterwache erstes = p.fenster.geladen(eintrag->typ)->wache();
+        EXPECT_TRUE(erstes->kern().sichtbar());
+        QLineEdit* taste = qtFlaeche(*erstes.get()).findChildren<QLineEdit*>().back();
         taste->setText("k");
 
         QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
-        EXPECT_EQ(p.fenster.geladen(eintrag->typ), erstes.data());
+        EXPECT_EQ(p.fenster.geladen(eintrag->typ), erstes.get());
         EXPECT_EQ(taste->text(), "k");
 
         p.fenster.entlade(eintrag->typ);
@@ -65,7 +65,7 @@ TEST(Scriptfensterliste, EineInstanzJeFensterBisZumEntladen) {
         QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
         Fenster* neues = p.fenster.geladen(eintrag->typ);
         ASSERT_TRUE(neues);
-        for (QLineEdit* feld : neues->findChildren<QLineEdit*>()) EXPECT_NE(feld->text(), "k");
+        for (QLineEdit* feld : qtFlaeche(*neues).findChildren<QLineEdit*>()) EXPECT_NE(feld->text(), "k");
         EXPECT_TRUE(p.plattform.meldungen().empty());
     }
 }
@@ -89,9 +89,9 @@ TEST(Scriptfensterliste, FokusAufDemErstenControlDerTabfolge) {
         registriereFenster(u.umgebung);
         u.fenster.zeigeNichtmodal(eintrag->typ);
         Fenster* f = u.fenster.geladen(eintrag->typ);
-        u.offen.emplace_back(f);
-        f->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        u.offen.push_back(f->wache());
+        qtFlaeche(*f).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(*f)));
         EXPECT_EQ(QApplication::focusWidget(), erstes->second(*f));
     }
 }

@@ -65,7 +65,7 @@ std::vector<QString> texte(const Fenster& fenster) {
         if (!text.trimmed().isEmpty()) gefunden.push_back(ohneZugriffsmarke(text));
     };
     dazu(QString::fromStdString(fenster.titel()));
-    for (const QWidget* w : fenster.findChildren<QWidget*>()) {
+    for (const QWidget* w : qtFlaeche(fenster).findChildren<QWidget*>()) {
         dazu(w->toolTip());
         if (const auto* knopf = qobject_cast<const QAbstractButton*>(w)) dazu(knopf->text());
         if (const auto* label = qobject_cast<const QLabel*>(w)) dazu(label->text());
@@ -75,7 +75,7 @@ std::vector<QString> texte(const Fenster& fenster) {
             for (int spalte = 0; spalte < liste->model()->columnCount(); ++spalte)
                 dazu(liste->model()->headerData(spalte, Qt::Horizontal).toString());
     }
-    for (const QAction* aktion : fenster.findChildren<QAction*>()) dazu(aktion->text());
+    for (const QAction* aktion : qtFlaeche(fenster).findChildren<QAction*>()) dazu(aktion->text());
     return gefunden;
 }
 
@@ -132,9 +132,9 @@ TEST(Sprachen, MenuesOeffnenMitIhrerZugriffstaste) {
         const std::pair<Fenster*, QMenu*> menues[] = {{&p.geladen<Startfenster>(), p.geladen<Startfenster>().mnu_Datei},
                                                       {&p.geladen<Editorfenster>(), p.geladen<Editorfenster>().datei}};
         for (const auto& [fenster, menue] : menues) {
-            fenster->activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(fenster));
-            QTest::keyClick(fenster, taste, Qt::AltModifier);
+            qtFlaeche(*fenster).activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(*fenster)));
+            QTest::keyClick(&qtFlaeche(*fenster), taste, Qt::AltModifier);
             EXPECT_TRUE(QTest::qWaitFor([menue = menue] { return menue->isVisible(); }, 5000))
                 << fenster->titel();
             menue->close();

@@ -104,8 +104,8 @@ const Schreibstelle kSchreibstellen[] = {
          stoere();
          l.plattform.beiModal([](Fenster& f) {
              auto& sprache = dynamic_cast<Sprachfenster&>(f);
-             sprache.opt_deutsch->setChecked(true);
-             QTest::mouseClick(sprache.cmd_ok, Qt::LeftButton);
+             sprache.opt_deutsch->setzeGewaehlt(true);
+             QTest::mouseClick(qtElement(*sprache.cmd_ok), Qt::LeftButton);
          });
          l.plattform.beiModal([&l](Fenster& f) {
              auto& v = dynamic_cast<Verzeichnisfenster&>(f);

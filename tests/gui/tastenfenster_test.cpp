@@ -41,7 +41,8 @@ Aktion maus(Qt::MouseButton knopf, Qt::KeyboardModifiers mods = kKeine) {
 
 // A turn of the wheel over the window, as the desktop delivers it.
 Aktion rad(int drehung) {
-    return [=](Fenster& f) {
+    return [=](Fenster& fenster) {
+        QWidget& f = qtFlaeche(fenster);
         const QPointF mitte = QRectF(f.rect()).center();
         QWheelEvent ereignis(mitte, f.mapToGlobal(mitte), {}, {0, drehung}, Qt::NoButton, Qt::NoModifier,
                              Qt::NoScrollPhase, false);
@@ -134,11 +135,11 @@ TEST(Tastenfenster, NenntDieTaste) {
         Fangumgebung u;
         u.zustand.Tastatur = fall.tastatur;
         u.plattform.beiModal([&](Fenster& f) {
-            QPointer<Fenster> wache(&f);
+            const Fensterwache wache = f.wache();
             for (std::size_t i = 0; i < fall.schritte.size(); ++i) {
                 fall.schritte[i](f);
                 if (i + 1 == fall.schritte.size()) break;
-                ASSERT_TRUE(wache && wache->isVisible()) << fall.was << ": step " << i << " unloaded the window";
+                ASSERT_TRUE(wache && wache->kern().sichtbar()) << fall.was << ": step " << i << " unloaded the window";
                 ASSERT_EQ(dynamic_cast<Tastenfenster&>(f).taste(), std::nullopt) << fall.was << ": step " << i;
             }
         });
@@ -163,7 +164,8 @@ TEST(Tastenfenster, TabMitZweiMeldungen) {
 // the focus stays where it is.
 TEST(Tastenfenster, TabErreichtDasFensterUeberDenFokus) {
     Fangumgebung u;
-    u.plattform.beiModal([](Fenster& f) {
+    u.plattform.beiModal([](Fenster& fenster) {
+        QWidget& f = qtFlaeche(fenster);
         f.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
         ASSERT_EQ(QApplication::focusWidget(), &f);
@@ -188,18 +190,18 @@ TEST(Tastenfenster, WarnungUndNeuesFenster) {
     for (const auto& fall : faelle) {
         Fangumgebung u;
         u.zustand.Tastatur = fall.tastatur;
-        QPointer<Fenster> erstes;
+        Fensterwache erstes;
         u.plattform.beiModal([&](Fenster& f) {
-            erstes = &f;
+            erstes = f.wache();
             fall.aktion(f);
         });
         u.plattform.beiModal([&](Fenster& f) {
-            EXPECT_NE(&f, erstes.data());
+            EXPECT_NE(&f, erstes.get());
             EXPECT_EQ(dynamic_cast<Tastenfenster&>(f).taste(), std::nullopt);
             // The Return that dismissed the warning is released here: no key, no new warning.
-            QPointer<Fenster> wache(&f);
+            const Fensterwache wache = f.wache();
             hoch(Enter, Qt::Key_Return, "\r")(f);
-            ASSERT_TRUE(wache && wache->isVisible());
+            ASSERT_TRUE(wache && wache->kern().sichtbar());
             tippe(f, A, Qt::Key_A, "a");
         });
         EXPECT_EQ(u.fange(), "a");
@@ -211,10 +213,10 @@ TEST(Tastenfenster, WarnungUndNeuesFenster) {
 // Esc and the close box end the capture without a key: no check, no new
 // window.
 TEST(Tastenfenster, EscUndSchliessfeldBeendenOhneTaste) {
-    const Aktion wege[] = {taste(Esc, Qt::Key_Escape, "\x1b"), [](Fenster& f) { f.close(); },
+    const Aktion wege[] = {taste(Esc, Qt::Key_Escape, "\x1b"), [](Fenster& f) { qtFlaeche(f).close(); },
                            [](Fenster& f) {
                                QCloseEvent schliessen;
-                               QApplication::sendEvent(&f, &schliessen);
+                               QApplication::sendEvent(&qtFlaeche(f), &schliessen);
                            }};
     for (const Aktion& weg : wege) {
         for (const int tastatur : {0, 1, kPort}) {
@@ -237,9 +239,9 @@ TEST(Tastenfenster, KonsolentasteMeldetUndWartetWeiter) {
         Fangumgebung u;
         u.zustand.Tastatur = static_cast<std::int16_t>(tastatur);
         u.plattform.beiModal([&](Fenster& f) {
-            QPointer<Fenster> wache(&f);
+            const Fensterwache wache = f.wache();
             taste(Zirkumflex, Qt::Key_AsciiCircum, "^")(f);
-            ASSERT_TRUE(wache && wache->isVisible());
+            ASSERT_TRUE(wache && wache->kern().sichtbar());
             EXPECT_EQ(dynamic_cast<Tastenfenster&>(f).taste(), std::nullopt);
             hoch(Enter, Qt::Key_Return, "\r")(f);  // the Return that closed the box
             tippe(f, K, Qt::Key_K, "k");

@@ -11,6 +11,7 @@
 
 #include "capture/tastencode.h"
 #include "platform/fenster.h"
+#include "platform/qt/qtfensterkern.h"
 #include "platform/skript_plattform.h"
 
 // X11 keycodes of keys, named as on a German keyboard.
@@ -61,24 +62,26 @@ inline quint32 nativerScancode(quint32 x11Tastencode) {
 inline void sendeTaste(Fenster& fenster, QEvent::Type art, quint32 x11Tastencode, Qt::Key taste,
                        const QString& text = {}, Qt::KeyboardModifiers modifikatoren = {}, bool wiederholt = false) {
     QKeyEvent ereignis(art, taste, modifikatoren, nativerScancode(x11Tastencode), 0, 0, text, wiederholt);
+    QWidget& flaeche = qtFlaeche(fenster);
     QWidget* ziel = QApplication::focusWidget();
-    QApplication::sendEvent(ziel && ziel->window() == &fenster ? ziel : &fenster, &ereignis);
+    QApplication::sendEvent(ziel && ziel->window() == &flaeche ? ziel : &flaeche, &ereignis);
 }
 
 // Key down and key up, the modifiers held throughout. A window that unloads at
 // key down does not see the key up.
 inline void tippe(Fenster& fenster, quint32 x11Tastencode, Qt::Key taste, const QString& text = {},
                   Qt::KeyboardModifiers modifikatoren = {}) {
-    QPointer<Fenster> wache(&fenster);
+    const Fensterwache wache = fenster.wache();
     sendeTaste(fenster, QEvent::KeyPress, x11Tastencode, taste, text, modifikatoren);
-    if (wache && wache->isVisible())
+    if (wache && wache->kern().sichtbar())
         sendeTaste(fenster, QEvent::KeyRelease, x11Tastencode, taste, text, modifikatoren);
 }
 
 // A click in the middle of the client area, where the label lies, delivered
 // through the window as the desktop delivers it.
 inline void klicke(Fenster& fenster, Qt::MouseButton knopf, Qt::KeyboardModifiers modifikatoren = {}) {
-    QTest::mouseClick(fenster.windowHandle(), knopf, modifikatoren, fenster.rect().center());
+    QWidget& flaeche = qtFlaeche(fenster);
+    QTest::mouseClick(flaeche.windowHandle(), knopf, modifikatoren, flaeche.rect().center());
 }
 
 inline void fangeTaste(SkriptPlattform& plattform, quint32 x11Tastencode, Qt::Key taste, QString text = {},

@@ -137,7 +137,7 @@ TEST(Waffenscripte, EnterDrueckeOkEscBrichtAb) {
     u.plattform.antworte({IDNO});
     QTest::keyClick(f.Text1, Qt::Key_Return);
     EXPECT_EQ(u.meldungen(), (M{kFrage, kAbgebrochen}));
-    QPointer<Fenster> wache(&f);
+    const Fensterwache wache = f.wache();
     QTest::keyClick(f.Text1, Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
     EXPECT_EQ(u.meldungen().size(), 2u);

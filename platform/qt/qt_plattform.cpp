@@ -1,4 +1,4 @@
-#include "platform/qt_plattform.h"
+#include "platform/qt/qt_plattform.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -9,8 +9,9 @@
 
 #include "platform/desktoptastatur.h"
 #include "platform/fenster.h"
-#include "platform/fokusrueckgabe.h"
-#include "platform/meldungsbox.h"
+#include "platform/qt/fokusrueckgabe.h"
+#include "platform/qt/meldungsbox.h"
+#include "platform/qt/qtfensterkern.h"
 
 int QtPlattform::melde(const Meldung& meldung) {
     const Fokusrueckgabe rueckgabe;
@@ -19,25 +20,32 @@ int QtPlattform::melde(const Meldung& meldung) {
     return box.antwort();
 }
 
+std::unique_ptr<Fensterkern> QtPlattform::fensterkern(Fenster& fenster) {
+    return std::make_unique<QtFensterkern>(fenster);
+}
+
 void QtPlattform::zeigeModal(Fenster& fenster) {
     const Fokusrueckgabe rueckgabe;
-    QPointer<Fenster> wache(&fenster);
+    const Fensterwache wache = fenster.wache();
     QEventLoop schleife;
-    QObject::connect(&fenster, &Fenster::entladen, &schleife, &QEventLoop::quit);
-    fenster.setWindowModality(Qt::ApplicationModal);
-    fenster.show();
-    fenster.raise();
-    fenster.activateWindow();
-    if (wache && fenster.isVisible()) schleife.exec();
+    const int verbindung = fenster.beiEntladen([&schleife] { schleife.quit(); });
+    QWidget& flaeche = qtFlaeche(fenster);
+    flaeche.setWindowModality(Qt::ApplicationModal);
+    flaeche.show();
+    flaeche.raise();
+    flaeche.activateWindow();
+    if (wache && flaeche.isVisible()) schleife.exec();
+    if (wache) fenster.trenne(verbindung);
 }
 
 void QtPlattform::zeigeNichtmodal(Fenster& fenster) {
-    fenster.show();
-    fenster.raise();
-    fenster.activateWindow();
+    QWidget& flaeche = qtFlaeche(fenster);
+    flaeche.show();
+    flaeche.raise();
+    flaeche.activateWindow();
 }
 
-void QtPlattform::entlade(Fenster& fenster) { fenster.close(); }
+void QtPlattform::entlade(Fenster& fenster) { fenster.kern().schliesse(); }
 
 void QtPlattform::setzeSprache(std::string_view sprache) {
     uebersetzung_.reset();  // a translator leaves the application as it goes

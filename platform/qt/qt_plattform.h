@@ -10,6 +10,7 @@ public:
     explicit QtPlattform(Programmwerte werte) : werte_(std::move(werte)) {}
 
     int melde(const Meldung& meldung) override;
+    std::unique_ptr<Fensterkern> fensterkern(Fenster& fenster) override;
     void zeigeModal(Fenster& fenster) override;
     void zeigeNichtmodal(Fenster& fenster) override;
     void entlade(Fenster& fenster) override;

@@ -1,4 +1,4 @@
-#include "platform/fokusrueckgabe.h"
+#include "platform/qt/fokusrueckgabe.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "platform/fadenlauf.h"
+#include "platform/qt/fadenlauf.h"
 
 #include <QThread>
 

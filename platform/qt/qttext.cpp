@@ -1,4 +1,4 @@
-#include "platform/qttext.h"
+#include "platform/qt/qttext.h"
 
 QString qtext(std::string_view cp1252) {
     const std::u16string text = cp1252ZuUtf16(cp1252);

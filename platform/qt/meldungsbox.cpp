@@ -1,6 +1,6 @@
-#include "platform/meldungsbox.h"
+#include "platform/qt/meldungsbox.h"
 
-#include "platform/qttext.h"
+#include "platform/qt/qttext.h"
 
 namespace {
 

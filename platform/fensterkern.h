@@ -1,0 +1,71 @@
+#pragma once
+// What a desktop holds of a window and of each of its controls. A window is
+// written once, against Fenster and its controls (platform/steuerelemente.h);
+// each desktop (platform/qt/, platform/win32/) implements these two
+// interfaces, and no window names a toolkit. Texts are Windows-1252 bytes;
+// places and sizes are twips (15 twips are one pixel at 96 dpi, scaled with
+// the screen).
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct Rechteck {
+    int links = 0, oben = 0, breite = 0, hoehe = 0;
+};
+
+enum class Elementart {
+    Knopf,              // a command button
+    Optionsknopf,       // one of the option buttons of its window or frame
+    Kontrollkaestchen,  // a check box
+    Textfeld,           // a one-line text box
+    Beschriftung,       // a label
+    Rahmen,             // a frame with a caption, holding controls
+};
+
+enum class Mauszeiger { Standard, Kreuz, Textcursor };
+
+class Elementkern {
+public:
+    virtual ~Elementkern() = default;
+
+    virtual void platziere(const Rechteck& twips) = 0;
+    // The caption of a button, an option, a check box, a label or a frame, or a text box's text.
+    virtual void setzeText(std::string_view cp1252) = 0;
+    virtual std::string text() const = 0;
+    virtual void setzeTipp(std::string_view cp1252) = 0;
+    virtual std::string tipp() const = 0;
+    // An option button's or a check box's mark.
+    virtual void setzeGewaehlt(bool gewaehlt) = 0;
+    virtual bool gewaehlt() const = 0;
+    virtual void setzeAktiv(bool aktiv) = 0;
+    virtual bool aktiv() const = 0;
+    virtual void setzeZeiger(Mauszeiger zeiger) = 0;
+    virtual void fokussiere() = 0;
+    // What the player's click does: a button runs its handler, an option is
+    // selected, a check box changes its mark.
+    virtual void klicke() = 0;
+    // Runs after every click of the player (or klicke()).
+    virtual void beiKlick(std::function<void()> handlung) = 0;
+};
+
+class Fensterkern {
+public:
+    virtual ~Fensterkern() = default;
+
+    // A new control on the window or in one of its frames; the kern keeps it.
+    virtual Elementkern& neuesElement(Elementart art, Elementkern* rahmen) = 0;
+    virtual void setzeTitel(std::string_view cp1252) = 0;
+    virtual std::string titel() const = 0;
+    virtual void setzeClientgroesse(int breite, int hoehe) = 0;
+    // Enter presses the default button (or the focused button), Esc the cancel button.
+    virtual void setzeStandardknopf(Elementkern& knopf) = 0;
+    virtual void setzeAbbruchknopf(Elementkern& knopf) = 0;
+    // The focus order, first to last; the first control has the focus when the window opens.
+    virtual void setzeTabfolge(const std::vector<Elementkern*>& folge) = 0;
+    // Shows the window, modeless; the desktop's Plattform makes a show modal.
+    virtual void zeige() = 0;
+    // Asks the window to close as its close box does: Fenster::schliessenErbeten decides.
+    virtual void schliesse() = 0;
+    virtual bool sichtbar() const = 0;
+};

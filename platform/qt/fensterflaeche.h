@@ -1,0 +1,53 @@
+#pragma once
+// A window of the program as Qt shows it: its flags from the window's art, at
+// the first show its fixed size and its place, Enter and Esc for its default
+// and cancel buttons, and every close asked of the window first.
+#include <QFont>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+#include "platform/fenster.h"
+
+class Fensterflaeche : public QWidget {
+public:
+    // `eigenerFenster`: the window lives as long as this widget and goes with
+    // it (a window written against Fenster); otherwise the window is this
+    // widget itself (Qtfenster), which names itself once it is built.
+    Fensterflaeche(const Fensterart& art, Fenster* fenster, bool eigenerFenster);
+    void setzeFenster(Fenster& fenster) { fenster_ = &fenster; }
+    ~Fensterflaeche() override;
+
+    // The window is being destroyed by its own owner: the widget goes without it.
+    void vergissFenster() { fenster_ = nullptr; }
+    // Runs when the widget goes, before the window that goes with it.
+    void beimAbbau(std::function<void()> handlung) { abbau_ = std::move(handlung); }
+
+    void setzeStandardknopf(QPushButton* knopf);
+    void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
+
+    static Qt::WindowFlags flags(const Fensterart& art);
+    static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
+    // Places and sizes come in twips: 15 twips are one pixel at 96 dpi.
+    static int px(int twips);
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+    void showEvent(QShowEvent* ereignis) override;
+    void keyPressEvent(QKeyEvent* ereignis) override;
+
+private:
+    // In the middle of the screen that holds the active window, and wholly on
+    // it: a sizable window larger than the screen gives up what does not fit.
+    void platziereInDerMitte();
+
+    Fenster* fenster_;
+    const Fensterart art_;
+    const bool eigenerFenster_;
+    bool gezeigt_ = false;
+    std::function<void()> abbau_;
+    QPointer<QPushButton> standardknopf_;
+    QPointer<QPushButton> abbruchknopf_;
+};
