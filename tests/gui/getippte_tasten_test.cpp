@@ -143,7 +143,9 @@ TEST(GetippteTaste, DieselbeTasteInBeidenFeldern) {
                 EXPECT_EQ(offen.tastenfelder[0]->text(), fall.tasten[0]) << wo;
                 EXPECT_EQ(offen.tastenfelder[1]->text(), fall.tasten[1]) << wo;
             } else {
-                if (fall.block) EXPECT_EQ(u.wolfconfig(), std::string(kWolfconfig) + fall.block) << wo;
+                if (fall.block) {
+                    EXPECT_EQ(u.wolfconfig(), std::string(kWolfconfig) + fall.block) << wo;
+                }
                 EXPECT_NE(u.dateien(), vorher) << wo;
                 EXPECT_EQ(offen.tastenfelder[1]->text(), "nichts") << wo;
             }
