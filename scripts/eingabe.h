@@ -17,9 +17,9 @@ using Eingabe = Cp1252Umwandlung;
 // A text that is Windows-1252 already.
 Eingabe eingabe(std::string_view bytes);
 
-// A key box's text, and the question about the game's bind of its key that
-// the player answered Yes when the capture put the key into the box: that
-// conflict is not asked about again. None for a typed key.
+// A key box's text, and the question about the game's bind of a key that the
+// player answered Yes when he last captured a key into the box: at OK that
+// very question is not asked again. None where no capture asked one.
 struct Tasteneingabe {
     Tasteneingabe(Eingabe text, std::optional<std::string> behalten = std::nullopt)
         : text(std::move(text)), behalten(std::move(behalten)) {}

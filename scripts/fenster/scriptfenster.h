@@ -69,8 +69,8 @@ protected:
     // A key button: captures a key and puts its name into the box, replacing
     // whatever the box held; then the next control in the tab order has the focus.
     QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
-    // A key box's text for a generation, with the conflict that the player
-    // kept when he captured its key.
+    // A key box's text for a generation, with the question that the player
+    // answered Yes in the last capture into the box.
     Tasteneingabe tasteneingabe(const QLineEdit* tastenfeld) const;
     // A chat line or name box takes no more characters than the game carries;
     // a longer pasted text is refused with the box that names the limit and
