@@ -38,6 +38,7 @@ Belegungsstand lesen(std::string_view spielpfad, Spielart art, const std::filesy
     Spielbelegung spiel = Spielbelegunglesen(spielpfad, art, Leseweise{.abbrechen = abbrechen, .verlaufGrenze = kGezeigteFruehere});
     stand.fehler = std::move(spiel.fehler);
     if (stand.fehler) return stand;
+    stand.unlesbar = std::move(spiel.unlesbar);
     const std::vector<EigenerBind> record = eigeneBinds(einstellungsordner);
     for (Tastenbelegung& bind : spiel.tasten) {
         Bindeintrag eintrag;

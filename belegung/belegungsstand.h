@@ -43,6 +43,9 @@ struct Belegungsstand {
     std::optional<Dateifehler> fehler;
     std::optional<std::uintmax_t> zuGross;
     bool speichermangel = false;
+    // Files of the start that exist and could not be read (Spielbelegung::unlesbar);
+    // the binds stand without them, as in the game.
+    std::vector<Dateifehler> unlesbar;
 
     // The key's bind, by any name the game reads for it; none when it is free.
     const Bindeintrag* bindDer(std::string_view taste) const;

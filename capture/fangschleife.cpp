@@ -1,7 +1,7 @@
 #include "capture/fangschleife.h"
 
-std::optional<std::string> Fangschleife(const Programmzustand& zustand,
-                                        const std::function<Fangrunde(Spielart art)>& zeige) {
+std::optional<Behaltenetaste> Fangschleife(const Programmzustand& zustand,
+                                           const std::function<Fangrunde(Spielart art)>& zeige) {
     for (;;) {
         Fangrunde runde = zeige(spielartAus(zustand.Tastatur));
         if (runde.abgebrochen) return std::nullopt;

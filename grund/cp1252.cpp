@@ -22,11 +22,33 @@ std::optional<char> alsByte(char32_t c) {
 
 }  // namespace
 
+char16_t cp1252Zeichen(unsigned char byte) {
+    return byte >= 0x80 && byte < 0xA0 ? kOberhalb80[byte - 0x80] : char16_t{byte};
+}
+
 std::u16string cp1252ZuUtf16(std::string_view bytes) {
     std::u16string text;
     text.reserve(bytes.size());
-    for (unsigned char b : bytes)
-        text.push_back(b >= 0x80 && b < 0xA0 ? kOberhalb80[b - 0x80] : char16_t{b});
+    for (unsigned char b : bytes) text.push_back(cp1252Zeichen(b));
+    return text;
+}
+
+std::string cp1252ZuUtf8(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size());
+    for (unsigned char b : bytes) {
+        const char16_t z = cp1252Zeichen(b);
+        if (z < 0x80) {
+            text.push_back(static_cast<char>(z));
+        } else if (z < 0x800) {
+            text.push_back(static_cast<char>(0xC0 | (z >> 6)));
+            text.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+        } else {
+            text.push_back(static_cast<char>(0xE0 | (z >> 12)));
+            text.push_back(static_cast<char>(0x80 | ((z >> 6) & 0x3F)));
+            text.push_back(static_cast<char>(0x80 | (z & 0x3F)));
+        }
+    }
     return text;
 }
 

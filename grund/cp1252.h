@@ -1,11 +1,18 @@
 #pragma once
 // Windows-1252 is the byte encoding of every file the program and the game share.
-// The GUI and the system's paths work in UTF-16; these functions are the only bridge.
+// The GUI and the system's paths work in UTF-16, a terminal in UTF-8; these functions are the only bridge.
 #include <optional>
 #include <string>
 #include <string_view>
 
 std::u16string cp1252ZuUtf16(std::string_view bytes);
+
+// The character of one byte. The five bytes that Windows leaves undefined
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) give their C1 control code point.
+char16_t cp1252Zeichen(unsigned char byte);
+
+// The text in UTF-8, for a terminal and the programs that read one.
+std::string cp1252ZuUtf8(std::string_view bytes);
 
 struct Cp1252Umwandlung {
     std::string bytes;                 // the whole text, or the part before ungueltig

@@ -227,6 +227,11 @@ constexpr Eintrag kTexte[] = {
     {Zusatztext::Speichermangel, "Beim Lesen von %1 ist der Arbeitsspeicher ausgegangen. Die Datei wurde nicht ge\xE4ndert; "
      "das Programm l\xE4uft weiter.",
      "The memory ran out while reading %1. The file was not changed; the program keeps running."},
+    {Zusatztext::TasteDoppelt,
+     "Die Felder \"%1\" und \"%2\" nennen dieselbe Taste %3. Das Spiel beh\xE4lt nur die zweite Belegung; die erste "
+     "w\xE4re sofort verloren. Willst du die Taste trotzdem f\xFCr beide verwenden? (Nein: eine andere Taste w\xE4hlen)",
+     "The boxes \"%1\" and \"%2\" name the same key, %3. The game keeps only the second bind; the first would be lost "
+     "at once. Do you want to use the key for both anyway? (No: choose another key)"},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.

@@ -112,6 +112,7 @@ enum class Zusatztext {
     BelegungZuGross,      // %1 file, %2 its size, %3 the limit, in bytes: too large to draw
     EditorTextZuGross,    // %1 file, %2 the text's size, %3 the limit, in bytes: not saved
     Speichermangel,       // %1 file: the memory ran out while reading it; nothing changed
+    TasteDoppelt,         // %1 box, %2 later box, %3 key: both name that key; use it for both?
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);

@@ -10,4 +10,4 @@
 // Where the player took the spelling that the game carries instead of what
 // was typed, `text` holds that spelling afterwards, for the window's box.
 Geschrieben Chatgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                          Eingabe& text, bool alle, const Eingabe& taste);
+                          Eingabe& text, bool alle, const Tasteneingabe& taste);

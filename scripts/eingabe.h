@@ -1,8 +1,10 @@
 #pragma once
 // A text the player typed (key box, chat line, name), as the game's files
 // will hold it: Windows-1252 bytes, or the first character they cannot hold.
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grund/cp1252.h"
@@ -15,6 +17,16 @@ using Eingabe = Cp1252Umwandlung;
 // A text that is Windows-1252 already.
 Eingabe eingabe(std::string_view bytes);
 
+// A key box's text, and the question about the game's bind of a key that the
+// player answered Yes when he last captured a key into the box: at OK that
+// very question is not asked again. None where no capture asked one.
+struct Tasteneingabe {
+    Tasteneingabe(Eingabe text, std::optional<std::string> behalten = std::nullopt)
+        : text(std::move(text)), behalten(std::move(behalten)) {}
+    Eingabe text;
+    std::optional<std::string> behalten;
+};
+
 // Exactly "nichts": no key set.
 bool istNichts(const Eingabe& text);
 // No character at all; a text of blanks is not empty.
@@ -25,6 +37,7 @@ struct Feld {
     const Eingabe* text;
     Feldart art;
     std::string name;  // as the player knows the box, Windows-1252
+    std::optional<std::string> behalten = std::nullopt;  // a key box's, as in Tasteneingabe
 };
 
 // Shows the box naming the first box, in order, whose text holds a character

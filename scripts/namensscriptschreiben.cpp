@@ -9,6 +9,7 @@
 #include "spiel/spieldateien.h"
 #include "scripts/scriptbefehle.h"
 #include "scripts/scriptmeldungen.h"
+#include "scripts/tastenkonflikte.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ std::string Namensfeldname(int nummer, std::string_view catalogdatei) {
 
 Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme,
                                   const Programmzustand& zustand, int anzahl, std::array<Eingabe, 5>& namen,
-                                  const Eingabe& wechsel, const Eingabe& ausfuehren) {
+                                  const Tasteneingabe& wechsel, const Tasteneingabe& ausfuehren) {
     if (!bestaetigt(melder, festeGenerierenFrage(), festerAbgebrochenHinweis())) return std::nullopt;
 
     std::vector<std::string> namensbytes;
@@ -56,12 +57,14 @@ Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& pr
             return std::nullopt;
         namensbytes.push_back(name.bytes);
     }
-    if (!schreibbar(melder, zustand,
-                    {{&wechsel, Feldart::Taste, zustand.Catalog[kWechselLabel]},
-                     {&ausfuehren, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel]}}))
+    const std::vector<Feld> tastenfelder{
+        {&wechsel.text, Feldart::Taste, zustand.Catalog[kWechselLabel], wechsel.behalten},
+        {&ausfuehren.text, Feldart::Taste, zustand.Catalog[kAusfuehrenLabel], ausfuehren.behalten}};
+    if (!schreibbar(melder, zustand, tastenfelder) || !Tastenkonflikte(melder, zustand, tastenfelder))
         return std::nullopt;
     const Namensskript skript = Namensdateien(namensbytes);
-    const std::vector<Bindpaar> paare = {{wechsel.bytes, kBefehlNamenswechsel}, {ausfuehren.bytes, kBefehlNamenAusfuehren}};
+    const std::vector<Bindpaar> paare = {{wechsel.text.bytes, kBefehlNamenswechsel},
+                                        {ausfuehren.text.bytes, kBefehlNamenAusfuehren}};
     if (!ganzLesbar(melder, zustand, skript, paare)) return std::nullopt;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
 

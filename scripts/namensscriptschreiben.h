@@ -22,5 +22,5 @@ std::string Namensfeldname(int nummer, std::string_view catalogdatei);
 // nothing is written unless the player wants it all the same. Where the player
 // took the spelling that the game carries for a name, `namen` holds it afterwards.
 Geschrieben Namensscriptschreiben(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                                  int anzahl, std::array<Eingabe, 5>& namen, const Eingabe& wechsel,
-                           const Eingabe& ausfuehren);
+                                  int anzahl, std::array<Eingabe, 5>& namen, const Tasteneingabe& wechsel,
+                           const Tasteneingabe& ausfuehren);

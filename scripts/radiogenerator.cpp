@@ -4,10 +4,11 @@
 #include "scripts/anhangschreiben.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/scriptmeldungen.h"
+#include "scripts/tastenkonflikte.h"
 
 Geschrieben Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                    const Eingabe& taste, int position) {
-    if (istNichts(taste)) {
+                    const Tasteneingabe& taste, int position) {
+    if (istNichts(taste.text)) {
         melder.melde(tasteFehltWarnung(zustand, false));
         return std::nullopt;
     }
@@ -16,9 +17,9 @@ Geschrieben Radiogenerator(Meldungsgeber& melder, const Programmliste& programme
         return std::nullopt;
     }
     if (!bestaetigt(melder, generierenFrage(zustand), abgebrochenHinweis(zustand))) return std::nullopt;
-    if (!schreibbar(melder, zustand, {{&taste, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel]}}))
-        return std::nullopt;
+    const std::vector<Feld> tastenfeld{{&taste.text, Feldart::Taste, zustand.Catalog[kTastenbelegungLabel], taste.behalten}};
+    if (!schreibbar(melder, zustand, tastenfeld) || !Tastenkonflikte(melder, zustand, tastenfeld)) return std::nullopt;
     if (!trotzSpielSchreiben(melder, programme, zustand.Catalogdatei)) return std::nullopt;
     const auto eintrag = kRadioeintraege[static_cast<std::size_t>(position)];
-    return Anhangschreiben(melder, zustand, false, {{taste.bytes, Radiobefehl(position, eintrag)}});
+    return Anhangschreiben(melder, zustand, false, {{taste.text.bytes, Radiobefehl(position, eintrag)}});
 }

@@ -9,4 +9,4 @@
 // position: the selected entry of the list, -1 when none is. The bind line
 // when it was written; the window then resets its key box.
 Geschrieben Radiogenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand,
-                    const Eingabe& taste, int position);
+                    const Tasteneingabe& taste, int position);

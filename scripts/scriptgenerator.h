@@ -18,7 +18,9 @@ struct Scriptart {
 };
 
 // The key boxes in order and their commands in the same order. The bind lines when the
-// block was written; the window then resets its key boxes. While the game runs,
-// the block is written only when the player wants it all the same.
+// block was written; the window then resets its key boxes. A key that the game
+// binds already, or that an earlier box names, is written only when the player
+// takes it all the same; while the game runs, the block is written only when
+// the player wants it all the same.
 Geschrieben Scriptgenerator(Meldungsgeber& melder, const Programmliste& programme, const Programmzustand& zustand, const Scriptart& art,
-                     const std::vector<Eingabe>& tasten, const std::vector<std::string>& befehle);
+                     const std::vector<Tasteneingabe>& tasten, const std::vector<std::string>& befehle);

@@ -545,7 +545,12 @@ private:
         if (!einschubErlaubt()) return;
         std::optional<Dateifehler> fehler;
         auto quelle = oeffner_(name, fehler);
-        if (fehler && gleichOhneGross(name, kWolfconfig) && !ergebnis_.fehler) ergebnis_.fehler = fehler;
+        if (fehler) {
+            if (gleichOhneGross(name, kWolfconfig) && !ergebnis_.fehler) ergebnis_.fehler = fehler;
+            if (std::none_of(ergebnis_.unlesbar.begin(), ergebnis_.unlesbar.end(),
+                             [&fehler](const Dateifehler& f) { return f.pfad == fehler->pfad; }))
+                ergebnis_.unlesbar.push_back(std::move(*fehler));
+        }
         if (quelle) einschieben(std::move(quelle), name, {});
     }
 

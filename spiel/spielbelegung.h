@@ -49,6 +49,10 @@ struct Spielbelegung {
     Spielart art = Spielart::OriginalDeutsch;
     std::vector<Tastenbelegung> tasten;  // every bound key, by key number
     std::optional<Dateifehler> fehler;   // wolfconfig_mp.cfg could not be read (a missing one is none)
+    // Every file of the start that exists and could not be read (a folder, a
+    // pipe, no permission), each once, in the order the start came to it;
+    // wolfconfig_mp.cfg too. The game runs none of them either.
+    std::vector<Dateifehler> unlesbar;
     bool abgebrochen = false;            // reading was cancelled: the picture is incomplete
     Konsolenvariablen variablen;
 

@@ -4,14 +4,14 @@
 #include "capture/fenster/tastenfenster.h"
 #include "fensterumgebung/umgebung.h"
 
-std::optional<std::string> Tastenfang(Umgebung& umgebung) {
+std::optional<Behaltenetaste> Tastenfang(Umgebung& umgebung) {
     return Fangschleife(umgebung.zustand, [&umgebung](Spielart art) {
         // Every show is a fresh window; it deletes itself when it unloads.
         Fangrunde runde;
         auto* fenster = new Tastenfenster(umgebung, art);
         QObject::connect(fenster, &Tastenfenster::ohneTaste, [&runde] { runde.abgebrochen = true; });
         QObject::connect(fenster, &Tastenfenster::tasteBehalten,
-                         [&runde](const std::string& taste) { runde.taste = taste; });
+                         [&runde](const Behaltenetaste& taste) { runde.taste = taste; });
         umgebung.plattform.zeigeModal(*fenster);
         return runde;
     });

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "capture/bindkonflikt.h"
+
 struct Umgebung;
 
-std::optional<std::string> Tastenfang(Umgebung& umgebung);
+std::optional<Behaltenetaste> Tastenfang(Umgebung& umgebung);

@@ -95,7 +95,8 @@ void Tastenfenster::entladeschritt() {
         return;
     }
     const auto& taste = schritte_.taste();
-    if (taste && Bindkonflikt(umgebung_.zustand, *taste, plattform())) emit tasteBehalten(*taste);
+    if (!taste) return;
+    if (const auto behalten = Bindkonflikt(umgebung_.zustand, *taste, plattform())) emit tasteBehalten(*behalten);
 }
 
 void Tastenfenster::entladeWenn(bool entladen) {

@@ -6,6 +6,7 @@
 // control that takes the focus or the mouse, so every key and click is its own.
 #include <QLabel>
 
+#include "capture/bindkonflikt.h"
 #include "capture/fangschritte.h"
 #include "platform/qt/qtfenster.h"
 
@@ -27,7 +28,7 @@ signals:
     // The window unloads without a key: the capture ends.
     void ohneTaste();
     // The window unloads with a key that the player keeps.
-    void tasteBehalten(const std::string& taste);
+    void tasteBehalten(const Behaltenetaste& taste);
 
 protected:
     bool event(QEvent* ereignis) override;

@@ -120,7 +120,7 @@ void Editorfenster::wechsle(std::string_view dateiname, std::string_view titel) 
 bool Editorfenster::entladenErlaubt() { return ohneFrage_ || verlassen(); }
 
 void Editorfenster::mnu_taste_Click() {
-    if (const auto name = Tastenfang(umgebung_)) ausgabe->insertPlainText(qtext(*name));
+    if (const auto taste = Tastenfang(umgebung_)) ausgabe->insertPlainText(qtext(taste->name));
 }
 
 Cp1252Umwandlung Editorfenster::boxtext() const {

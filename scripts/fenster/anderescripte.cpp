@@ -42,7 +42,7 @@ void Anderescripte::ok_Click() {
     const Andereart art = opt_spawn->isChecked() ? Andereart::Restartpunkt : Andereart::Ducken;
     const Scriptart scriptart{.leerzeile = false, .titelWennTasteFehlt = false, .tastenlabel = {kTastenbelegungLabel}};
     if (const auto zeilen = Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart,
-                                            {feldtext(Text1)}, {Anderebefehl(art)})) {
+                                            {tasteneingabe(Text1)}, {Anderebefehl(art)})) {
         leereTastenfeld(Text1);
         zeigeGeschrieben(*zeilen);
     }

@@ -51,7 +51,7 @@ void Chatscripte::Sprache() {
 void Chatscripte::ok_Click() {
     Eingabe chatzeile = feldtext(text);
     const auto zeilen = Chatgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, chatzeile,
-                                      alle->isChecked(), feldtext(Text1));
+                                      alle->isChecked(), tasteneingabe(Text1));
     setzeFeldtext(text, chatzeile);
     if (zeilen) {
         leereTastenfeld(Text1);

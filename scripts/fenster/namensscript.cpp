@@ -84,14 +84,14 @@ void Namensscript::ok_Click() {
     const int n = anzahl();
     std::array<Eingabe, 5> namen;
     for (std::size_t i = 0; i < namen.size(); ++i) namen[i] = feldtext(namen_[i]);
-    const Eingabe wechselText = feldtext(wechsel);
-    const Eingabe ausfuehrenText = feldtext(ausfuehren);
-    if (const auto warnung = Namenspruefung(n, namen, wechselText, ausfuehrenText)) {
+    const Tasteneingabe wechselTaste = tasteneingabe(wechsel);
+    const Tasteneingabe ausfuehrenTaste = tasteneingabe(ausfuehren);
+    if (const auto warnung = Namenspruefung(n, namen, wechselTaste.text, ausfuehrenTaste.text)) {
         umgebung_.plattform.melde(Namenswarnungsmeldung(*warnung, umgebung_.zustand));
         return;
     }
     const auto zeilen = Namensscriptschreiben(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, n,
-                                              namen, wechselText, ausfuehrenText);
+                                              namen, wechselTaste, ausfuehrenTaste);
     for (std::size_t i = 0; i < namen.size(); ++i) setzeFeldtext(namen_[i], namen[i]);
     if (zeilen) {
         leereTastenfeld(wechsel);

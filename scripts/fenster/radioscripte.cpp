@@ -36,7 +36,7 @@ void Radioscripte::Sprache() {
 
 void Radioscripte::ok_Click() {
     if (const auto zeilen = Radiogenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand,
-                                           feldtext(Text1), Auswahl->currentIndex())) {
+                                           tasteneingabe(Text1), Auswahl->currentIndex())) {
         leereTastenfeld(Text1);
         zeigeGeschrieben(*zeilen);
     }

@@ -72,15 +72,25 @@ QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* elt
     auto* knopf = new QPushButton(text, eltern);
     platziere(knopf, platz);
     connect(knopf, &QPushButton::clicked, this, [this, knopf, tastenfeld] {
-        const auto name = Tastenfang(umgebung_);
-        if (!name) return;  // left without a key: the box stays as it was
-        tastenfeld->setText(qtext(*name));
+        const auto taste = Tastenfang(umgebung_);
+        if (!taste) return;  // left without a key: the box stays as it was
+        tastenfeld->setText(qtext(taste->name));
+        if (taste->frage)
+            behalten_[tastenfeld] = *taste->frage;
+        else
+            behalten_.erase(tastenfeld);
         // The key is set: the focus goes on to the next control, so that the
         // next Return does not open the capture again.
         knopf->setFocus(Qt::OtherFocusReason);
         focusNextChild();
     });
     return knopf;
+}
+
+Tasteneingabe Scriptfenster::tasteneingabe(const QLineEdit* tastenfeld) const {
+    const auto behalten = behalten_.find(tastenfeld);
+    if (behalten == behalten_.end()) return feldtext(tastenfeld);
+    return {feldtext(tastenfeld), behalten->second};
 }
 
 void Scriptfenster::begrenze(QLineEdit* feld, Feldart art, std::function<std::string()> name) {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,20 @@ protected:
     // A key button: captures a key and puts its name into the box, replacing
     // whatever the box held; then the next control in the tab order has the focus.
     QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
+    // A key box's text for a generation, with the question that the player
+    // answered Yes in the last capture into the box.
+    Tasteneingabe tasteneingabe(const QLineEdit* tastenfeld) const;
     // A chat line or name box takes no more characters than the game carries;
     // a longer pasted text is refused with the box that names the limit and
     // the box, by `name`, Windows-1252.
     void begrenze(QLineEdit* feld, Feldart art, std::function<std::string()> name);
 
     Umgebung& umgebung_;
+
+private:
+    // Of each key box, the question about the game's bind of its key that the
+    // player answered Yes in its last capture.
+    std::map<const QLineEdit*, std::string> behalten_;
 };
 
 // A box's text as the game's files will hold it.

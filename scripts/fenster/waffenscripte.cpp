@@ -59,7 +59,7 @@ void Waffenscripte::ok_Click() {
                                                    : Waffenart::Granate;
     const Scriptart scriptart{.leerzeile = true, .titelWennTasteFehlt = true, .tastenlabel = {kTastenbelegungLabel}};
     if (const auto zeilen = Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart,
-                                            {feldtext(Text1)}, {Waffenbefehl(art, chk_kurz->isChecked())})) {
+                                            {tasteneingabe(Text1)}, {Waffenbefehl(art, chk_kurz->isChecked())})) {
         leereTastenfeld(Text1);
         zeigeGeschrieben(*zeilen);
     }

@@ -52,7 +52,7 @@ void Zweitastenfenster::ok_Click() {
     const Scriptart scriptart{
         .leerzeile = true, .titelWennTasteFehlt = false, .tastenlabel = {art_.zeileLabel1, art_.zeileLabel2}};
     if (const auto zeilen = Scriptgenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand, scriptart,
-                                            {feldtext(text1), feldtext(text2)}, {art_.befehl1, art_.befehl2})) {
+                                            {tasteneingabe(text1), tasteneingabe(text2)}, {art_.befehl1, art_.befehl2})) {
         leereTastenfeld(text1);
         leereTastenfeld(text2);
         zeigeGeschrieben(*zeilen);

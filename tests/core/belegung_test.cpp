@@ -162,6 +162,15 @@ TEST(Belegung, FehlendeDateiHatKeineBindsUnlesbareEinenFehler) {
     const Belegungsstand fehlt = Belegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch, {});
     EXPECT_FALSE(fehlt.fehler);
     EXPECT_TRUE(fehlt.eintraege.empty());
+    // An autoexec.cfg that cannot be read leaves the window's picture as the game has it.
+    ordner.datei("wolfconfig_mp.cfg", "bind k \"+jump\"\n");
+    fs::create_directories(nativerPfad(ordner.pfad("autoexec.cfg")));
+    const Belegungsstand ohneAutoexec = Belegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch, {});
+    EXPECT_FALSE(Belegungsfehler(ohneAutoexec, ordner.pfad("wolfconfig_mp.cfg"), "Deutsch.txt"));
+    EXPECT_EQ(ohneAutoexec.zustand("k"), Tastenzustand::Spiel);
+    ASSERT_EQ(ohneAutoexec.unlesbar.size(), 1u);
+    EXPECT_EQ(ohneAutoexec.unlesbar[0].pfad, ordner.pfad("autoexec.cfg"));
+    fs::remove(nativerPfad(ordner.pfad("wolfconfig_mp.cfg")));
     fs::create_directories(nativerPfad(ordner.pfad("wolfconfig_mp.cfg")));
     EXPECT_TRUE(Belegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch, {}).fehler);
 }

@@ -21,7 +21,7 @@ struct Konflikt : ::testing::Test {
     // The check for the key, with the answers given to its question.
     std::vector<Meldung> pruefe(const std::string& taste, std::initializer_list<int> antworten = {}) {
         Scriptmelder melder(antworten);
-        behalten = Bindkonflikt(zustand, taste, melder);
+        behalten = Bindkonflikt(zustand, taste, melder).has_value();
         return melder.meldungen;
     }
 };

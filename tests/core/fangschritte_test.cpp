@@ -202,12 +202,12 @@ TEST(Fangschleife, ZeigtBisEinNameBleibt) {
     Programmzustand zustand;
     zustand.Tastatur = 5;
     std::vector<Spielart> gezeigt;
-    const std::optional<std::string> namen[] = {std::nullopt, std::nullopt, "F1"};
+    const std::optional<Behaltenetaste> namen[] = {std::nullopt, std::nullopt, Behaltenetaste{"F1", "L60: bind F1"}};
     const auto taste = Fangschleife(zustand, [&](Spielart art) {
         gezeigt.push_back(art);
         return Fangrunde{false, namen[gezeigt.size() - 1]};
     });
-    EXPECT_EQ(taste, "F1");
+    EXPECT_EQ(taste, namen[2]);
     EXPECT_EQ(gezeigt, (std::vector<Spielart>{Spielart::Port, Spielart::Port, Spielart::Port}));
 }
 
@@ -220,9 +220,9 @@ TEST(Fangschleife, UnbekannteZahlZeigtDieDeutscheTabelle) {
                                [&](Spielart art) {
                                    EXPECT_EQ(art, Spielart::OriginalDeutsch);
                                    ++gezeigt;
-                                   return Fangrunde{false, "b"};
+                                   return Fangrunde{false, Behaltenetaste{"b", std::nullopt}};
                                }),
-                  "b");
+                  (Behaltenetaste{"b", std::nullopt}));
         EXPECT_EQ(gezeigt, 1);
     }
 }

@@ -123,7 +123,7 @@ TEST(Namensscriptschreiben, SchreibtAlleDateienByteFuerByte) {
 TEST(Namensscriptschreiben, WenigerNamenLassenDieHoeherenDateienStehen) {
     Namen alphabet = kAlphabet;
     Scriptordner s;
-    Scriptmelder melder{IDYES, IDYES};
+    Scriptmelder melder{IDYES, IDYES, IDYES};  // the second time also: "a" for both keys all the same
     ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 5, alphabet, eingabe("F5"), eingabe("F6")));
     Namen xy = namen({"X", "Y", "", "", ""});
     ASSERT_TRUE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, xy, eingabe("a"), eingabe("a")));
@@ -155,14 +155,14 @@ TEST(Namensscriptschreiben, UnschreibbaresZeichenNurInGenutztenTexten) {
     mitEmoji[4] = {"", U'\x1F600'};  // name 5 is not used with N = 2
     mitEmoji[1] = {"", U'\x416'};
     Scriptmelder melder{IDYES, IDYES};
-    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), Eingabe{"", U'\x20AD'}));
     EXPECT_EQ(melder.meldungen,
               (M{kFesteFrage, feldzeichenMeldung("Name 2", {Zeichenart::Zeichensatz, U'\x416'}, "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));
 
     melder.meldungen.clear();
     mitEmoji[1] = eingabe("Bravo");
-    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), {"", U'\x20AD'}));
+    EXPECT_FALSE(Namensscriptschreiben(melder, kKeinSpiel, s.zustand, 2, mitEmoji, eingabe("F5"), Eingabe{"", U'\x20AD'}));
     EXPECT_EQ(melder.meldungen,
               (M{kFesteFrage, feldzeichenMeldung("L69", {Zeichenart::Zeichensatz, U'\x20AD'}, "Deutsch.txt")}));
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.wurzel()));

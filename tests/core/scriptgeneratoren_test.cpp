@@ -31,7 +31,8 @@ TEST(Scriptgenerator, JaSchreibtDenBlockOhneWeitereMeldung) {
 TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
     Scriptordner s;
     s.ordner.datei("wolfconfig_mp.cfg", "bind x \"y\"\nseta a 1");
-    Scriptmelder melder{IDYES, IDYES};
+    // The second time k is bound by the first block, and named twice: both asked, both taken.
+    Scriptmelder melder{IDYES, IDYES, IDYES, IDYES};
     // The window names what was written: the bind lines, in the block's order.
     EXPECT_EQ(Scriptgenerator(melder, kKeinSpiel, s.zustand, kMitTitel, {eingabe("k"), eingabe("l")},
                               {"vstr charactog", "vstr weap"}),
@@ -75,7 +76,7 @@ TEST(Scriptgenerator, NurTastenDesSpielsZaehlen) {
 TEST(Scriptgenerator, FehlendeTasteNachDerFrageUndNichtsGeschrieben) {
     struct Fall {
         Scriptart art;
-        std::vector<Eingabe> tasten;
+        std::vector<Tasteneingabe> tasten;
         Meldung warnung;
     };
     Meldung mitTitel = kTasteFehlt;
@@ -171,14 +172,16 @@ TEST(Chatgenerator, ReihenfolgeDerPruefungen) {
 
 TEST(Chatgenerator, AlleUndTeamOhneLeerzeile) {
     Scriptordner s;
-    Scriptmelder melder{IDYES, IDYES, IDYES};
+    Scriptmelder melder{IDYES, IDYES, IDYES, IDYES};
     Eingabe hallo = eingabe("Hallo");
     Eingabe blanksUndFarbe = eingabe(" gruss ^1x");
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, true, eingabe("k")));
     EXPECT_EQ(Chatgenerator(melder, kKeinSpiel, s.zustand, hallo, false, eingabe("k")),
               std::vector<std::string>{"bind \"k\" \"say_team Hallo\""});
     EXPECT_TRUE(Chatgenerator(melder, kKeinSpiel, s.zustand, blanksUndFarbe, true, eingabe("j")));
-    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, kFesteFrage}));
+    // The second k is bound by the first line: asked after the confirmation.
+    const Meldung belegt{"L60: bind \"k\" \"say Hallo\"", std::nullopt, Symbol::Keins, Knoepfe::JaNein};
+    EXPECT_EQ(melder.meldungen, (M{kFesteFrage, kFesteFrage, belegt, kFesteFrage}));
     EXPECT_EQ(s.wolfconfig(),
               "bind \"k\" \"say Hallo\"\r\n"
               "bind \"k\" \"say_team Hallo\"\r\n"
@@ -220,7 +223,7 @@ TEST(Radiogenerator, ReihenfolgeDerPruefungen) {
 
 TEST(Radiogenerator, PositionBestimmtDieFormOhneLeerzeile) {
     Scriptordner s;
-    Scriptmelder melder{IDYES, IDYES, IDYES};
+    Scriptmelder melder{IDYES, IDYES, IDYES, IDYES};  // the second k is bound by the first line
     EXPECT_TRUE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe("k"), 1));
     EXPECT_TRUE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe("k"), 20));
     EXPECT_TRUE(Radiogenerator(melder, kKeinSpiel, s.zustand, eingabe("MOUSE1"), 7));

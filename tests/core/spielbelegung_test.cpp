@@ -3,6 +3,10 @@
 // write them, held against what the engine does with it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -10,6 +14,12 @@
 #include "spiel/spielbelegung.h"
 #include "spiel/spieltasten.h"
 #include "testdateien.h"
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -191,6 +201,64 @@ TEST(Startbelegung, ReadsTheGameFolder) {
     ASSERT_NE(belegung.belegung("b"), nullptr);
     EXPECT_EQ(belegung.belegung("b")->ort.datei, "sub/more.cfg");
     EXPECT_EQ(belegung.belegung("a")->befehl, "x");
+}
+
+// A file of the start that exists and cannot be read (a folder, a pipe, a
+// file without read permission) is left out, as the game leaves it out, and
+// named with its reason, each once; a missing file is no fault. Reading never
+// waits for a pipe's writer.
+TEST(Startbelegung, NamesTheFilesOfTheStartItCannotRead) {
+    namespace fs = std::filesystem;
+    TempOrdner ordner;
+    ordner.datei("wolfconfig_mp.cfg", "bind a x\n");
+    fs::create_directories(nativerPfad(ordner.pfad("autoexec.cfg")));
+    const Spielbelegung ohneAutoexec = Spielbelegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch);
+    EXPECT_FALSE(ohneAutoexec.fehler);
+    ASSERT_NE(ohneAutoexec.belegung("a"), nullptr);
+    ASSERT_EQ(ohneAutoexec.unlesbar.size(), 1u);
+    EXPECT_EQ(ohneAutoexec.unlesbar[0].pfad, ordner.pfad("autoexec.cfg"));
+    EXPECT_EQ(ohneAutoexec.unlesbar[0].art, Dateifehler::Art::Ordner);
+
+    fs::remove(nativerPfad(ordner.pfad("autoexec.cfg")));
+    ordner.datei("autoexec.cfg", "exec ordner\nexec rohr\nexec fehlt\nexec geheim\nexec ordner.cfg\nexec rohr\nbind b y\n");
+    fs::create_directories(nativerPfad(ordner.pfad("ordner.cfg")));
+    std::vector<std::string> erwartet = {ordner.pfad("ordner.cfg")};
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo(ordner.pfad("rohr.cfg").c_str(), 0644), 0);
+    erwartet.push_back(ordner.pfad("rohr.cfg"));
+#endif
+    // Root reads a file without read permission, and so does Windows: there
+    // the file is read (tests/nutzer runs this as an ordinary user).
+    const std::string geheim = ordner.datei("geheim.cfg", "bind g z\n");
+    fs::permissions(nativerPfad(geheim), fs::perms::none);
+    const bool geheimLesbar = std::ifstream(nativerPfad(geheim)).is_open();
+    if (!geheimLesbar) erwartet.push_back(geheim);
+
+    auto lesen = std::async(std::launch::async, [&ordner] {
+        return Spielbelegunglesen(ordner.spielpfad(), Spielart::OriginalDeutsch);
+    });
+    if (lesen.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+#ifndef _WIN32
+        ::close(::open(ordner.pfad("rohr.cfg").c_str(), O_WRONLY | O_NONBLOCK));  // lets the reader go
+#endif
+        FAIL() << "reading waited for the pipe";
+    }
+    const Spielbelegung belegung = lesen.get();
+    fs::permissions(nativerPfad(geheim), fs::perms::owner_all);
+    EXPECT_FALSE(belegung.fehler);
+    ASSERT_NE(belegung.belegung("a"), nullptr);
+    ASSERT_NE(belegung.belegung("b"), nullptr);
+    EXPECT_EQ(belegung.belegung("g") != nullptr, geheimLesbar);
+    std::vector<std::string> genannt;
+    for (const Dateifehler& f : belegung.unlesbar) {
+        genannt.push_back(f.pfad);
+        EXPECT_FALSE(f.grund.empty()) << f.pfad;
+    }
+    EXPECT_EQ(genannt, erwartet);
+#ifndef _WIN32
+    ASSERT_GE(belegung.unlesbar.size(), 2u);
+    EXPECT_EQ(belegung.unlesbar[1].grund, kKeineDatei);
+#endif
 }
 
 struct Namensfall {

@@ -109,10 +109,12 @@ TYPED_TEST(Zweitasten, GleicheTastenZaehlenGeleerteNicht) {
     f.ok->click();
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
     EXPECT_EQ(u.meldungen().back().titel, zusatztext(Zusatztext::TasteUnbekanntTitel, "Deutsch.txt"));
+    // The same key in both boxes is asked about; Yes writes both lines.
     f.text1->setText("x");
     f.text2->setText("x");
-    u.plattform.antworte({IDYES});
+    u.plattform.antworte({IDYES, IDYES});
     f.ok->click();
+    EXPECT_EQ(u.meldungen().back().text.find(zusatztext(Zusatztext::TasteDoppelt, "Deutsch.txt").substr(0, 10)), 0u);
     EXPECT_EQ(u.wolfconfig(), std::string("\r\nbind \"x\" \"") + TypeParam::befehl1 + "\"\r\nbind \"x\" \"" +
                                   TypeParam::befehl2 + "\"\r\n");
 }

@@ -12,7 +12,10 @@
 struct Fangumgebung : Scriptordner {
     ~Fangumgebung() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-    std::optional<std::string> fange() { return Tastenfang(umgebung); }
+    std::optional<std::string> fange() {
+        const auto taste = Tastenfang(umgebung);
+        return taste ? std::optional(taste->name) : std::nullopt;
+    }
 
     SkriptPlattform plattform;
     Fensterverwaltung fenster{plattform};

@@ -55,7 +55,7 @@ TEST(Radioscripte, TasteVorEintragVorFrage) {
 TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
     Scriptfensterumgebung u;
     Radioscripte& f = u.oeffne<Radioscripte>();
-    u.plattform.antworte({IDYES, IDYES, IDYES});
+    u.plattform.antworte({IDYES, IDYES, IDYES, IDYES});
     f.Auswahl->setCurrentIndex(1);
     f.Text1->setText("k");
     f.ok->click();
@@ -68,7 +68,9 @@ TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
     f.Text1->setText("k");
     f.ok->click();
     EXPECT_EQ(u.wolfconfig(), "bind \"k\" \"vsay Hi\"\r\nbind \"l\" \"vsay Hi\"\r\nbind \"k\" \"vsay_team Medic\"\r\n");
-    EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage, kFrage}));
+    // The second k is bound by the first line: the question after the confirmation.
+    const Meldung belegt{"L60: bind \"k\" \"vsay Hi\"", std::nullopt, Symbol::Keins, Knoepfe::JaNein};
+    EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage, kFrage, belegt}));
 }
 
 TEST(Radioscripte, EnterInDerListeDruecktOkEscBrichtAb) {

@@ -99,7 +99,8 @@ int abbrechen(const std::vector<fs::path>& a) {
         std::array<Eingabe, 5> namen;
         const int anzahl = static_cast<int>(a.size()) - 4;
         for (int i = 0; i < anzahl; ++i) namen[static_cast<std::size_t>(i)] = eingabe(text(a.at(4 + i)));
-        Scriptmelder melder{IDYES};
+        // The question, and Yes to the keys that an earlier set bound already.
+        Scriptmelder melder{IDYES, IDYES, IDYES};
         const auto keinSpiel = [] { return std::vector<std::string>{}; };
         if (Namensscriptschreiben(melder, keinSpiel, zustand, anzahl, namen, eingabe("F5"), eingabe("F6"))) return 0;
         for (const Meldung& meldung : melder.meldungen) std::fprintf(stderr, "%s\n", meldung.text.c_str());
