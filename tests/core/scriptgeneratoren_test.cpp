@@ -39,7 +39,7 @@ TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
     EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe("k"), eingabe("k")},
                                 {"vstr volup", "vstr voldown"}));
     EXPECT_EQ(s.wolfconfig(),
-              "bind x \"y\"\nseta a 1"
+              "bind x \"y\"\nseta a 1\n"
               "\r\nbind \"k\" \"vstr charactog\"\r\nbind \"l\" \"vstr weap\"\r\n"
               "bind \"k\" \"vstr volup\"\r\nbind \"k\" \"vstr voldown\"\r\n");
 }
