@@ -51,6 +51,20 @@ std::FILE* oeffne(const fs::path& pfad, const char* modus) {
 // could not all be read.
 using Dateileser = std::function<bool(std::uint64_t von, char* ziel, std::size_t anzahl)>;
 
+// Where the text's last CR or LF stands; npos when it holds none. memchr runs
+// through a long line without one many times faster than a search backwards.
+std::size_t letztesZeilenende(std::string_view text) {
+    std::size_t letztes = std::string_view::npos;
+    for (const char zeichen : {'\r', '\n'}) {
+        const char* const ende = text.data() + text.size();
+        for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, zeichen, ende - p))); ++p) {
+            const auto stelle = static_cast<std::size_t>(p - text.data());
+            if (letztes == std::string_view::npos || stelle > letztes) letztes = stelle;
+        }
+    }
+    return letztes;
+}
+
 // What appended text must follow so that it starts a line of its own, in a
 // file of `groesse` bytes: nothing when the file is empty or its last line
 // ends (an LF or a CR ends a line for the game's console, a CR for the
@@ -69,7 +83,7 @@ std::optional<std::string_view> fehlendesZeilenende(std::uint64_t groesse, const
         const std::string_view text(stueck.data(), static_cast<std::size_t>(bis - von));
         if (!lies(von, stueck.data(), text.size())) return std::nullopt;
         // Nothing after this byte ends a line, so a CR here stands alone.
-        const std::size_t ende = text.find_last_of("\r\n");
+        const std::size_t ende = letztesZeilenende(text);
         if (ende == std::string_view::npos) {
             bis = von;
             continue;
