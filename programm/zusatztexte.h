@@ -112,6 +112,7 @@ enum class Zusatztext {
     BelegungZuGross,      // %1 file, %2 its size, %3 the limit, in bytes: too large to draw
     EditorTextZuGross,    // %1 file, %2 the text's size, %3 the limit, in bytes: not saved
     Speichermangel,       // %1 file: the memory ran out while reading it; nothing changed
+    AufraeumenKopieBehalten,  // a repair step: %1 file, %2 copy: the file is not proven whole, the copy stays
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
