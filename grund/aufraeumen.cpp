@@ -132,8 +132,9 @@ private:
         for (fs::directory_iterator it(ordner_, ec), ende; !ec && it != ende; it.increment(ec)) {
             const auto was = hilfsdatei(it->path());
             if (!was || !eigene(it->path())) continue;
-            if (programmdatei(was->ziel) || (!gehalten_.empty() && genau(was->ziel) == gehalten_))
-                funde.push_back({it->path(), *was});
+            const bool gehalten = !gehalten_.empty() && genau(was->ziel) == gehalten_;
+            if (gehalten && was->art == Hilfsart::Sperre) continue;  // the caller's own lock
+            if (gehalten || programmdatei(was->ziel)) funde.push_back({it->path(), *was});
         }
         return funde;
     }

@@ -70,23 +70,20 @@ const std::string alt = hilfe(wc, Hilfsart::Alt);
 const std::string satz = hilfe(wc, Hilfsart::Satz);
 
 TEST(Aufraeumen, EntscheidetJedeHinterlassenschaft) {
+    const std::map<std::string, std::string> spielers{
+        {"notes.quorvel-sperre", "meins"},
+        {"foo.cfg", "x"},
+        {"foo.cfg.quorvel-neu-0123456789abcdef", "meins"},
+        {"foo.cfg.quorvel-alt-0123456789abcdef", "meins"},
+        {"foo.cfg.quorvel-sperre", "meins"},
+        {"wolfconfig_mp.cfg.quorvel-alt-xyz", "meins"},
+        {"quorvel_binds.cfg.quorvel-satz-0123", "meins"},
+    };
     const std::vector<Fall> faelle = {
         {"the player's own files with names like the program's stay",
-         {{"notes.quorvel-sperre", "meins"},
-          {"foo.cfg", "x"},
-          {"foo.cfg.quorvel-neu-0123456789abcdef", "meins"},
-          {"foo.cfg.quorvel-alt-0123456789abcdef", "meins"},
-          {"foo.cfg.quorvel-sperre", "meins"},
-          {"wolfconfig_mp.cfg.quorvel-alt-xyz", "meins"},
-          {"quorvel_binds.cfg.quorvel-satz-0123", "meins"}},
+         spielers,
          std::nullopt,
-         {{"notes.quorvel-sperre", "meins"},
-          {"foo.cfg", "x"},
-          {"foo.cfg.quorvel-neu-0123456789abcdef", "meins"},
-          {"foo.cfg.quorvel-alt-0123456789abcdef", "meins"},
-          {"foo.cfg.quorvel-sperre", "meins"},
-          {"wolfconfig_mp.cfg.quorvel-alt-xyz", "meins"},
-          {"quorvel_binds.cfg.quorvel-satz-0123", "meins"}},
+         spielers,
          {}},
         {"an unheld lock file and a new text that never took its place go",
          {{wc, kAlt}, {"wolfconfig_mp.cfg.quorvel-sperre", ""}, {hilfe(wc, Hilfsart::Neu), kHalb},
