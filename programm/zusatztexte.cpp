@@ -237,6 +237,11 @@ constexpr Eintrag kTexte[] = {
      "die des Spielers.\r\n\r\nGrund: %2",
      "The script was written, but the file %1, in which the program records the binds it wrote, could not be written. "
      "So the program will count the binds of this script as the player's.\r\n\r\nReason: %2"},
+    {Zusatztext::AufraeumenKopieBehalten,
+     "Ob %1 vollst\xE4ndig ist, l\xE4sst sich nicht feststellen; die Kopie des alten Textes bleibt in %2. Bitte vergleiche "
+     "beide, behalte in %1 den richtigen Text und l\xF6sche dann %2.",
+     "Whether %1 is whole cannot be told; the copy of its old text stays in %2. Please compare the two, keep the right "
+     "text in %1, then delete %2."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -288,6 +293,9 @@ std::string aufraeumliste(const std::vector<Aufraeumschritt>& schritte, std::str
                 break;
             case Art::NeueEntfernt:
                 liste += einsetzen(zusatztext(Zusatztext::AufraeumenNeueEntfernt, catalogdatei), {schritt.datei});
+                break;
+            case Art::KopieBehalten:
+                liste += einsetzen(zusatztext(Zusatztext::AufraeumenKopieBehalten, catalogdatei), {schritt.datei, schritt.kopie});
                 break;
             case Art::NichtZurueck:
                 liste += schritt.kopie.empty()

@@ -114,6 +114,7 @@ enum class Zusatztext {
     Speichermangel,       // %1 file: the memory ran out while reading it; nothing changed
     TasteDoppelt,         // %1 box, %2 later box, %3 key: both name that key; use it for both?
     EigeneBindsNichtGemerkt,  // %1 file, %2 reason: the script was written, its binds not recorded: they count as the player's
+    AufraeumenKopieBehalten,  // a repair step: %1 file, %2 copy: the file is not proven whole, the copy stays
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
