@@ -1,5 +1,6 @@
 #include "grund/aufraeumen.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -9,8 +10,10 @@
 #include "grund/dateisperre.h"
 #include "grund/dateitausch.h"
 #include "grund/hilfsdateien.h"
+#include "grund/inhaltsbeweis.h"
 #include "grund/pfad.h"
 #include "grund/satzvermerk.h"
+#include "grund/schreibschritte.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -79,29 +82,37 @@ int zuruecklegen(Ersatzart art, const fs::path& alt, const fs::path& ziel) {
     return verschieben(alt, ziel);
 }
 
+fs::path genau(const fs::path& pfad) { return fs::absolute(pfad).lexically_normal(); }
+
 class Aufraeumer {
 public:
-    Aufraeumer(const fs::path& ordner, const fs::path& gehalten)
-        : gehalten_(gehalten.empty() ? fs::path() : fs::absolute(gehalten).lexically_normal()) {
-        std::error_code ec;
-        for (fs::directory_iterator it(ordner, ec), ende; !ec && it != ende; it.increment(ec))
-            if (auto was = hilfsdatei(it->path()); was && eigene(it->path())) funde_.push_back({it->path(), *was});
-    }
+    Aufraeumer(const fs::path& ordner, const fs::path& gehalten, std::chrono::milliseconds frist)
+        : ordner_(ordner), gehalten_(gehalten.empty() ? fs::path() : genau(gehalten)), frist_(frist) {}
 
     std::vector<Aufraeumschritt> aufraeumen() {
+        // The locks of the files with leftovers, taken in the order of their
+        // names, so that two repairs never wait for each other in a circle.
+        // A file with only its lock file left is not waited for: whoever
+        // holds that lock is writing, and the lock file is theirs.
+        std::map<fs::path, bool> ziele;  // whether to wait for its lock
+        for (const Fund& fund : auflisten()) ziele[genau(fund.was.ziel)] |= fund.was.art != Hilfsart::Sperre;
+        if (ziele.empty()) return {};
+        schreibschritt("leftovers found");
+        for (const auto& [ziel, warten] : ziele) gesperrt(ziel, warten ? frist_ : std::chrono::milliseconds(0));
+        // Under those locks, what is there now: another instance may have
+        // put it in order meanwhile.
+        for (const Fund& fund : auflisten())
+            if (ziele.contains(genau(fund.was.ziel)) && gesperrt(fund.was.ziel, frist_)) funde_.push_back(fund);
+
         for (const Fund& fund : funde_)
-            if (fund.was.art == Hilfsart::Satz) satzZuruecknehmen(fund);
+            if (fund.was.art == Hilfsart::Satz) satzAufloesen(fund);
         for (const Fund& fund : funde_) {
             switch (fund.was.art) {
                 case Hilfsart::Alt:
-                    if (!offeneSaetze_.contains(fund.was.nummer)) kopieAufloesen(fund);
+                    if (!offeneSaetze_.contains(fund.was.nummer) && gibtEs(fund.pfad)) kopieAufloesen(fund);
                     break;
-                case Hilfsart::Neu:
-                    if (frei(fund.was.ziel)) entfernen(fund.pfad);
-                    break;
-                case Hilfsart::Sperre:
-                    frei(fund.was.ziel);  // a lock file nobody holds goes when it is let go
-                    break;
+                case Hilfsart::Neu: entfernen(fund.pfad); break;
+                case Hilfsart::Sperre: break;  // a lock file nobody holds goes when it is let go
                 case Hilfsart::Satz: break;
             }
         }
@@ -114,15 +125,30 @@ private:
         Hilfsdatei was;
     };
 
-    // Whether nobody writes the file now; its lock is held until the end.
-    bool frei(const fs::path& ziel) {
-        const fs::path genau = fs::absolute(ziel).lexically_normal();
-        if (genau == gehalten_) return true;
-        if (const auto bekannt = frei_.find(genau); bekannt != frei_.end()) return bekannt->second;
+    // The program's own files in the folder.
+    std::vector<Fund> auflisten() const {
+        std::vector<Fund> funde;
+        std::error_code ec;
+        for (fs::directory_iterator it(ordner_, ec), ende; !ec && it != ende; it.increment(ec)) {
+            const auto was = hilfsdatei(it->path());
+            if (!was || !eigene(it->path())) continue;
+            const bool gehalten = !gehalten_.empty() && genau(was->ziel) == gehalten_;
+            if (gehalten && was->art == Hilfsart::Sperre) continue;  // the caller's own lock
+            if (gehalten || programmdatei(was->ziel)) funde.push_back({it->path(), *was});
+        }
+        return funde;
+    }
+
+    // Whether this holds the file's lock now, waiting at most `frist` for
+    // another that writes it; it is held until the end.
+    bool gesperrt(const fs::path& ziel, std::chrono::milliseconds frist) {
+        const fs::path datei = genau(ziel);
+        if (datei == gehalten_) return true;
+        if (const auto bekannt = gesperrt_.find(datei); bekannt != gesperrt_.end()) return bekannt->second;
         Dateisperre sperre;
-        const bool ist = sperre.versuchen(genau) == 0;
+        const bool ist = sperre.abwarten(datei, frist) == 0;
         if (ist) sperren_.push_back(std::move(sperre));
-        frei_[genau] = ist;
+        gesperrt_[datei] = ist;
         return ist;
     }
 
@@ -131,20 +157,48 @@ private:
         fs::remove(pfad, ec);
     }
 
-    // The set was cut off: every file back as it was, the last one first.
-    void satzZuruecknehmen(const Fund& vermerk) {
+    void behalten(const fs::path& ziel, const fs::path& kopie) {
+        schritte_.push_back({Aufraeumschritt::Art::KopieBehalten, name(ziel), name(kopie)});
+    }
+
+    // Every file of the set holds the new text that the note proves.
+    static bool vollstaendig(const std::vector<Satzeintrag>& eintraege) {
+        return std::all_of(eintraege.begin(), eintraege.end(),
+                           [](const Satzeintrag& e) { return e.neu && dateibeweis(e.ziel) == e.neu; });
+    }
+
+    void satzAufloesen(const Fund& vermerk) {
         const auto eintraege = satzvermerkLesen(vermerk.pfad);
         if (!eintraege) {
             // Cut off while the note was written: no file had changed yet.
-            if (frei(vermerk.was.ziel)) entfernen(vermerk.pfad);
+            entfernen(vermerk.pfad);
             return;
         }
         offeneSaetze_.insert(vermerk.was.nummer);
         for (const Satzeintrag& eintrag : *eintraege)
-            if (!frei(eintrag.ziel)) return;
+            if (!gesperrt(eintrag.ziel, frist_)) return;
+        if (vollstaendig(*eintraege)) {
+            // Complete: only the old texts were still to go.
+            for (const Satzeintrag& eintrag : *eintraege) {
+                const fs::path alt = hilfsname(eintrag.ziel, Hilfsart::Alt, vermerk.was.nummer);
+                if (!gibtEs(alt)) continue;
+                const bool anders = !gleich(alt, eintrag.ziel);
+                entfernen(alt);
+                if (anders) schritte_.push_back({Aufraeumschritt::Art::KopieEntfernt, name(eintrag.ziel), name(alt)});
+            }
+        } else if (!zuruecknehmen(*eintraege, vermerk.was.nummer)) {
+            return;  // a note that stays tries again at the next start
+        }
+        entfernen(vermerk.pfad);
+        offeneSaetze_.erase(vermerk.was.nummer);
+    }
+
+    // The set was cut off: every file back as it was, the last one first.
+    // Whether all are.
+    bool zuruecknehmen(const std::vector<Satzeintrag>& eintraege, std::uint64_t nummer) {
         bool alleZurueck = true;
-        for (auto it = eintraege->rbegin(); it != eintraege->rend(); ++it) {
-            const fs::path alt = hilfsname(it->ziel, Hilfsart::Alt, vermerk.was.nummer);
+        for (auto it = eintraege.rbegin(); it != eintraege.rend(); ++it) {
+            const fs::path alt = hilfsname(it->ziel, Hilfsart::Alt, nummer);
             if (it->art == Ersatzart::Neu) {
                 std::error_code ec;
                 if (gibtEs(it->ziel) && fs::remove(it->ziel, ec))
@@ -156,8 +210,16 @@ private:
                 continue;
             }
             if (!gibtEs(alt)) continue;  // not reached, or put back already
-            if (gleich(alt, it->ziel)) {
+            // The file holds its old text already: the copy adds nothing,
+            // even one that a kill left half made.
+            if (gleich(alt, it->ziel) || (it->alt && dateibeweis(it->ziel) == it->alt)) {
                 entfernen(alt);
+                continue;
+            }
+            // A copy that is not the whole old text never replaces the file.
+            if (it->alt && dateibeweis(alt) != it->alt) {
+                behalten(it->ziel, alt);
+                alleZurueck = false;
                 continue;
             }
             if (const int fehler = zuruecklegen(it->art, alt, it->ziel)) {
@@ -167,37 +229,37 @@ private:
                 schritte_.push_back({Aufraeumschritt::Art::Zurueckgelegt, name(it->ziel), name(alt)});
             }
         }
-        // A note that stays tries again at the next start.
-        if (alleZurueck) {
-            entfernen(vermerk.pfad);
-            offeneSaetze_.erase(vermerk.was.nummer);
-        }
+        return alleZurueck;
     }
 
-    // A copy without a note: its file is whole, unless it is missing.
+    // A copy without a note: it goes only where it adds nothing.
     void kopieAufloesen(const Fund& kopie) {
         const fs::path& ziel = kopie.was.ziel;
-        if (!gibtEs(kopie.pfad) || !frei(ziel)) return;  // gone with its set
-        if (gibtEs(ziel)) {
+        if (!gibtEs(ziel)) {
+            if (const int fehler = verschieben(kopie.pfad, ziel))
+                schritte_.push_back({Aufraeumschritt::Art::NichtZurueck, name(ziel), name(kopie.pfad), meldungZu(fehler)});
+            else
+                schritte_.push_back({Aufraeumschritt::Art::Zurueckgelegt, name(ziel), name(kopie.pfad)});
+        } else if (gleich(kopie.pfad, ziel)) {
             entfernen(kopie.pfad);
-            schritte_.push_back({Aufraeumschritt::Art::KopieEntfernt, name(ziel), name(kopie.pfad)});
-        } else if (const int fehler = verschieben(kopie.pfad, ziel)) {
-            schritte_.push_back({Aufraeumschritt::Art::NichtZurueck, name(ziel), name(kopie.pfad), meldungZu(fehler)});
         } else {
-            schritte_.push_back({Aufraeumschritt::Art::Zurueckgelegt, name(ziel), name(kopie.pfad)});
+            behalten(ziel, kopie.pfad);
         }
     }
 
+    fs::path ordner_;
     fs::path gehalten_;
+    std::chrono::milliseconds frist_;
     std::vector<Fund> funde_;
     std::set<std::uint64_t> offeneSaetze_;  // sets still being written, or not all put back
-    std::map<fs::path, bool> frei_;
+    std::map<fs::path, bool> gesperrt_;
     std::vector<Dateisperre> sperren_;
     std::vector<Aufraeumschritt> schritte_;
 };
 
 }  // namespace
 
-std::vector<Aufraeumschritt> Aufraeumen(const fs::path& ordner, const fs::path& gehalten) {
-    return Aufraeumer(ordner, gehalten).aufraeumen();
+std::vector<Aufraeumschritt> Aufraeumen(const fs::path& ordner, const fs::path& gehalten,
+                                        std::chrono::milliseconds frist) {
+    return Aufraeumer(ordner, gehalten, frist).aufraeumen();
 }

@@ -12,6 +12,7 @@ struct Aufraeumschritt {
         KopieEntfernt,  // the file is whole; the copy of its old text was removed
         NeueEntfernt,   // the file had just been created by the write and was removed
         NichtZurueck,   // the old text could not be put back; the copy stays
+        KopieBehalten,  // the file could not be proven whole, or the copy is not whole; the copy stays
     } art;
     std::string datei;
     std::string kopie = {};  // the copy of the old text

@@ -134,7 +134,7 @@ Dateisperre& Dateisperre::operator=(Dateisperre&& andere) noexcept {
 
 int Dateisperre::nehmen(const fs::path& ziel, std::chrono::milliseconds frist) { return nehmen(ziel, frist, true); }
 
-int Dateisperre::versuchen(const fs::path& ziel) { return nehmen(ziel, 0ms, false); }
+int Dateisperre::abwarten(const fs::path& ziel, std::chrono::milliseconds frist) { return nehmen(ziel, frist, false); }
 
 int Dateisperre::nehmen(const fs::path& ziel, std::chrono::milliseconds frist, bool wiederNehmen) {
     freigeben();
@@ -154,7 +154,8 @@ int Dateisperre::nehmen(const fs::path& ziel, std::chrono::milliseconds frist, b
                     erstmals_ = true;
                     return 0;
                 }
-            } else if (wiederNehmen && gehalten->second.besitzer == std::this_thread::get_id()) {
+            } else if (gehalten->second.besitzer == std::this_thread::get_id()) {
+                if (!wiederNehmen) return EWOULDBLOCK;
                 ++gehalten->second.anzahl;
                 datei_ = datei;
                 erstmals_ = false;

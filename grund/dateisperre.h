@@ -10,6 +10,10 @@
 #include <chrono>
 #include <filesystem>
 
+// How long a write, or the repair of what a write left, waits for another
+// instance that is writing the same file.
+inline constexpr std::chrono::milliseconds kSperrfrist{2000};
+
 class Dateisperre {
 public:
     Dateisperre() = default;
@@ -21,8 +25,10 @@ public:
     // holds it. 0 when it is held now; EWOULDBLOCK when another held it all
     // along; another errno when no lock file could be made (see ohneSperrdatei).
     int nehmen(const std::filesystem::path& ziel, std::chrono::milliseconds frist);
-    // Takes it at once, and only when nobody holds it, this process included.
-    int versuchen(const std::filesystem::path& ziel);
+    // Takes it once another thread or instance lets it go, waiting at most
+    // `frist`; never when this thread holds it already (EWOULDBLOCK at once),
+    // since this thread is then in the middle of writing the file.
+    int abwarten(const std::filesystem::path& ziel, std::chrono::milliseconds frist);
 
     bool gehalten() const { return !datei_.empty(); }
     // This took the lock; the thread did not hold it already.

@@ -7,6 +7,7 @@
 #include "grund/dateischutz.h"
 #include "grund/dateitausch.h"
 #include "grund/hilfsdateien.h"
+#include "grund/inhaltsbeweis.h"
 #include "grund/linkziel.h"
 #include "grund/schreibschritte.h"
 
@@ -45,6 +46,7 @@ std::optional<Dateifehler> Ersetzungssatz::vorbereiten(const Dateipfad& pfad, st
 
     Ersatz ersatz{pfad.name(), ziel};
     ersatz.sperre = std::move(sperre);
+    ersatz.neuBeweis = inhaltsbeweis(bytes);
 #ifndef _WIN32
     // A file with several names keeps them all: it is written in place, and
     // its old text waits beside it, with its rights, until all are done.
@@ -71,17 +73,28 @@ std::optional<Dateifehler> Ersetzungssatz::vorbereiten(const Dateipfad& pfad, st
 
 std::optional<Dateifehler> Ersetzungssatz::einsetzen() {
     std::error_code ec;
+    for (Ersatz& ersatz : ersaetze_)
+        if (ersatz.art != Ersatzart::VorOrt)
+            ersatz.art = fs::exists(fs::symlink_status(ersatz.ziel, ec)) ? Ersatzart::Getauscht : Ersatzart::Neu;
+    const auto jede = [this](Ersatzart art) {
+        return std::any_of(ersaetze_.begin(), ersaetze_.end(), [art](const Ersatz& e) { return e.art == art; });
+    };
     // One file replaced at once needs no way back: it is old or new at every
-    // moment. Several, or one written in place, leave the note first.
-    const bool mitVermerk = ersaetze_.size() > 1 || std::any_of(ersaetze_.begin(), ersaetze_.end(), [](const Ersatz& e) {
-                                return e.art == Ersatzart::VorOrt;
-                            });
+    // moment. Several, or one written in place, leave the note first; so does
+    // one on Windows, where ReplaceFileW keeps the old file under a second
+    // name while it swaps.
+#ifdef _WIN32
+    const bool mitVermerk = ersaetze_.size() > 1 || jede(Ersatzart::VorOrt) || jede(Ersatzart::Getauscht);
+#else
+    const bool mitVermerk = ersaetze_.size() > 1 || jede(Ersatzart::VorOrt);
+#endif
     if (mitVermerk) {
         std::vector<Satzeintrag> eintraege;
-        for (Ersatz& ersatz : ersaetze_) {
-            if (ersatz.art != Ersatzart::VorOrt)
-                ersatz.art = fs::exists(fs::symlink_status(ersatz.ziel, ec)) ? Ersatzart::Getauscht : Ersatzart::Neu;
-            eintraege.push_back({ersatz.art, ersatz.ziel});
+        for (const Ersatz& ersatz : ersaetze_) {
+            Satzeintrag eintrag{ersatz.art, ersatz.ziel, ersatz.neuBeweis};
+            if (ersatz.art == Ersatzart::VorOrt) eintrag.alt = inhaltsbeweis(ersatz.altInhalt);
+            if (ersatz.art == Ersatzart::Getauscht) eintrag.alt = dateibeweis(ersatz.ziel);
+            eintraege.push_back(std::move(eintrag));
         }
         const fs::path vermerk = hilfsname(ersaetze_.front().ziel, Hilfsart::Satz, nummer_);
         const Neuanlage notiz = neueDateiAn(vermerk, vermerk, satzvermerk(vermerk.parent_path(), eintraege));
@@ -113,8 +126,15 @@ std::optional<Dateifehler> Ersetzungssatz::einsetzen() {
         ersatz.neu.clear();
         schreibschritt("file in place");
     }
-    // All are in place: from here on nothing is put back.
+    // All are in place: from here on nothing is put back. The old texts go
+    // first and the note last, so that it is there as long as they are.
     if (!vermerk_.empty()) {
+        for (Ersatz& ersatz : ersaetze_) {
+            if (!ersatz.altDa) continue;
+            fs::remove(altpfad(ersatz), ec);
+            ersatz.altDa = false;
+            schreibschritt("old text removed");
+        }
         fs::remove(vermerk_, ec);
         vermerk_.clear();
         schreibschritt("note removed");

@@ -7,9 +7,12 @@
 // (hard links) is instead written in place, with a copy of its old text kept
 // beside it until all are done, so every name sees the new text.
 //
-// Several files, or one written in place, leave a note beside the first file
-// while they change (satzvermerk.h), and each old file stays under a second
+// Several files, or one written in place (or, on Windows, one that replaces
+// a file: ReplaceFileW keeps the old one under a second name), leave a note
+// beside the first file while they change (satzvermerk.h), which says what
+// each new text and each kept old text is; each old file stays under a second
 // name until all are in place, so that every name exists at every moment.
+// Then the old texts go, and the note last.
 // When one file cannot be put in place, those already in place are put back,
 // so the files are all as they were before; should even that fail, the
 // failure names every file that kept its new text and where its old text
@@ -54,6 +57,7 @@ private:
         bool altBleibt = false;      // and stays there: it could not be put back
         std::string inhalt = {};     // in place: the new text
         std::string altInhalt = {};  // in place: the old text
+        Inhaltsbeweis neuBeweis = {};  // what its new text is
         Schreibsperre sperre = {};
     };
     std::filesystem::path altpfad(const Ersatz& ersatz) const;

@@ -1,5 +1,6 @@
 #include "grund/hilfsdateien.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -18,6 +19,13 @@ constexpr std::array<std::pair<Hilfsart, std::string_view>, 3> kMitNummer{{
     {Hilfsart::Satz, ".quorvel-satz-"},
 }};
 constexpr std::size_t kZiffern = 16;
+
+// Every file the program writes, by name (the tests hold it against the
+// names the program gives them).
+constexpr std::string_view kProgrammdateien[] = {
+    "wolfconfig_mp.cfg", "autoexec.cfg", "bindalias_rtcw.cfg", "bindnam.cfg",      "bindnam1.cfg",      "bindnam2.cfg",
+    "bindnam3.cfg",      "bindnam4.cfg", "bindnam5.cfg",       "quorvel_rtcw.cfg", "quorvel_binds.cfg",
+};
 
 // The name's bytes: narrow on every system, as far as the mark and the number go.
 std::string dateiname(const fs::path& pfad) {
@@ -66,4 +74,9 @@ std::optional<Hilfsdatei> hilfsdatei(const fs::path& pfad) {
         if (vorne.size() > mark.size() && vorne.ends_with(mark))
             return Hilfsdatei{zielname(vorne.size() - mark.size()), art, nummer};
     return std::nullopt;
+}
+
+bool programmdatei(const fs::path& datei) {
+    const std::string name = dateiname(datei);
+    return std::find(std::begin(kProgrammdateien), std::end(kProgrammdateien), name) != std::end(kProgrammdateien);
 }

@@ -6,6 +6,8 @@
 //   <file>.quorvel-alt-<16 hex digits>   the old text (a second link, or a copy), kept until the write is done
 //   <file>.quorvel-satz-<16 hex digits>  the note of a set of files being put in place (see satzvermerk.h)
 //   <file>.quorvel-sperre                the lock of the file (see dateisperre.h)
+// Only the helper files of a file the program writes are its own: a name
+// that only looks like one beside any other file is the player's.
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -25,3 +27,8 @@ struct Hilfsdatei {
     std::uint64_t nummer;
 };
 std::optional<Hilfsdatei> hilfsdatei(const std::filesystem::path& pfad);
+
+// Whether the program writes a file of this name: in the game folder
+// wolfconfig_mp.cfg, autoexec.cfg, the alias copy and the name-change files,
+// beside the settings the settings file and the record of own binds.
+bool programmdatei(const std::filesystem::path& datei);

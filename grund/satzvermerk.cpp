@@ -1,5 +1,7 @@
 #include "grund/satzvermerk.h"
 
+#include <charconv>
+#include <cstdio>
 #include <fstream>
 #include <string_view>
 
@@ -7,10 +9,35 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Each entry is its kind and its path, ended by a NUL, which no path holds;
-// the note ends with this entry.
+// Each entry is its kind and its path, ended by a NUL, which no path holds,
+// followed by what its new text and its kept old text are ('+' and '-', size
+// and checksum), each ended by a NUL; the note ends with this entry.
 constexpr std::string_view kEnde = "E";
+constexpr char kNeu = '+';
+constexpr char kAlt = '-';
 constexpr std::size_t kHoechstens = 64 * 1024;
+
+void beweisAnhaengen(std::string& bytes, char art, const std::optional<Inhaltsbeweis>& beweis) {
+    if (!beweis) return;
+    char text[48];
+    std::snprintf(text, sizeof text, "%c%llu %016llx", art, static_cast<unsigned long long>(beweis->groesse),
+                  static_cast<unsigned long long>(beweis->pruefsumme));
+    bytes += text;
+    bytes += '\0';
+}
+
+std::optional<Inhaltsbeweis> beweisLesen(std::string_view text) {
+    const std::size_t luecke = text.find(' ');
+    if (luecke == std::string_view::npos) return std::nullopt;
+    Inhaltsbeweis beweis;
+    const auto zahl = [](std::string_view ziffern, std::uint64_t& wert, int basis) {
+        const auto [ende, fehler] = std::from_chars(ziffern.data(), ziffern.data() + ziffern.size(), wert, basis);
+        return !ziffern.empty() && fehler == std::errc() && ende == ziffern.data() + ziffern.size();
+    };
+    if (!zahl(text.substr(0, luecke), beweis.groesse, 10) || !zahl(text.substr(luecke + 1), beweis.pruefsumme, 16))
+        return std::nullopt;
+    return beweis;
+}
 
 }  // namespace
 
@@ -22,6 +49,8 @@ std::string satzvermerk(const fs::path& ordner, const std::vector<Satzeintrag>& 
         bytes += static_cast<char>(eintrag.art);
         bytes.append(pfad.begin(), pfad.end());
         bytes += '\0';
+        beweisAnhaengen(bytes, kNeu, eintrag.neu);
+        beweisAnhaengen(bytes, kAlt, eintrag.alt);
     }
     bytes += kEnde;
     bytes += '\0';
@@ -46,6 +75,14 @@ std::optional<std::vector<Satzeintrag>> satzvermerkLesen(const fs::path& datei) 
         const std::string_view eintrag = rest.substr(0, ende);
         rest.remove_prefix(ende + 1);
         if (eintrag == kEnde) return rest.empty() ? std::optional(std::move(eintraege)) : std::nullopt;
+        if (!eintrag.empty() && (eintrag.front() == kNeu || eintrag.front() == kAlt)) {
+            if (eintraege.empty()) return std::nullopt;
+            auto& beweis = eintrag.front() == kNeu ? eintraege.back().neu : eintraege.back().alt;
+            if (beweis) return std::nullopt;
+            beweis = beweisLesen(eintrag.substr(1));
+            if (!beweis) return std::nullopt;
+            continue;
+        }
         if (eintrag.size() < 2) return std::nullopt;
         const char art = eintrag.front();
         if (art != 'T' && art != 'V' && art != 'N') return std::nullopt;

@@ -6,10 +6,16 @@
 // still there after the program ended means a set cut off in the middle, whose
 // files the next start puts back as they were (aufraeumen.h). The old texts
 // lie beside their files under the set's number (<file>.quorvel-alt-<number>).
+// The note also says what each file's new text and its kept old text are
+// (inhaltsbeweis.h): a note whose files all hold their new texts belongs to a
+// set that was complete, and only a copy of an old text that is whole is put
+// back. Notes of earlier versions say neither; they are read all the same.
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "grund/inhaltsbeweis.h"
 
 enum class Ersatzart : char {
     Getauscht = 'T',  // a new file takes its place; the old one is kept under a second link
@@ -20,6 +26,8 @@ enum class Ersatzart : char {
 struct Satzeintrag {
     Ersatzart art;
     std::filesystem::path ziel;
+    std::optional<Inhaltsbeweis> neu = {};  // its new text (none in an earlier version's note)
+    std::optional<Inhaltsbeweis> alt = {};  // the old text kept beside it, where one is
     bool operator==(const Satzeintrag&) const = default;
 };
 

@@ -11,9 +11,6 @@
 #include "grund/dateisperre.h"
 #include "grund/pfad.h"
 
-// How long a write waits for another instance that is writing the same file.
-inline constexpr std::chrono::milliseconds kSperrfrist{2000};
-
 class Schreibsperre {
 public:
     // Takes the lock of the file that the program writes for `pfad` (a link

@@ -45,21 +45,59 @@ std::FILE* oeffne(const fs::path& pfad, const char* modus) {
     std::wstring weit(modus, modus + std::strlen(modus));
     return _wfopen(pfad.c_str(), weit.c_str());
 }
-
-// Opens the file in the mode, writes all bytes, makes sure they reached the
-// file and closes it; the errno of the first failure, or 0.
-int schreibeDatei(const fs::path& pfad, const char* modus, std::string_view bytes) {
-    std::FILE* datei = oeffne(pfad, modus);
-    if (!datei) return errno ? errno : EIO;
-    errno = 0;
-    int fehlernummer = 0;
-    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), datei) != bytes.size())
-        fehlernummer = errno ? errno : EIO;
-    if (!fehlernummer && std::fflush(datei) != 0) fehlernummer = errno ? errno : EIO;
-    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
-    return fehlernummer;
-}
 #endif
+
+// Reads `anzahl` bytes of the file from `von` on into `ziel`; false when they
+// could not all be read.
+using Dateileser = std::function<bool(std::uint64_t von, char* ziel, std::size_t anzahl)>;
+
+// Where the text's last CR or LF stands; npos when it holds none. memchr runs
+// through a long line without one many times faster than a search backwards.
+std::size_t letztesZeilenende(std::string_view text) {
+    std::size_t letztes = std::string_view::npos;
+    for (const char zeichen : {'\r', '\n'}) {
+        const char* const ende = text.data() + text.size();
+        for (const char* p = text.data(); (p = static_cast<const char*>(std::memchr(p, zeichen, ende - p))); ++p) {
+            const auto stelle = static_cast<std::size_t>(p - text.data());
+            if (letztes == std::string_view::npos || stelle > letztes) letztes = stelle;
+        }
+    }
+    return letztes;
+}
+
+// What appended text must follow so that it starts a line of its own, in a
+// file of `groesse` bytes: nothing when the file is empty or its last line
+// ends (an LF or a CR ends a line for the game's console, a CR for the
+// program's reader); otherwise the line end that the file's lines end with,
+// the last one in it, and CR LF when it has none. None when the file could
+// not be read.
+std::optional<std::string_view> fehlendesZeilenende(std::uint64_t groesse, const Dateileser& lies) {
+    if (groesse == 0) return "";
+    char letztes = 0;
+    if (!lies(groesse - 1, &letztes, 1)) return std::nullopt;
+    if (letztes == '\n' || letztes == '\r') return "";
+    // The last line may be long: it is searched backwards piece by piece.
+    std::vector<char> stueck(std::min<std::uint64_t>(groesse - 1, kPuffergroesse));
+    for (std::uint64_t bis = groesse - 1; bis > 0;) {
+        const std::uint64_t von = bis - std::min<std::uint64_t>(bis, stueck.size());
+        const std::string_view text(stueck.data(), static_cast<std::size_t>(bis - von));
+        if (!lies(von, stueck.data(), text.size())) return std::nullopt;
+        // Nothing after this byte ends a line, so a CR here stands alone.
+        const std::size_t ende = letztesZeilenende(text);
+        if (ende == std::string_view::npos) {
+            bis = von;
+            continue;
+        }
+        if (text[ende] == '\r') return "\r";
+        char davor = 0;
+        if (ende > 0)
+            davor = text[ende - 1];
+        else if (von > 0 && !lies(von - 1, &davor, 1))
+            return std::nullopt;
+        return davor == '\r' ? kZeilenende : "\n";
+    }
+    return kZeilenende;
+}
 
 }  // namespace
 
@@ -261,6 +299,26 @@ std::optional<Dateifehler> Schreibdatei::schliessen() {
 namespace {
 
 #ifdef _WIN32
+// Appends the bytes to the open file, after the line end its last line lacks,
+// and makes sure they reached it; the errno of the first failure, or 0.
+int anhaengenAn(std::FILE* datei, std::uint64_t groesse, std::string_view bytes) {
+    errno = 0;
+    std::string mitZeilenende;
+    if (!bytes.empty()) {
+        const auto zeilenende = fehlendesZeilenende(groesse, [datei](std::uint64_t von, char* ziel, std::size_t anzahl) {
+            return ::_fseeki64(datei, static_cast<__int64>(von), SEEK_SET) == 0 &&
+                   std::fread(ziel, 1, anzahl, datei) == anzahl;
+        });
+        if (!zeilenende) return errno ? errno : EIO;
+        if (!zeilenende->empty()) bytes = mitZeilenende.append(*zeilenende).append(bytes);
+    }
+    // Writing after reading needs a seek between; the append mode writes at the end.
+    if (::_fseeki64(datei, 0, SEEK_END) != 0) return errno ? errno : EIO;
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), datei) != bytes.size()) return errno ? errno : EIO;
+    if (std::fflush(datei) != 0) return errno ? errno : EIO;
+    return 0;
+}
+
 std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::string_view bytes) {
     const fs::path& nativ = pfad.nativ();
     std::error_code ec;
@@ -273,7 +331,10 @@ std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::stri
     if (!ziel) return Dateifehler{pfad.name(), std::string(kFremderLink)};
     if (const int schutz = schreibschutz(*ziel)) return dateifehler(pfad.name(), schutz);
 
-    const int fehlernummer = schreibeDatei(*ziel, "ab", bytes);
+    std::FILE* datei = oeffne(*ziel, "a+b");
+    if (!datei) return dateifehler(pfad.name(), errno ? errno : EIO);
+    int fehlernummer = anhaengenAn(datei, vorher, bytes);
+    if (std::fclose(datei) != 0 && !fehlernummer) fehlernummer = errno ? errno : EIO;
     if (!fehlernummer) return std::nullopt;
 
     // Take back what did land, so the file is exactly as before.
@@ -284,6 +345,19 @@ std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::stri
     return dateifehler(pfad.name(), fehlernummer);
 }
 #else
+// Reads exactly `anzahl` bytes from `von` on; false when they could not all be read.
+bool liesAn(int datei, std::uint64_t von, char* ziel, std::size_t anzahl) {
+    while (anzahl > 0) {
+        const ssize_t n = ::pread(datei, ziel, anzahl, static_cast<off_t>(von));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        ziel += n;
+        von += static_cast<std::uint64_t>(n);
+        anzahl -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::string_view bytes) {
     const auto ziel = linkziel(pfad.nativ());
     if (!ziel) return Dateifehler{pfad.name(), std::string(kFremderLink)};
@@ -292,8 +366,9 @@ std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::stri
     // The file is opened without following a link that appeared since and
     // without waiting for a pipe's reader; what it is is decided on the
     // opened file. A missing file is created, and only then removed again.
+    // It is opened for reading too, to see whether its last line ends.
     bool neu = false;
-    int datei = ::open(ziel->c_str(), O_WRONLY | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    int datei = ::open(ziel->c_str(), O_RDWR | O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
     if (datei < 0 && errno == ENOENT) {
         datei = ::open(ziel->c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         neu = datei >= 0;
@@ -313,7 +388,20 @@ std::optional<Dateifehler> anhaengenUnterSperre(const Dateipfad& pfad, std::stri
     (void)::fcntl(datei, F_SETFL, ::fcntl(datei, F_GETFL) & ~O_NONBLOCK);
     if (neu) eigentuemerDesOrdners(datei, *ziel);
 
-    int fehlernummer = schreibeAlles(datei, bytes);
+    // The line end that the file's last line lacks goes out in the same write.
+    int fehlernummer = 0;
+    std::string mitZeilenende;
+    if (!bytes.empty()) {
+        errno = 0;
+        const auto zeilenende = fehlendesZeilenende(
+            static_cast<std::uint64_t>(angaben.st_size),
+            [datei](std::uint64_t von, char* ziel, std::size_t anzahl) { return liesAn(datei, von, ziel, anzahl); });
+        if (!zeilenende)
+            fehlernummer = errno ? errno : EIO;
+        else if (!zeilenende->empty())
+            bytes = mitZeilenende.append(*zeilenende).append(bytes);
+    }
+    if (!fehlernummer) fehlernummer = schreibeAlles(datei, bytes);
     if (fehlernummer) {
         // Take back what did land, so the file is exactly as before.
         if (neu)

@@ -88,6 +88,9 @@ private:
     std::string inhalt_;
 };
 
-// The two ways a finished text reaches the disk.
+// The two ways a finished text reaches the disk. An append starts on a line of
+// its own: a last line without its end first gets the line end that the file's
+// lines use (LF, CR LF or CR; CR LF in a file without one), in the same write,
+// so that a failed append takes that back too. Appending nothing changes nothing.
 std::optional<Dateifehler> anhaengen(const Dateipfad& pfad, std::string_view bytes);
 std::optional<Dateifehler> ersetzen(const Dateipfad& pfad, std::string_view bytes);

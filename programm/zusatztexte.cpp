@@ -232,6 +232,16 @@ constexpr Eintrag kTexte[] = {
      "w\xE4re sofort verloren. Willst du die Taste trotzdem f\xFCr beide verwenden? (Nein: eine andere Taste w\xE4hlen)",
      "The boxes \"%1\" and \"%2\" name the same key, %3. The game keeps only the second bind; the first would be lost "
      "at once. Do you want to use the key for both anyway? (No: choose another key)"},
+    {Zusatztext::EigeneBindsNichtGemerkt, "Das Script wurde geschrieben, aber die Datei %1, in der sich das Programm seine "
+     "Tastenbelegungen merkt, konnte nicht geschrieben werden. Das Programm z\xE4hlt die Belegungen dieses Scripts darum als "
+     "die des Spielers.\r\n\r\nGrund: %2",
+     "The script was written, but the file %1, in which the program records the binds it wrote, could not be written. "
+     "So the program will count the binds of this script as the player's.\r\n\r\nReason: %2"},
+    {Zusatztext::AufraeumenKopieBehalten,
+     "Ob %1 vollst\xE4ndig ist, l\xE4sst sich nicht feststellen; die Kopie des alten Textes bleibt in %2. Bitte vergleiche "
+     "beide, behalte in %1 den richtigen Text und l\xF6sche dann %2.",
+     "Whether %1 is whole cannot be told; the copy of its old text stays in %2. Please compare the two, keep the right "
+     "text in %1, then delete %2."},
 };
 
 // Each entry stands at the place of its value, so a text is found by its value.
@@ -284,6 +294,9 @@ std::string aufraeumliste(const std::vector<Aufraeumschritt>& schritte, std::str
             case Art::NeueEntfernt:
                 liste += einsetzen(zusatztext(Zusatztext::AufraeumenNeueEntfernt, catalogdatei), {schritt.datei});
                 break;
+            case Art::KopieBehalten:
+                liste += einsetzen(zusatztext(Zusatztext::AufraeumenKopieBehalten, catalogdatei), {schritt.datei, schritt.kopie});
+                break;
             case Art::NichtZurueck:
                 liste += schritt.kopie.empty()
                              ? einsetzen(zusatztext(Zusatztext::AufraeumenNichtEntfernt, catalogdatei),
@@ -321,6 +334,14 @@ Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalog
                 Symbol::Fehler, Knoepfe::OK};
     }
     return {einsetzen(zusatztext(text, catalogdatei), {fehler.pfad, fehler.grund}), titel, Symbol::Fehler, Knoepfe::OK};
+}
+
+Meldung eigeneBindsMeldung(const Dateifehler& fehler, std::string_view catalogdatei) {
+    // Another instance's lock and a put-in-order have no reason of the system:
+    // their own box says what happened.
+    const std::string grund = fehler.grund.empty() ? schreibfehlerMeldung(fehler, catalogdatei).text : fehler.grund;
+    return {einsetzen(zusatztext(Zusatztext::EigeneBindsNichtGemerkt, catalogdatei), {fehler.pfad, grund}),
+            zusatztext(Zusatztext::SchreibfehlerTitel, catalogdatei), Symbol::Fehler, Knoepfe::OK};
 }
 
 Meldung aufraeumMeldung(const std::vector<Aufraeumschritt>& schritte, std::string_view catalogdatei) {

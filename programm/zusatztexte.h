@@ -113,6 +113,8 @@ enum class Zusatztext {
     EditorTextZuGross,    // %1 file, %2 the text's size, %3 the limit, in bytes: not saved
     Speichermangel,       // %1 file: the memory ran out while reading it; nothing changed
     TasteDoppelt,         // %1 box, %2 later box, %3 key: both name that key; use it for both?
+    EigeneBindsNichtGemerkt,  // %1 file, %2 reason: the script was written, its binds not recorded: they count as the player's
+    AufraeumenKopieBehalten,  // a repair step: %1 file, %2 copy: the file is not proven whole, the copy stays
 };
 
 std::string zusatztext(Zusatztext text, std::string_view catalogdatei);
@@ -131,6 +133,9 @@ Meldung schreibfehlerMeldung(const Dateifehler& fehler, std::string_view catalog
                              Zusatztext text = Zusatztext::Schreibfehler);
 // The box that says what was put in order after an interrupted write.
 Meldung aufraeumMeldung(const std::vector<Aufraeumschritt>& schritte, std::string_view catalogdatei);
+// The box for a record of the program's own binds that could not be written
+// after the script was: the binds will count as the player's.
+Meldung eigeneBindsMeldung(const Dateifehler& fehler, std::string_view catalogdatei);
 // The box for a settings file whose line `zeile` holds a control character.
 Meldung beschaedigtMeldung(std::string_view einstellungsdatei, int zeile, std::string_view catalogdatei);
 // The error box for a file that could not be read; a folder in its place is named as one.

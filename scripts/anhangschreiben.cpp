@@ -28,9 +28,11 @@ Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustan
     if (!geschrieben(melder, zustand.Catalogdatei, anhaengen(pfad, Scriptanhang(leerzeile, zeilen))))
         return std::nullopt;
     // The record of the program's own binds; the game file is written, so a
-    // record that cannot be kept only leaves these binds marked as the player's.
+    // record that cannot be kept only leaves these binds counted as the
+    // player's, and a box says so.
     std::vector<EigenerBind> eigene;
     for (const Bindpaar& paar : paare) eigene.push_back({pfad, paar.taste, paar.befehl});
-    eigeneBindsMerken(zustand.Einstellungsordner, eigene);
+    if (auto fehler = eigeneBindsMerken(zustand.Einstellungsordner, eigene))
+        melder.melde(eigeneBindsMeldung(*fehler, zustand.Catalogdatei));
     return zeilen;
 }

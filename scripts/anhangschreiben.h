@@ -27,6 +27,8 @@ using Geschrieben = std::optional<std::vector<std::string>>;
 
 // Appends the block of the pairs to wolfconfig_mp.cfg in the game directory.
 // Its bind lines when it landed; otherwise the error box was shown and the file
-// is as it was. A line that the game would not read whole is not written.
+// is as it was. A line that the game would not read whole is not written. A
+// record of the binds (eigenebinds.h) that cannot be written is named in a
+// box after the lines landed.
 Geschrieben Anhangschreiben(Meldungsgeber& melder, const Programmzustand& zustand, bool leerzeile,
                      const std::vector<Bindpaar>& paare);

@@ -1,6 +1,7 @@
 #include "spiel/eigenebinds.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "programm/einstellungen.h"
 #include "grund/textdatei.h"
@@ -34,12 +35,18 @@ std::vector<EigenerBind> eigeneBinds(const std::filesystem::path& einstellungsor
     Lesedatei datei(Dateipfad(einstellungsordner / std::string(kEigeneBinds)));
     if (!datei.offen()) return binds;
     while (!datei.amEnde()) {
-        const auto zeile = datei.Zeilelesen(64 * 1024);
-        if (!zeile) continue;
-        const std::size_t a = zeile->find(kTrennzeichen);
-        const std::size_t b = a == std::string::npos ? a : zeile->find(kTrennzeichen, a + 1);
-        if (b == std::string::npos) continue;
-        binds.push_back({zeile->substr(0, a), zeile->substr(a + 1, b - a - 1), zeile->substr(b + 1)});
+        const auto zeilen = datei.Zeilelesen(64 * 1024);
+        if (!zeilen) continue;
+        // The program writes CR LF; a record edited into LF lines is read the
+        // same, since appends follow the line ends that a file uses.
+        for (const auto teil : std::views::split(std::string_view(*zeilen), '\n')) {
+            const std::string_view zeile(teil.begin(), teil.end());
+            const std::size_t a = zeile.find(kTrennzeichen);
+            const std::size_t b = a == std::string::npos ? a : zeile.find(kTrennzeichen, a + 1);
+            if (b == std::string::npos) continue;
+            binds.push_back({std::string(zeile.substr(0, a)), std::string(zeile.substr(a + 1, b - a - 1)),
+                             std::string(zeile.substr(b + 1))});
+        }
     }
     return binds;
 }

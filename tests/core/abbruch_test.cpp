@@ -12,6 +12,7 @@
 #include "grund/aufraeumen.h"
 #include "grund/ersetzung.h"
 #include "grund/hilfsdateien.h"
+#include "grund/inhaltsbeweis.h"
 #include "grund/satzvermerk.h"
 #include "grund/schreibschritte.h"
 #include "scripthilfe.h"
@@ -43,14 +44,45 @@ void anJedemSchritt(const std::vector<fs::path>& schreiben, const std::function<
     }
 }
 
+// What the notes that a write ended at a step left say: each names every
+// file's new text and the old text kept beside it (`alte`: the files' old
+// texts). The new texts are gathered in `neue`, by file name, to be held
+// against the files once the write has run to its end.
+void pruefeVermerke(const fs::path& ordner, const std::map<std::string, std::string>& alte,
+                    std::map<std::string, Inhaltsbeweis>& neue) {
+    for (const auto& eintrag : fs::directory_iterator(ordner)) {
+        const auto was = hilfsdatei(eintrag.path());
+        if (!was || was->art != Hilfsart::Satz) continue;
+        const auto vermerk = satzvermerkLesen(eintrag.path());
+        ASSERT_TRUE(vermerk) << eintrag.path();
+        for (const Satzeintrag& datei : *vermerk) {
+            const std::string name = datei.ziel.filename().string();
+            ASSERT_TRUE(datei.neu) << name;
+            neue[name] = *datei.neu;
+            if (datei.art == Ersatzart::Neu) {
+                EXPECT_FALSE(datei.alt) << name;
+            } else {
+                ASSERT_TRUE(alte.contains(name)) << name;
+                EXPECT_EQ(datei.alt, inhaltsbeweis(alte.at(name))) << name;
+            }
+        }
+    }
+}
+
+void pruefeNeue(const fs::path& ordner, const std::map<std::string, Inhaltsbeweis>& neue) {
+    for (const auto& [name, beweis] : neue) EXPECT_EQ(dateibeweis(ordner / name), beweis) << name;
+}
+
 // A file replaced as a whole is old or new at every step; the next start has
 // nothing to put back and leaves no helper file behind.
 TEST(Abbruch, ErsetzteDateiIstAltOderNeu) {
     TempOrdner ordner;
     const std::string pfad = ordner.pfad("wolfconfig_mp.cfg");
     bool neuGesehen = false;
+    std::map<std::string, Inhaltsbeweis> neue;
     anJedemSchritt({"ersetzen", Dateipfad(pfad).nativ(), "neu"}, [&] { ordner.datei("wolfconfig_mp.cfg", "alt"); },
                    [&](bool fertig) {
+                       pruefeVermerke(ordner.wurzel(), {{"wolfconfig_mp.cfg", "alt"}}, neue);
                        for (const Aufraeumschritt& schritt : Aufraeumen(ordner.wurzel()))
                            EXPECT_EQ(schritt.art, Art::KopieEntfernt) << schritt.kopie;  // Windows keeps a link while it swaps
                        const std::string jetzt = lies(pfad);
@@ -58,8 +90,12 @@ TEST(Abbruch, ErsetzteDateiIstAltOderNeu) {
                        EXPECT_TRUE(!fertig || jetzt == "neu");
                        neuGesehen = neuGesehen || jetzt == "neu";
                        EXPECT_EQ(namenIn(ordner.wurzel()), std::set<std::string>{"wolfconfig_mp.cfg"});
+                       if (fertig) pruefeNeue(ordner.wurzel(), neue);
                    });
     EXPECT_TRUE(neuGesehen);
+#ifdef _WIN32
+    EXPECT_FALSE(neue.empty()) << "ReplaceFileW keeps the old file: the write leaves a note";
+#endif
 }
 
 TEST(Abbruch, AngehaengtIstGanzOderGarNicht) {
@@ -87,13 +123,15 @@ TEST(Abbruch, ZweitnameBekommtSeinenAltenTextZurueck) {
     const std::string pfad = ordner.pfad("wolfconfig_mp.cfg");
     const std::string alt(5000, 'a');
     bool zurueckGesehen = false;
+    std::map<std::string, Inhaltsbeweis> neue;
     anJedemSchritt({"ersetzen", Dateipfad(pfad).nativ(), "neu"},
                    [&] {
                        fs::remove(ordner.pfad("zweiter.cfg"));
                        ordner.datei("wolfconfig_mp.cfg", alt);
                        fs::create_hard_link(pfad, ordner.pfad("zweiter.cfg"));
                    },
-                   [&](bool) {
+                   [&](bool fertig) {
+                       pruefeVermerke(ordner.wurzel(), {{"wolfconfig_mp.cfg", alt}}, neue);
                        for (const Aufraeumschritt& schritt : Aufraeumen(ordner.wurzel())) {
                            EXPECT_EQ(schritt.datei, pfad);
                            EXPECT_TRUE(schritt.art == Art::Zurueckgelegt || schritt.art == Art::KopieEntfernt);
@@ -103,8 +141,10 @@ TEST(Abbruch, ZweitnameBekommtSeinenAltenTextZurueck) {
                        EXPECT_TRUE(jetzt == alt || jetzt == "neu") << jetzt.size() << " bytes";
                        EXPECT_EQ(lies(ordner.pfad("zweiter.cfg")), jetzt);
                        EXPECT_EQ(namenIn(ordner.wurzel()), (std::set<std::string>{"wolfconfig_mp.cfg", "zweiter.cfg"}));
+                       if (fertig) pruefeNeue(ordner.wurzel(), neue);
                    });
     EXPECT_TRUE(zurueckGesehen) << "no step left the file half written";
+    EXPECT_EQ(neue.size(), 1u) << "the write in place leaves a note";
 #endif
 }
 
@@ -126,7 +166,10 @@ TEST(Abbruch, NamenssatzIstGanzAltOderGanzNeu) {
         altSatz = dateienIn(s.ordner.wurzel());
     };
     std::set<std::string> gesehen;
+    std::map<std::string, Inhaltsbeweis> neue;
     anJedemSchritt({"namen", s.ordner.wurzel(), "Neu1", "Neu2", "Neu3"}, anfang, [&](bool fertig) {
+        pruefeVermerke(s.ordner.wurzel(), altSatz, neue);
+        if (fertig) pruefeNeue(s.ordner.wurzel(), neue);
         Scriptmelder melder;
         Spielordnervorbereitung(s.zustand, leer, melder);
         const auto jetzt = dateienIn(s.ordner.wurzel());
@@ -160,6 +203,7 @@ TEST(Abbruch, NamenssatzIstGanzAltOderGanzNeu) {
                                                  "bindnam2.cfg", "wolfconfig_mp.cfg"}));
     });
     EXPECT_EQ(gesehen, (std::set<std::string>{"new", "old", "put back", "copies removed"}));
+    EXPECT_EQ(neue.size(), 4u) << "bindnam.cfg and three name files";
 }
 
 // Before it writes into a folder, the program puts in order what an

@@ -317,24 +317,27 @@ TEST_F(Satz, MisslungenesZuruecksetzenNenntJedeDatei) {
     GTEST_SKIP() << "only Linux limits the size of a process's files";
 #else
     const std::string alt(4096, 'a');
-    for (const char* name : {"a", "d"}) {
-        ordner.datei(std::string(name) + ".cfg", alt);
-        fs::create_hard_link(ordner.pfad(std::string(name) + ".cfg"), ordner.pfad(std::string(name) + "2.cfg"));
+    // Name files, which the repair knows as the program's own.
+    for (const char* nummer : {"1", "3"}) {
+        ordner.datei(std::string("bindnam") + nummer + ".cfg", alt);
+        fs::create_hard_link(ordner.pfad(std::string("bindnam") + nummer + ".cfg"),
+                             ordner.pfad(std::string("zweit") + nummer + ".cfg"));
     }
+    ordner.datei("bindnam2.cfg", "alt b");
     const pid_t kind = fork();
     if (kind == 0) {
         Ersetzungssatz satz;
-        if (satz.vorbereiten(ordner.pfad("a.cfg"), "neu a") || satz.vorbereiten(ordner.pfad("d.cfg"), "neu d") ||
-            satz.vorbereiten(ordner.pfad("b.cfg"), "neu b"))
+        if (satz.vorbereiten(ordner.pfad("bindnam1.cfg"), "neu a") || satz.vorbereiten(ordner.pfad("bindnam3.cfg"), "neu d") ||
+            satz.vorbereiten(ordner.pfad("bindnam2.cfg"), "neu b"))
             _exit(2);
         for (const auto& eintrag : fs::directory_iterator(ordner.wurzel()))
-            if (eintrag.path().filename().string().rfind("b.cfg.quorvel-neu-", 0) == 0) fs::remove(eintrag.path());
+            if (eintrag.path().filename().string().rfind("bindnam2.cfg.quorvel-neu-", 0) == 0) fs::remove(eintrag.path());
         signal(SIGXFSZ, SIG_IGN);
         const rlimit grenze{1024, 1024};
         if (setrlimit(RLIMIT_FSIZE, &grenze) != 0) _exit(3);
         const auto fehler = satz.einsetzen();
-        if (!fehler || fehler->pfad != ordner.pfad("b.cfg") || fehler->nichtZurueck.size() != 2) _exit(4);
-        if (fehler->nichtZurueck[0].datei != ordner.pfad("a.cfg") || fehler->nichtZurueck[1].datei != ordner.pfad("d.cfg"))
+        if (!fehler || fehler->pfad != ordner.pfad("bindnam2.cfg") || fehler->nichtZurueck.size() != 2) _exit(4);
+        if (fehler->nichtZurueck[0].datei != ordner.pfad("bindnam1.cfg") || fehler->nichtZurueck[1].datei != ordner.pfad("bindnam3.cfg"))
             _exit(5);
         for (const NichtZurueckgesetzt& datei : fehler->nichtZurueck)
             if (lies(datei.altLiegt) != alt) _exit(6);
@@ -349,18 +352,18 @@ TEST_F(Satz, MisslungenesZuruecksetzenNenntJedeDatei) {
     waitpid(kind, &status, 0);
     ASSERT_TRUE(WIFEXITED(status));
     ASSERT_EQ(WEXITSTATUS(status), 0);
-    for (const char* name : {"a.cfg", "a2.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), "neu a");
-    for (const char* name : {"d.cfg", "d2.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), "neu d");
-    EXPECT_EQ(lies(ordner.pfad("b.cfg")), "alt b");
+    for (const char* name : {"bindnam1.cfg", "zweit1.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), "neu a");
+    for (const char* name : {"bindnam3.cfg", "zweit3.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), "neu d");
+    EXPECT_EQ(lies(ordner.pfad("bindnam2.cfg")), "alt b");
 
     const std::vector<Aufraeumschritt> schritte = Aufraeumen(ordner.wurzel());
     ASSERT_EQ(schritte.size(), 2u);
     EXPECT_EQ(schritte[0].art, Aufraeumschritt::Art::Zurueckgelegt);
-    EXPECT_EQ(schritte[0].datei, ordner.pfad("d.cfg"));
-    EXPECT_EQ(schritte[1].datei, ordner.pfad("a.cfg"));
-    for (const char* name : {"a.cfg", "a2.cfg", "d.cfg", "d2.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), alt) << name;
-    EXPECT_EQ(lies(ordner.pfad("b.cfg")), "alt b");
-    EXPECT_EQ(namen(ordner), (std::set<std::string>{"a.cfg", "a2.cfg", "b.cfg", "d.cfg", "d2.cfg"}));
+    EXPECT_EQ(schritte[0].datei, ordner.pfad("bindnam3.cfg"));
+    EXPECT_EQ(schritte[1].datei, ordner.pfad("bindnam1.cfg"));
+    for (const char* name : {"bindnam1.cfg", "zweit1.cfg", "bindnam3.cfg", "zweit3.cfg"}) EXPECT_EQ(lies(ordner.pfad(name)), alt) << name;
+    EXPECT_EQ(lies(ordner.pfad("bindnam2.cfg")), "alt b");
+    EXPECT_EQ(namen(ordner), (std::set<std::string>{"a.cfg", "b.cfg", "bindnam1.cfg", "zweit1.cfg", "bindnam2.cfg", "bindnam3.cfg", "zweit3.cfg"}));
 #endif
 }
 

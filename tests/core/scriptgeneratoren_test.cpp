@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "programm/zusatztexte.h"
+#include "recordstoerungen.h"
 #include "scripthilfe.h"
 #include "scripts/chatgenerator.h"
 #include "scripts/radiogenerator.h"
@@ -40,7 +41,7 @@ TEST(Scriptgenerator, ZweiTastenInIhrerReihenfolgeAnsEndeAngehaengt) {
     EXPECT_TRUE(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe("k"), eingabe("k")},
                                 {"vstr volup", "vstr voldown"}));
     EXPECT_EQ(s.wolfconfig(),
-              "bind x \"y\"\nseta a 1"
+              "bind x \"y\"\nseta a 1\n"
               "\r\nbind \"k\" \"vstr charactog\"\r\nbind \"l\" \"vstr weap\"\r\n"
               "bind \"k\" \"vstr volup\"\r\nbind \"k\" \"vstr voldown\"\r\n");
 }
@@ -128,6 +129,40 @@ TEST(Scriptgenerator, SchreibfehlerWirdGemeldetUndDieDateiBleibt) {
     EXPECT_EQ(fehler.symbol, Symbol::Fehler);
     EXPECT_NE(fehler.text.find(s.ordner.pfad("wolfconfig_mp.cfg")), std::string::npos) << fehler.text;
     EXPECT_TRUE(std::filesystem::is_empty(s.ordner.pfad("wolfconfig_mp.cfg")));
+}
+
+// The record of the program's own binds cannot be written: the script stands
+// and is named as written, and one box names the record, why, and that its
+// binds will count as the player's; the record stays as it was.
+TEST(Scriptgenerator, UngeschriebenerRecordWirdNachDemScriptGemeldet) {
+    for (const Recordstoerung& stoerung : kRecordstoerungen) {
+        SCOPED_TRACE(stoerung.name);
+        Scriptordner s;
+        const std::filesystem::path& einstellungen = s.einstellungen.wurzel();
+        if (!stoerung.stoere(einstellungen)) {
+            entstoere(einstellungen);
+            continue;
+        }
+        const auto vorher = ordnerstand(einstellungen);
+        Scriptmelder melder{IDYES};
+        EXPECT_EQ(Scriptgenerator(melder, kKeinSpiel, s.zustand, kOhneTitel, {eingabe("c")}, {"vstr spawtogg"}),
+                  std::vector<std::string>{"bind \"c\" \"vstr spawtogg\""});
+        EXPECT_EQ(s.wolfconfig(), "bind \"c\" \"vstr spawtogg\"\r\n");
+        ASSERT_EQ(melder.meldungen.size(), 2u);
+        const Meldung& box = melder.meldungen[1];
+        EXPECT_EQ(box.titel, "Dateifehler");
+        EXPECT_EQ(box.symbol, Symbol::Fehler);
+        EXPECT_EQ(box.knoepfe, Knoepfe::OK);
+        EXPECT_TRUE(box.text.starts_with("Das Script wurde geschrieben, aber die Datei " +
+                                          Dateipfad(recordpfad(einstellungen)).name() + ", "))
+            << box.text;
+        EXPECT_NE(box.text.find("als die des Spielers"), std::string::npos) << box.text;
+        const std::size_t grund = box.text.find("\r\n\r\nGrund: ");
+        ASSERT_NE(grund, std::string::npos) << box.text;
+        EXPECT_GT(box.text.size(), grund + 11) << box.text;
+        entstoere(einstellungen);
+        EXPECT_EQ(ordnerstand(einstellungen), vorher);
+    }
 }
 
 TEST(Scriptgenerator, FehlenderSpielordnerWirdGemeldet) {

@@ -44,7 +44,7 @@ TEST_F(Vorbereitung, ExeczeileWirdNachMeldungAngehaengt) {
     const std::string anhang = "\r\n" + kZeile + "\r\n";
     const Fall faelle[] = {
         {"", anhang},
-        {"bind a b", "bind a b" + anhang},  // the empty line ends the unfinished last line
+        {"bind a b", "bind a b\r\n" + anhang},  // the unfinished last line is ended first
         {"Exec \"bindalias_rtcw.cfg\"\r\n", "Exec \"bindalias_rtcw.cfg\"\r\n" + anhang},
         {"exec bindalias_rtcw.cfg\r\n", "exec bindalias_rtcw.cfg\r\n" + anhang},
     };

@@ -89,8 +89,10 @@ TEST(Schreibdatei, AnhaengenLegtAnUndHaengtAn) {
     TempOrdner ordner;
     const std::string pfad = ordner.pfad("a.txt");
     EXPECT_FALSE(anhaengen(pfad, "eins"));
+    EXPECT_FALSE(anhaengen(pfad, ""));
+    EXPECT_EQ(lies(pfad), "eins");  // appending nothing changes nothing
     EXPECT_FALSE(anhaengen(pfad, "zwei"));
-    EXPECT_EQ(lies(pfad), "einszwei");
+    EXPECT_EQ(lies(pfad), "eins\r\nzwei");  // on a line of its own
 }
 
 TEST(Schreibdatei, ErsetzenTauschtGanzAus) {

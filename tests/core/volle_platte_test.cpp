@@ -53,16 +53,19 @@ const std::string kAlt = [] {
     return text;
 }();
 
+// Also the line end put first after a last line that lacked it.
 TEST(VollePlatte, AnhaengenNimmtZurueckWasSchonGeschriebenWar) {
-    TempOrdner ordner;
-    const std::string pfad = ordner.datei("wolfconfig_mp.cfg", kAlt);
-    const auto ergebnis = mitGrenze(kAlt.size() + 7, [&] {
-        const auto fehler = anhaengen(pfad, "\r\nbind \"k\" \"vstr gren\"\r\n");
-        return fehler && fehler->pfad == pfad && !fehler->grund.empty() ? 0 : 1;
-    });
-    if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
-    EXPECT_EQ(*ergebnis, 0) << "the failure was not reported";
-    EXPECT_EQ(lies(pfad), kAlt);
+    for (const std::string& alt : {kAlt, kAlt.substr(0, kAlt.size() - 1)}) {
+        TempOrdner ordner;
+        const std::string pfad = ordner.datei("wolfconfig_mp.cfg", alt);
+        const auto ergebnis = mitGrenze(alt.size() + 7, [&] {
+            const auto fehler = anhaengen(pfad, "bind \"k\" \"vstr gren\"\r\n");
+            return fehler && fehler->pfad == pfad && !fehler->grund.empty() ? 0 : 1;
+        });
+        if (!ergebnis) GTEST_SKIP() << kOhneGrenze;
+        EXPECT_EQ(*ergebnis, 0) << "the failure was not reported";
+        EXPECT_EQ(lies(pfad), alt);
+    }
 }
 
 TEST(VollePlatte, ErsetzenLaesstDieAlteDateiUndKeinenRestStehen) {

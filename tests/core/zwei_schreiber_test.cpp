@@ -22,12 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Waits until the file is there, at most half a minute.
-bool erscheint(const fs::path& datei) {
-    for (int i = 0; i < 3000 && !fs::exists(datei); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    return fs::exists(datei);
-}
-
 // While the helper holds the lock of wolfconfig_mp.cfg, each way of writing
 // it waits and then reports, in the catalog's language, that another instance
 // is writing; the file stays as it was. Once it lets go, writing works again

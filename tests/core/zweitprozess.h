@@ -131,3 +131,11 @@ private:
 
 // Runs the helper to its end; its exit code.
 inline int zweitprozess(const std::vector<std::filesystem::path>& argumente) { return Zweitprozess(argumente).warten(); }
+
+// Waits until the file the helper makes to say it is ready is there, at most
+// half a minute.
+inline bool erscheint(const std::filesystem::path& datei) {
+    for (int i = 0; i < 3000 && !std::filesystem::exists(datei); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    return std::filesystem::exists(datei);
+}

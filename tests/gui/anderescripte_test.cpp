@@ -41,8 +41,8 @@ TEST(Anderescripte, BeideOptionenOhneLeerzeile) {
     f.Text1->setText("k");
     f.ok->click();
     EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage}));
-    // The first line continues the file's unterminated last line.
-    EXPECT_EQ(u.wolfconfig(), "seta name \"x\"bind \"k\" \"vstr spawtogg\"\r\nbind \"k\" \"vstr crouchtogg\"\r\n");
+    // The file's unterminated last line is ended first.
+    EXPECT_EQ(u.wolfconfig(), "seta name \"x\"\r\nbind \"k\" \"vstr spawtogg\"\r\nbind \"k\" \"vstr crouchtogg\"\r\n");
     EXPECT_TRUE(f.opt_ducken->isChecked());
 }
 

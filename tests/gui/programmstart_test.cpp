@@ -469,7 +469,8 @@ TEST_F(Programmstart, BeschaedigteEinstellungenNennenDieZeileUndRichtenNeuEin) {
 // folder is put in order at the next start, and one box says what.
 TEST_F(Programmstart, NaechsterStartRaeumtAufUndSagtWas) {
     eingerichtet();
-    // Beside the settings file: a copy of its old text, the file whole.
+    // Beside the settings file: a copy of an old text without a note, which
+    // proves nothing about the file: it stays, and the box names it.
     const std::string kopie = Dateipfad(hilfsname(Dateipfad(programm.pfad("quorvel_rtcw.cfg")).nativ(), Hilfsart::Alt, 7)).name();
     programm.datei(std::filesystem::path(Dateipfad(kopie).nativ()).filename().string(), "alt");
     // In the game folder: a set of name files cut off after its first file.
@@ -484,11 +485,12 @@ TEST_F(Programmstart, NaechsterStartRaeumtAufUndSagtWas) {
     const std::string altName = Dateipfad(hilfsname(nativ1, Hilfsart::Alt, 9)).name();
     EXPECT_EQ(plattform.meldungen(),
               (std::vector<Meldung>{
-                  aufraeumMeldung({{Aufraeumschritt::Art::KopieEntfernt, programm.pfad("quorvel_rtcw.cfg"), kopie}}, "Deutsch.txt"),
+                  aufraeumMeldung({{Aufraeumschritt::Art::KopieBehalten, programm.pfad("quorvel_rtcw.cfg"), kopie}}, "Deutsch.txt"),
                   aufraeumMeldung({{Aufraeumschritt::Art::Zurueckgelegt, bindnam1, altName}}, "Deutsch.txt")}));
     EXPECT_EQ(lies(bindnam1), "name \"Alt\"\r\n");
     EXPECT_EQ(dateienIn(spiel.wurzel()).size(), 3u) << "autoexec.cfg, the alias file and bindnam1.cfg";
-    EXPECT_EQ(dateienIn(programm.wurzel()).size(), 2u) << "the settings and the alias source";
+    EXPECT_EQ(dateienIn(programm.wurzel()).size(), 3u) << "the settings, the alias source and the kept copy";
+    EXPECT_EQ(lies(kopie), "alt");
 }
 
 TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {

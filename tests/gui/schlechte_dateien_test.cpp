@@ -84,17 +84,25 @@ TEST_P(SchlechteDateien, AutoexecBekommtDieExeczeileAngehaengt) {
     const bool hatExeczeile = lege(p.spiel, "autoexec.cfg");
     const std::string pfad = p.spiel.pfad("autoexec.cfg");
     const auto groesse = fs::file_size(pfad);
+    char letztes = '\n';
+    if (groesse > 0) std::ifstream(pfad, std::ios::binary).seekg(-1, std::ios::end).get(letztes);
     EXPECT_TRUE(starte(p).isVisible());
     if (hatExeczeile) {
         EXPECT_TRUE(p.plattform.meldungen().empty());
         EXPECT_EQ(fs::file_size(pfad), groesse);
     } else {
         EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"D48", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
-        const std::string angehaengt = "\r\n" + kExec + "\r\n";
-        ASSERT_EQ(fs::file_size(pfad), groesse + angehaengt.size());
+        // A last line without its end is ended first, with one of the line ends.
         std::ifstream datei(pfad, std::ios::binary);
         datei.seekg(static_cast<std::streamoff>(groesse));
-        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(datei), {}), angehaengt);
+        const std::string angehaengt(std::istreambuf_iterator<char>(datei), {});
+        const std::string exec = "\r\n" + kExec + "\r\n";
+        ASSERT_TRUE(angehaengt.ends_with(exec)) << angehaengt;
+        const std::string ende = angehaengt.substr(0, angehaengt.size() - exec.size());
+        if (letztes == '\n' || letztes == '\r')
+            EXPECT_EQ(ende, "");
+        else
+            EXPECT_TRUE(ende == "\n" || ende == "\r\n" || ende == "\r") << ende;
     }
 }
 

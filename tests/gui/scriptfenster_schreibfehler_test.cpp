@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "scriptfensterhilfe.h"
+#include "core/recordstoerungen.h"
 #include "programm/zusatztexte.h"
 #include "scripts/fenster/anderescripte.h"
 #include "scripts/fenster/character.h"
@@ -94,6 +95,40 @@ TEST(Scriptfenster, GesperrterSpielordnerMeldetUndLaesstAllesStehen) {
         EXPECT_NE(fehler.text.find("Grund: "), std::string::npos) << fehler.text;
         EXPECT_EQ(u.dateien(), dateienVorher);
         for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i]->text(), vorher[i]);
+    }
+}
+
+// The record of the program's own binds cannot be written: the script stands,
+// the window names it as written, and one box names the record; the record
+// stays as it was.
+TEST(Scriptfenster, UngeschriebenerRecordWirdNachDemScriptGemeldet) {
+    for (const Recordstoerung& stoerung : kRecordstoerungen) {
+        SCOPED_TRACE(stoerung.name);
+        Scriptfensterumgebung u;
+        Anderescripte& f = u.oeffne<Anderescripte>();
+        f.Text1->setText("c");
+        const std::filesystem::path& einstellungen = u.einstellungen.wurzel();
+        if (!stoerung.stoere(einstellungen)) {
+            entstoere(einstellungen);
+            continue;
+        }
+        const auto vorher = ordnerstand(einstellungen);
+
+        u.plattform.antworte({IDYES});
+        f.ok->click();
+
+        EXPECT_EQ(u.wolfconfig(), "bind \"c\" \"vstr spawtogg\"\r\n");
+        EXPECT_EQ(f.lbl_geschrieben->toolTip(), QStringLiteral("Geschrieben: bind \"c\" \"vstr spawtogg\""));
+        EXPECT_EQ(f.Text1->text(), "nichts");
+        ASSERT_EQ(u.meldungen().size(), 2u);
+        const Meldung& box = u.meldungen().back();
+        EXPECT_EQ(box.titel, "Dateifehler");
+        EXPECT_EQ(box.symbol, Symbol::Fehler);
+        EXPECT_NE(box.text.find(Dateipfad(recordpfad(einstellungen)).name()), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("als die des Spielers"), std::string::npos) << box.text;
+        EXPECT_NE(box.text.find("Grund: "), std::string::npos) << box.text;
+        entstoere(einstellungen);
+        EXPECT_EQ(ordnerstand(einstellungen), vorher);
     }
 }
 

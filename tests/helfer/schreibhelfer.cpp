@@ -1,6 +1,7 @@
 // A second instance of the program's writing, for the tests that need two
 // processes: one that holds a file's lock, one that appends while the test
-// saves, and one that ends itself at a given step of a write, as a kill would.
+// saves, one that ends itself at a given step of a write, as a kill would,
+// and one that puts in order what such a write left, as the next start does.
 //
 //   schreibhelfer sperren PFAD BEREIT FREI       holds the lock of PFAD; BEREIT appears once it
 //                                                 does, and it lets go when FREI appears
@@ -9,6 +10,9 @@
 //   schreibhelfer abbrechen SCHRITT ART ...       ends at the SCHRITT-th step of the write
 //                                                 (exit code 86), or writes to the end (0):
 //       ersetzen PFAD TEXT | anhaengen PFAD TEXT | namen SPIELORDNER NAME NAME ...
+//   schreibhelfer aufraeumen ORDNER BEREIT PROTOKOLL   repairs ORDNER, waiting up to a minute for
+//                                                 each lock; BEREIT appears once it has found what
+//                                                 to repair, PROTOKOLL lists its steps, a line each
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -18,6 +22,7 @@
 #include <thread>
 #include <vector>
 
+#include "grund/aufraeumen.h"
 #include "programm/programmzustand.h"
 #include "grund/schreibschritte.h"
 #include "grund/schreibsperre.h"
@@ -86,6 +91,21 @@ int anhaengenViele(const std::vector<fs::path>& a) {
     return 0;
 }
 
+fs::path bereitDatei;
+void meldeBereit(std::string_view schritt) {
+    if (schritt == "leftovers found") std::ofstream(bereitDatei) << "bereit";
+}
+
+int aufraeumen(const std::vector<fs::path>& a) {
+    bereitDatei = a.at(2);
+    setzeSchrittbeobachter(meldeBereit);
+    std::string protokoll;
+    for (const Aufraeumschritt& schritt : Aufraeumen(a.at(1), {}, std::chrono::minutes(1)))
+        protokoll += std::to_string(static_cast<int>(schritt.art)) + "\t" + schritt.datei + "\t" + schritt.kopie + "\n";
+    std::ofstream(a.at(3), std::ios::binary) << protokoll;
+    return 0;
+}
+
 int abbrechen(const std::vector<fs::path>& a) {
     schritteBisZumEnde = std::stoi(a.at(1).string());
     setzeSchrittbeobachter(beobachte);
@@ -118,5 +138,6 @@ int main(int argc, char** argv) {
     if (was == "sperren") return sperren(a);
     if (was == "anhaengen") return anhaengenViele(a);
     if (was == "abbrechen") return abbrechen(a);
+    if (was == "aufraeumen") return aufraeumen(a);
     return 3;
 }
