@@ -38,11 +38,11 @@ TEST(Anderescripte, BeideOptionenOhneLeerzeile) {
     f.ok->click();
     EXPECT_EQ(f.Text1->text(), "nichts");
     f.opt_ducken->click();
-    f.Text1->setText("k");
+    f.Text1->setText("l");
     f.ok->click();
     EXPECT_EQ(u.meldungen(), (M{kFrage, kFrage}));
     // The file's unterminated last line is ended first.
-    EXPECT_EQ(u.wolfconfig(), "seta name \"x\"\r\nbind \"k\" \"vstr spawtogg\"\r\nbind \"k\" \"vstr crouchtogg\"\r\n");
+    EXPECT_EQ(u.wolfconfig(), "seta name \"x\"\r\nbind \"k\" \"vstr spawtogg\"\r\nbind \"l\" \"vstr crouchtogg\"\r\n");
     EXPECT_TRUE(f.opt_ducken->isChecked());
 }
 
