@@ -11,13 +11,10 @@ enum class Knoepfe { OK = 0, JaNeinAbbrechen = 3, JaNein = 4, SpeichernVerwerfen
 // Which button Enter presses: the first (OK or Yes) or the second (No).
 enum class Standardknopf { Erster = 0, Zweiter = 256 };
 
-// Windows' own header names the same answers, with the same values, as macros.
-#ifndef IDOK
 inline constexpr int IDOK = 1;
 inline constexpr int IDCANCEL = 2;
 inline constexpr int IDYES = 6;
 inline constexpr int IDNO = 7;
-#endif
 
 struct Meldung {
     std::string text;                  // Windows-1252 bytes

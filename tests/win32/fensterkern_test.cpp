@@ -1,13 +1,15 @@
 // The Win32 desktop's windows and controls, under Wine on an X server.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <string>
 
-#include "nachrichten.h"
 #include "platform/fenster.h"
 #include "platform/win32/win32_plattform.h"
 #include "platform/win32/win32fensterkern.h"
+#include "nachrichten.h"
+
+// After the program's headers: it defines IDOK and IDYES as macros.
+#include <windows.h>
 
 namespace {
 

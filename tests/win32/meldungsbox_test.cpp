@@ -1,13 +1,15 @@
 // The Win32 message boxes, driven from a second thread as a player would
 // answer them: their buttons speak the catalog's language, Esc answers No or Cancel.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <chrono>
 #include <string>
 #include <thread>
 
 #include "platform/win32/win32_plattform.h"
+
+// After the program's headers: it defines IDOK and IDYES as macros.
+#include <windows.h>
 
 namespace {
 

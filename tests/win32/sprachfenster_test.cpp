@@ -1,17 +1,19 @@
 // The first run's language window on the Win32 desktop: written once against
 // Fenster, shown modal by Win32Plattform.
 #include <gtest/gtest.h>
-#include <windows.h>
 
 #include <functional>
 #include <utility>
 
 #include "fensterumgebung/umgebung.h"
-#include "nachrichten.h"
 #include "platform/win32/win32_plattform.h"
 #include "platform/win32/win32fensterkern.h"
 #include "programm/catalog.h"
 #include "start/fenster/sprachfenster.h"
+#include "nachrichten.h"
+
+// After the program's headers: it defines IDOK and IDYES as macros.
+#include <windows.h>
 
 namespace {
 
