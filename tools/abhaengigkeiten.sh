@@ -7,7 +7,7 @@ pakete=(build-essential cmake qt6-base-dev libgtest-dev googletest xvfb xdotool 
         fonts-dejavu-core desktop-file-utils libx11-dev libxdamage-dev
         libxkbcommon-dev                # the symbol that the desktop's layout puts on each key
         x11-xkb-utils xkb-data procps   # the end-to-end test's keyboard map and its process checks
-        openbox                         # the end-to-end test's window manager
+        openbox                         # the window manager of the end-to-end test and of the Windows tests
         qt6-translations-l10n           # Qt's own texts, such as the Yes and No of message boxes, in German
         g++-mingw-w64-x86-64-posix wine64 locales   # the core built for Windows, its tests under Wine
         dpkg-dev lintian appstream      # the Debian package: its dependencies, its checks

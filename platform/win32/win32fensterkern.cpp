@@ -1,0 +1,427 @@
+#include "platform/win32/win32fensterkern.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+#include "platform/win32/win32text.h"
+
+namespace {
+
+constexpr wchar_t kFensterklasse[] = L"QuorvelRTCW";
+// Posted once a window has been closed: it is destroyed when the handler
+// that closed it has returned.
+constexpr UINT kAbbauen = WM_APP + 1;
+// The controls' identifiers start above the dialog manager's IDOK and IDCANCEL.
+constexpr int kErsteId = 100;
+
+ATOM fensterklasse();
+
+// The DPI of the monitor the window is on where Windows tells (Windows 10
+// 1607 and later), 96 otherwise.
+UINT fensterDpi(HWND hwnd) {
+    using GetDpiForWindowFn = UINT(WINAPI*)(HWND);
+    static const auto holeDpi = reinterpret_cast<GetDpiForWindowFn>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetDpiForWindow")));
+    const UINT dpi = holeDpi ? holeDpi(hwnd) : 0;
+    return dpi ? dpi : 96;
+}
+
+DWORD stil(const Fensterart& art) {
+    DWORD stil = WS_CLIPSIBLINGS;
+    switch (art.rahmen) {
+        case Fensterart::Rahmen::Veraenderbar: stil |= WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME; break;
+        case Fensterart::Rahmen::Fest: stil |= WS_OVERLAPPED | WS_CAPTION; break;
+        case Fensterart::Rahmen::OhneTitel: return stil | WS_POPUP;
+    }
+    // Windows shows the minimise and maximise boxes only beside a system menu.
+    if (art.schliessfeld || art.minimierfeld || art.maximierfeld) stil |= WS_SYSMENU;
+    if (art.minimierfeld) stil |= WS_MINIMIZEBOX;
+    if (art.maximierfeld) stil |= WS_MAXIMIZEBOX;
+    return stil;
+}
+
+DWORD erweiterterStil(const Fensterart& art) {
+    if (art.dialog) return WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
+    return (art.taskleiste ? WS_EX_APPWINDOW : WS_EX_TOOLWINDOW) | WS_EX_CONTROLPARENT;
+}
+
+struct Steuerklasse {
+    const wchar_t* klasse;
+    DWORD stil;
+    DWORD erweitert;
+};
+
+Steuerklasse steuerklasse(Elementart art) {
+    constexpr DWORD kind = WS_CHILD | WS_VISIBLE;
+    switch (art) {
+        case Elementart::Knopf: return {WC_BUTTONW, kind | WS_TABSTOP | BS_PUSHBUTTON, 0};
+        case Elementart::Optionsknopf: return {WC_BUTTONW, kind | WS_TABSTOP | BS_AUTORADIOBUTTON, 0};
+        case Elementart::Kontrollkaestchen: return {WC_BUTTONW, kind | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case Elementart::Textfeld: return {WC_EDITW, kind | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case Elementart::Beschriftung: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
+        case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
+    }
+    return {WC_STATICW, kind, 0};
+}
+
+// The font the windows were laid out for, at the window's DPI.
+HFONT fensterschrift(UINT dpi) {
+    // 8.25 points: the height of the characters in pixels, negative.
+    const int hoehe = -MulDiv(825, static_cast<int>(dpi), 7200);
+    return CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+}
+
+bool istProgrammfenster(HWND hwnd) {
+    return hwnd && static_cast<ATOM>(GetClassLongPtrW(hwnd, GCW_ATOM)) == fensterklasse();
+}
+
+}  // namespace
+
+LRESULT CALLBACK fensterprozedur(HWND hwnd, UINT nachricht, WPARAM w, LPARAM l) {
+    if (nachricht == WM_NCCREATE) {
+        auto* kern = static_cast<Win32Fensterkern*>(reinterpret_cast<CREATESTRUCTW*>(l)->lpCreateParams);
+        kern->hwnd_ = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(kern));
+    }
+    auto* kern = reinterpret_cast<Win32Fensterkern*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!kern) return DefWindowProcW(hwnd, nachricht, w, l);
+    if (nachricht == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        kern->abgebaut();  // may delete the kern with its window
+        return DefWindowProcW(hwnd, nachricht, w, l);
+    }
+    return kern->behandle(nachricht, w, l);
+}
+
+namespace {
+
+ATOM fensterklasse() {
+    static const ATOM klasse = [] {
+        const INITCOMMONCONTROLSEX steuerelemente{sizeof(INITCOMMONCONTROLSEX), ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&steuerelemente);
+        WNDCLASSEXW klasse{};
+        klasse.cbSize = sizeof(klasse);
+        klasse.lpfnWndProc = fensterprozedur;
+        klasse.hInstance = GetModuleHandleW(nullptr);
+        klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+        klasse.lpszClassName = kFensterklasse;
+        return RegisterClassExW(&klasse);
+    }();
+    return klasse;
+}
+
+}  // namespace
+
+Win32Elementkern::Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Win32Elementkern* rahmen, int id)
+    : fenster_(fenster), art_(art), rahmen_(rahmen) {
+    const Steuerklasse klasse = steuerklasse(art);
+    hwnd_ = CreateWindowExW(klasse.erweitert, klasse.klasse, L"", klasse.stil, 0, 0, 0, 0, fenster.hwnd(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fenster.schrift()), FALSE);
+}
+
+void Win32Elementkern::platziere(const Rechteck& twips) {
+    twips_ = twips;
+    ordne();
+    // A frame's controls move with it.
+    for (Win32Elementkern* element : fenster_.inhalt(*this)) element->ordne();
+}
+
+void Win32Elementkern::ordne() {
+    int links = fenster_.px(twips_.links), oben = fenster_.px(twips_.oben);
+    if (rahmen_) {
+        links += fenster_.px(rahmen_->twips_.links);
+        oben += fenster_.px(rahmen_->twips_.oben);
+    }
+    SetWindowPos(hwnd_, nullptr, links, oben, fenster_.px(twips_.breite), fenster_.px(twips_.hoehe),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Elementkern::setzeText(std::string_view cp1252) { SetWindowTextW(hwnd_, breittext(cp1252).c_str()); }
+
+std::string Win32Elementkern::text() const { return fenstertext(hwnd_); }
+
+void Win32Elementkern::setzeTipp(std::string_view cp1252) {
+    const bool neu = tipp_.empty();
+    tipp_ = cp1252;
+    std::wstring text = breittext(cp1252);
+    TTTOOLINFOW werkzeug{};
+    werkzeug.cbSize = TTTOOLINFOW_V2_SIZE;
+    werkzeug.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    werkzeug.hwnd = fenster_.hwnd();
+    werkzeug.uId = reinterpret_cast<UINT_PTR>(hwnd_);
+    werkzeug.lpszText = text.data();
+    HWND tipps = fenster_.tippfenster();
+    if (tipp_.empty())
+        SendMessageW(tipps, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&werkzeug));
+    else
+        SendMessageW(tipps, neu ? TTM_ADDTOOLW : TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&werkzeug));
+}
+
+void Win32Elementkern::setzeGewaehlt(bool gewaehlt) {
+    SendMessageW(hwnd_, BM_SETCHECK, gewaehlt ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (!gewaehlt || art_ != Elementart::Optionsknopf) return;
+    // As a click does: the other options of the group lose their mark.
+    for (HWND anderes = GetNextDlgGroupItem(fenster_.hwnd(), hwnd_, FALSE); anderes && anderes != hwnd_;
+         anderes = GetNextDlgGroupItem(fenster_.hwnd(), anderes, FALSE))
+        if ((GetWindowLongW(anderes, GWL_STYLE) & BS_TYPEMASK) == BS_AUTORADIOBUTTON)
+            SendMessageW(anderes, BM_SETCHECK, BST_UNCHECKED, 0);
+}
+
+bool Win32Elementkern::gewaehlt() const { return SendMessageW(hwnd_, BM_GETCHECK, 0, 0) == BST_CHECKED; }
+
+void Win32Elementkern::setzeAktiv(bool aktiv) {
+    EnableWindow(hwnd_, aktiv);
+    // A frame's controls with it, as a disabled frame's controls are on Qt.
+    for (const Win32Elementkern* element : fenster_.inhalt(*this)) EnableWindow(element->hwnd(), aktiv);
+}
+
+bool Win32Elementkern::aktiv() const { return IsWindowEnabled(hwnd_); }
+
+void Win32Elementkern::fokussiere() { SetFocus(hwnd_); }
+
+void Win32Elementkern::klicke() {
+    // A disabled control takes no click (Wine's BM_CLICK would press it still).
+    if (!IsWindowEnabled(hwnd_)) return;
+    if (art_ == Elementart::Knopf || art_ == Elementart::Optionsknopf || art_ == Elementart::Kontrollkaestchen)
+        SendMessageW(hwnd_, BM_CLICK, 0, 0);
+}
+
+Win32Fensterkern::Win32Fensterkern(Fenster& fenster) : fenster_(&fenster) {
+    const Fensterart& art = fenster.art();
+    // A dialog belongs to the window the player works in.
+    HWND besitzer = art.dialog ? GetActiveWindow() : nullptr;
+    CreateWindowExW(erweiterterStil(art), MAKEINTATOM(fensterklasse()), L"", stil(art), CW_USEDEFAULT, CW_USEDEFAULT,
+                    CW_USEDEFAULT, CW_USEDEFAULT, besitzer, nullptr, GetModuleHandleW(nullptr), this);
+    dpi_ = fensterDpi(hwnd_);
+    schrift_ = fensterschrift(dpi_);
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), FALSE);
+    if (!art.schliessfeld && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_SYSMENU))
+        EnableMenuItem(GetSystemMenu(hwnd_, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+}
+
+Win32Fensterkern::~Win32Fensterkern() {
+    if (hwnd_) {
+        fenster_ = nullptr;
+        DestroyWindow(hwnd_);
+    }
+    DeleteObject(schrift_);
+}
+
+void Win32Fensterkern::abgebaut() {
+    hwnd_ = nullptr;
+    tipps_ = nullptr;
+    if (Fenster* fenster = fenster_) {
+        fenster_ = nullptr;
+        delete fenster;  // and this kern with it
+    }
+}
+
+HWND Win32Fensterkern::tippfenster() {
+    if (!tipps_)
+        tipps_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX,
+                                 CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, hwnd_, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    return tipps_;
+}
+
+Win32Elementkern* Win32Fensterkern::element(HWND hwnd) const {
+    if (!hwnd || GetParent(hwnd) != hwnd_) return nullptr;
+    return reinterpret_cast<Win32Elementkern*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+std::vector<Win32Elementkern*> Win32Fensterkern::inhalt(const Win32Elementkern& rahmen) const {
+    std::vector<Win32Elementkern*> inhalt;
+    for (const auto& element : elemente_)
+        if (element->rahmen() == &rahmen) inhalt.push_back(element.get());
+    return inhalt;
+}
+
+Elementkern& Win32Fensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
+    elemente_.push_back(std::make_unique<Win32Elementkern>(*this, art, static_cast<Win32Elementkern*>(rahmen),
+                                                           kErsteId + static_cast<int>(elemente_.size())));
+    ordneGruppen();
+    return *elemente_.back();
+}
+
+void Win32Fensterkern::ordneGruppen() {
+    // In the order of the window's children (the focus order): an option
+    // whose predecessor is an option of the same frame continues its group;
+    // every other control starts one, and so ends the group before it. Tab
+    // stops at a group's first option; the arrow keys move within the group.
+    const Win32Elementkern* vorher = nullptr;
+    for (HWND kind = GetWindow(hwnd_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
+        const Win32Elementkern* element = this->element(kind);
+        if (!element) continue;
+        const bool fortsetzung = element->art() == Elementart::Optionsknopf && vorher &&
+                                 vorher->art() == Elementart::Optionsknopf && vorher->rahmen() == element->rahmen();
+        LONG stil = GetWindowLongW(kind, GWL_STYLE);
+        stil = fortsetzung ? stil & ~WS_GROUP : stil | WS_GROUP;
+        if (element->art() == Elementart::Optionsknopf) stil = fortsetzung ? stil & ~WS_TABSTOP : stil | WS_TABSTOP;
+        SetWindowLongW(kind, GWL_STYLE, stil);
+        vorher = element;
+    }
+}
+
+void Win32Fensterkern::setzeTitel(std::string_view cp1252) { SetWindowTextW(hwnd_, breittext(cp1252).c_str()); }
+
+std::string Win32Fensterkern::titel() const { return fenstertext(hwnd_); }
+
+void Win32Fensterkern::setzeClientgroesse(int breite, int hoehe) {
+    RECT flaeche{0, 0, px(breite), px(hoehe)};
+    AdjustWindowRectEx(&flaeche, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
+    SetWindowPos(hwnd_, nullptr, 0, 0, flaeche.right - flaeche.left, flaeche.bottom - flaeche.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Fensterkern::setzeStandardknopf(Elementkern& knopf) {
+    if (standardknopf_) SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    standardknopf_ = static_cast<Win32Elementkern*>(&knopf);
+    SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = static_cast<Win32Elementkern*>(&knopf); }
+
+void Win32Fensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
+    // The dialog manager's Tab follows the order of the window's children.
+    HWND vorher = HWND_TOP;
+    for (Elementkern* element : folge) {
+        HWND hwnd = static_cast<Win32Elementkern*>(element)->hwnd();
+        SetWindowPos(hwnd, vorher, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        vorher = hwnd;
+    }
+    erstes_ = folge.empty() ? nullptr : static_cast<Win32Elementkern*>(folge.front());
+    ordneGruppen();
+}
+
+void Win32Fensterkern::zeige() {
+    if (!gezeigt_) {
+        gezeigt_ = true;
+        platziereBeimErstenZeigen();
+    }
+    ShowWindow(hwnd_, SW_SHOW);
+    if (erstes_ && !zuletztFokus_) {
+        zuletztFokus_ = erstes_->hwnd();
+        if (GetActiveWindow() == hwnd_) SetFocus(zuletztFokus_);
+    }
+}
+
+void Win32Fensterkern::platziereBeimErstenZeigen() {
+    const Fensterart& art = fenster_->art();
+    switch (art.ort) {
+        case Fensterart::Ort::System: break;
+        case Fensterart::Ort::Vorgegeben:
+            SetWindowPos(hwnd_, nullptr, px(art.links), px(art.oben), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            break;
+        case Fensterart::Ort::Bildschirmmitte: platziereInDerMitte(); break;
+    }
+}
+
+void Win32Fensterkern::platziereInDerMitte() {
+    // The monitor of the window the player works in, its work area (without the task bar).
+    HWND aktiv = GetActiveWindow();
+    if (!aktiv || aktiv == hwnd_) aktiv = GetForegroundWindow();
+    HMONITOR bildschirm = aktiv && aktiv != hwnd_ ? MonitorFromWindow(aktiv, MONITOR_DEFAULTTOPRIMARY)
+                                                  : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info{};
+    info.cbSize = sizeof(info);
+    if (!GetMonitorInfoW(bildschirm, &info)) return;
+    const RECT platz = info.rcWork;
+    RECT fenster;
+    GetWindowRect(hwnd_, &fenster);
+    int breite = fenster.right - fenster.left, hoehe = fenster.bottom - fenster.top;
+    // A sizable window gives up what does not fit; every other lies on the work area from its top left.
+    if (fenster_->art().rahmen == Fensterart::Rahmen::Veraenderbar) {
+        breite = std::min<int>(breite, platz.right - platz.left);
+        hoehe = std::min<int>(hoehe, platz.bottom - platz.top);
+    }
+    const int links = std::max<int>(platz.left, platz.left + (platz.right - platz.left - breite) / 2);
+    const int oben = std::max<int>(platz.top, platz.top + (platz.bottom - platz.top - hoehe) / 2);
+    SetWindowPos(hwnd_, nullptr, links, oben, breite, hoehe, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Win32Fensterkern::schliesse() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
+
+bool Win32Fensterkern::sichtbar() const { return hwnd_ && IsWindowVisible(hwnd_); }
+
+void Win32Fensterkern::druecke(const Win32Elementkern* knopf) {
+    if (knopf && IsWindowEnabled(knopf->hwnd())) knopf->geklickt();
+}
+
+LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
+    switch (nachricht) {
+        case WM_COMMAND: {
+            if (abbau_) return 0;
+            // The dialog manager's Esc.
+            if (LOWORD(w) == IDCANCEL && HIWORD(w) == 0) {
+                druecke(abbruchknopf_);
+                return 0;
+            }
+            if (HIWORD(w) == BN_CLICKED)
+                if (const Win32Elementkern* knopf = element(reinterpret_cast<HWND>(l))) knopf->geklickt();
+            return 0;
+        }
+        case DM_GETDEFID: {
+            // Enter presses the focused button, else the default button.
+            const Win32Elementkern* fokus = element(GetFocus());
+            const Win32Elementkern* knopf = fokus && fokus->art() == Elementart::Knopf ? fokus : standardknopf_;
+            if (!knopf) return 0;
+            return MAKELRESULT(GetDlgCtrlID(knopf->hwnd()), DC_HASDEFID);
+        }
+        case WM_NEXTDLGCTL: {
+            HWND ziel = LOWORD(l) ? reinterpret_cast<HWND>(w) : GetNextDlgTabItem(hwnd_, GetFocus(), w != 0);
+            if (ziel) {
+                SetFocus(ziel);
+                // As in a dialog, a text box entered by Tab has its text selected.
+                if (!LOWORD(l) && (SendMessageW(ziel, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL))
+                    SendMessageW(ziel, EM_SETSEL, 0, -1);
+            }
+            return 0;
+        }
+        case WM_ACTIVATE:
+            // The control that had the focus gets it back when the window is active again.
+            if (LOWORD(w) == WA_INACTIVE) {
+                if (element(GetFocus())) zuletztFokus_ = GetFocus();
+            } else if (zuletztFokus_ && IsWindow(zuletztFokus_)) {
+                SetFocus(zuletztFokus_);
+                return 0;
+            }
+            break;
+        case WM_SETCURSOR: {
+            const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(w));
+            if (element && LOWORD(l) == HTCLIENT && element->zeiger() != Mauszeiger::Standard) {
+                SetCursor(LoadCursorW(nullptr, element->zeiger() == Mauszeiger::Kreuz ? IDC_CROSS : IDC_IBEAM));
+                return TRUE;
+            }
+            break;
+        }
+        case WM_CLOSE:
+            if (abbau_) return 0;
+            if (fenster_ && !fenster_->schliessenErbeten()) return 0;
+            // Closed: hidden now, destroyed once the handler that closed it
+            // has returned (it may be a handler of this window).
+            abbau_ = true;
+            ShowWindow(hwnd_, SW_HIDE);
+            PostMessageW(hwnd_, kAbbauen, 0, 0);
+            return 0;
+        case kAbbauen: DestroyWindow(hwnd_); return 0;
+        default: break;
+    }
+    return DefWindowProcW(hwnd_, nachricht, w, l);
+}
+
+HWND win32Fenster(const Fenster& fenster) { return static_cast<Win32Fensterkern&>(fenster.kern()).hwnd(); }
+
+HWND win32Element(const Steuerelement& element) { return static_cast<Win32Elementkern&>(element.kern()).hwnd(); }
+
+void verarbeiteNachricht(MSG& nachricht) {
+    HWND wurzel = nachricht.hwnd ? GetAncestor(nachricht.hwnd, GA_ROOT) : nullptr;
+    if (istProgrammfenster(wurzel) && IsDialogMessageW(wurzel, &nachricht)) return;
+    TranslateMessage(&nachricht);
+    DispatchMessageW(&nachricht);
+}

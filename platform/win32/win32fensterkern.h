@@ -1,0 +1,120 @@
+#pragma once
+// The Win32 desktop's window and controls behind Fensterkern and Elementkern:
+// a top-level window of the program's own class, its controls child windows
+// of the system's classes (BUTTON, EDIT, STATIC). A frame's controls are
+// children of the window, not of the group box (which forwards no
+// WM_COMMAND), placed from the frame's origin.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/fenster.h"
+
+class Win32Fensterkern;
+
+class Win32Elementkern : public Elementkern {
+public:
+    Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Win32Elementkern* rahmen, int id);
+
+    HWND hwnd() const { return hwnd_; }
+    Elementart art() const { return art_; }
+    const Win32Elementkern* rahmen() const { return rahmen_; }
+    Mauszeiger zeiger() const { return zeiger_; }
+    // The window's BN_CLICKED of this control.
+    void geklickt() const {
+        if (klick_) klick_();
+    }
+    // The place again, after the window's DPI or the frame's place changed.
+    void ordne();
+
+    void platziere(const Rechteck& twips) override;
+    void setzeText(std::string_view cp1252) override;
+    std::string text() const override;
+    void setzeTipp(std::string_view cp1252) override;
+    std::string tipp() const override { return tipp_; }
+    void setzeGewaehlt(bool gewaehlt) override;
+    bool gewaehlt() const override;
+    void setzeAktiv(bool aktiv) override;
+    bool aktiv() const override;
+    void setzeZeiger(Mauszeiger zeiger) override { zeiger_ = zeiger; }
+    void fokussiere() override;
+    void klicke() override;
+    void beiKlick(std::function<void()> handlung) override { klick_ = std::move(handlung); }
+
+private:
+    Win32Fensterkern& fenster_;
+    const Elementart art_;
+    Win32Elementkern* const rahmen_;
+    HWND hwnd_;  // a child of the window, destroyed with it
+    Rechteck twips_;
+    std::string tipp_;
+    Mauszeiger zeiger_ = Mauszeiger::Standard;
+    std::function<void()> klick_;
+};
+
+class Win32Fensterkern : public Fensterkern {
+public:
+    // The window's native window, made now and hidden; the window goes with
+    // it once it is closed.
+    explicit Win32Fensterkern(Fenster& fenster);
+    // A window destroyed by its owner first destroys its native window.
+    ~Win32Fensterkern() override;
+
+    HWND hwnd() const { return hwnd_; }
+    // Twips to the window's pixels (15 twips are a pixel at 96 dpi).
+    int px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
+    HFONT schrift() const { return schrift_; }
+    HWND tippfenster();
+    // The controls made in a frame.
+    std::vector<Win32Elementkern*> inhalt(const Win32Elementkern& rahmen) const;
+    // Each frame's options (and the window's own) are a group of their own.
+    void ordneGruppen();
+
+    Elementkern& neuesElement(Elementart art, Elementkern* rahmen) override;
+    void setzeTitel(std::string_view cp1252) override;
+    std::string titel() const override;
+    void setzeClientgroesse(int breite, int hoehe) override;
+    void setzeStandardknopf(Elementkern& knopf) override;
+    void setzeAbbruchknopf(Elementkern& knopf) override;
+    void setzeTabfolge(const std::vector<Elementkern*>& folge) override;
+    void zeige() override;
+    // WM_CLOSE, as the close box sends it.
+    void schliesse() override;
+    bool sichtbar() const override;
+
+private:
+    friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
+    LRESULT behandle(UINT nachricht, WPARAM w, LPARAM l);
+    // WM_NCDESTROY: the native window is gone, and the window with it.
+    void abgebaut();
+    Win32Elementkern* element(HWND hwnd) const;
+    void platziereBeimErstenZeigen();
+    void platziereInDerMitte();
+    void druecke(const Win32Elementkern* knopf);
+
+    Fenster* fenster_;  // null once the window goes without its native window
+    HWND hwnd_ = nullptr;
+    UINT dpi_ = 96;
+    HFONT schrift_ = nullptr;
+    HWND tipps_ = nullptr;
+    bool gezeigt_ = false;
+    bool abbau_ = false;
+    HWND zuletztFokus_ = nullptr;
+    Win32Elementkern* standardknopf_ = nullptr;
+    Win32Elementkern* abbruchknopf_ = nullptr;
+    Win32Elementkern* erstes_ = nullptr;
+    std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
+};
+
+// The native window of a window, and of a control: for the Win32 platform
+// and the tests that drive a window with Windows' messages.
+HWND win32Fenster(const Fenster& fenster);
+HWND win32Element(const Steuerelement& element);
+
+// Dispatches a message of the thread's queue; Enter, Esc, Tab and the arrow
+// keys of the program's windows go through the dialog manager first. Every
+// message loop of the program takes its messages through it.
+void verarbeiteNachricht(MSG& nachricht);
