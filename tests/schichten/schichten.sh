@@ -62,6 +62,24 @@ while IFS= read -r datei; do
     done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$datei")
 done < <(find grund platform programm spiel capture scripts editor belegung fensterumgebung start zusammenbau -name '*.h' -o -name '*.cpp' | sort)
 
+# No toolkit in a window: a toolkit's header (Qt, Win32, X11) or a desktop's
+# own (platform/qt/, platform/win32/) is named in the windows, what every
+# window is given and the desktop interface only by the desktops' folders,
+# the scripted desktop of the tests and the desktop's keyboard. The windows still built on Qt's controls are those that
+# CMakeLists.txt lists in QUORVEL_QT_FENSTER.
+noch_qt=$(sed -n '/^set(QUORVEL_QT_FENSTER/,/^)/{/^ /p}' CMakeLists.txt | tr -d ' ')
+while IFS= read -r datei; do
+    case "$datei" in
+        platform/qt/* | platform/win32/* | platform/skript_plattform.* | platform/desktoptastatur.*) continue ;;
+    esac
+    grep -qxF -- "${datei%.*}" <<<"$noch_qt" && continue
+    while IFS= read -r zeile; do
+        echo "$datei: $zeile: a toolkit, which only a desktop (platform/qt/, platform/win32/) may name"
+        verstoesse=$((verstoesse + 1))
+    done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*(<(Q[A-Za-z]*|windows\.h|X11/[^>]*|xkbcommon/[^>]*)>|"platform/(qt|win32)/)' "$datei")
+done < <(find platform fensterumgebung start capture/fenster scripts/fenster editor/fenster belegung/fenster \
+    -name '*.h' -o -name '*.cpp' | sort)
+
 for kanten in "$dateikanten" "$ordnerkanten"; do
     if ! tsort "$kanten" >/dev/null 2>"$kanten.kreis"; then
         echo "an include circle:"
