@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/win32text.h"
+#include "platform/win32/win32ressourcen.h"
 
 namespace {
 
@@ -106,6 +107,8 @@ ATOM fensterklasse() {
         klasse.lpfnWndProc = fensterprozedur;
         klasse.hInstance = GetModuleHandleW(nullptr);
         klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The program's icon, where the executable carries it (a test's does not).
+        klasse.hIcon = LoadIconW(klasse.hInstance, MAKEINTRESOURCEW(QUORVEL_SYMBOL));
         klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         klasse.lpszClassName = kFensterklasse;
         return RegisterClassExW(&klasse);
