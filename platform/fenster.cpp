@@ -60,6 +60,10 @@ Rahmen& Fenster::rahmen(std::string_view titel, const Rechteck& platz) {
     return neu<Rahmen>(Elementart::Rahmen, titel, platz, nullptr);
 }
 
+Auswahlliste& Fenster::auswahlliste(const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Auswahlliste>(Elementart::Auswahlliste, {}, platz, rahmen);
+}
+
 void Fenster::setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge) {
     std::vector<Elementkern*> folge;
     for (Steuerelement* element : reihenfolge) folge.push_back(&element->kern());

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/auswahlliste.h"
 #include "platform/fensterkern.h"
 #include "platform/steuerelemente.h"
 
@@ -97,6 +98,7 @@ protected:
     Knopf& knopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Optionsknopf& optionsknopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Rahmen& rahmen(std::string_view titel, const Rechteck& platz);
+    Auswahlliste& auswahlliste(const Rechteck& platz, Rahmen* rahmen = nullptr);
     void setzeClientgroesse(int breite, int hoehe) { kern_->setzeClientgroesse(breite, hoehe); }
     void setzeStandardknopf(Knopf& knopf) { kern_->setzeStandardknopf(knopf.kern()); }
     void setzeAbbruchknopf(Knopf& knopf) { kern_->setzeAbbruchknopf(knopf.kern()); }

@@ -21,10 +21,13 @@ enum class Elementart {
     Textfeld,           // a one-line text box
     Beschriftung,       // a label
     Rahmen,             // a frame with a caption, holding controls
+    Auswahlliste,       // a drop-down list without typing (platform/auswahlliste.h)
 };
 
 enum class Mauszeiger { Standard, Kreuz, Textcursor };
 
+// A kind with operations of its own has a kern interface deriving from this
+// one (virtually: each desktop's kern of that kind is also its desktop's Elementkern).
 class Elementkern {
 public:
     virtual ~Elementkern() = default;

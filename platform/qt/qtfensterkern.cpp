@@ -1,12 +1,14 @@
 #include "platform/qt/qtfensterkern.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/qt/qtauswahlliste.h"
 #include "platform/qt/qttext.h"
 
 namespace {
@@ -23,6 +25,7 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
             return label;
         }
         case Elementart::Rahmen: return new QGroupBox(eltern);
+        case Elementart::Auswahlliste: return new QComboBox(eltern);
     }
     return nullptr;
 }
@@ -115,8 +118,11 @@ QtFensterkern::~QtFensterkern() {
 }
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    QWidget* eltern = rahmen ? static_cast<QtElementkern*>(rahmen)->widget() : flaeche_;
-    elemente_.push_back(std::make_unique<QtElementkern>(art, eltern));
+    QWidget* eltern = rahmen ? qtKern(*rahmen).widget() : flaeche_;
+    switch (art) {
+        case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<QtAuswahlliste>(eltern)); break;
+        default: elemente_.push_back(std::make_unique<QtElementkern>(art, eltern)); break;
+    }
     return *elemente_.back();
 }
 
@@ -134,18 +140,17 @@ void QtFensterkern::setzeClientgroesse(int breite, int hoehe) {
 }
 
 void QtFensterkern::setzeStandardknopf(Elementkern& knopf) {
-    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(static_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(qtKern(knopf).widget()));
 }
 
 void QtFensterkern::setzeAbbruchknopf(Elementkern& knopf) {
-    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(static_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(qtKern(knopf).widget()));
 }
 
 void QtFensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     for (std::size_t i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(static_cast<QtElementkern*>(folge[i - 1])->widget(),
-                             static_cast<QtElementkern*>(folge[i])->widget());
-    if (!folge.empty()) static_cast<QtElementkern*>(folge.front())->widget()->setFocus();
+        QWidget::setTabOrder(qtKern(*folge[i - 1]).widget(), qtKern(*folge[i]).widget());
+    if (!folge.empty()) qtKern(*folge.front()).widget()->setFocus();
 }
 
 void QtFensterkern::zeige() { flaeche_->show(); }
@@ -156,4 +161,6 @@ bool QtFensterkern::sichtbar() const { return flaeche_->isVisible(); }
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 
-QWidget* qtElement(const Steuerelement& element) { return static_cast<QtElementkern&>(element.kern()).widget(); }
+QtElementkern& qtKern(Elementkern& element) { return dynamic_cast<QtElementkern&>(element); }
+
+QWidget* qtElement(const Steuerelement& element) { return qtKern(element.kern()).widget(); }

@@ -9,7 +9,7 @@
 #include "platform/fenster.h"
 #include "platform/qt/fensterflaeche.h"
 
-class QtElementkern : public Elementkern {
+class QtElementkern : public virtual Elementkern {
 public:
     QtElementkern(Elementart art, QWidget* eltern);
 
@@ -62,6 +62,9 @@ private:
     const bool eigeneFlaeche_;
     std::vector<std::unique_ptr<QtElementkern>> elemente_;
 };
+
+// The Qt desktop's kern of a control, whatever its kind.
+QtElementkern& qtKern(Elementkern& element);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.

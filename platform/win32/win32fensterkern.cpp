@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/win32auswahlliste.h"
 #include "platform/win32/win32text.h"
 #include "platform/win32/win32ressourcen.h"
 
@@ -62,6 +63,7 @@ Steuerklasse steuerklasse(Elementart art) {
         case Elementart::Textfeld: return {WC_EDITW, kind | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case Elementart::Beschriftung: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
         case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
+        case Elementart::Auswahlliste: return {WC_COMBOBOXW, kind | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
     }
     return {WC_STATICW, kind, 0};
 }
@@ -140,7 +142,7 @@ void Win32Elementkern::ordne() {
         links += fenster_.px(rahmen_->twips_.links);
         oben += fenster_.px(rahmen_->twips_.oben);
     }
-    SetWindowPos(hwnd_, nullptr, links, oben, fenster_.px(twips_.breite), fenster_.px(twips_.hoehe),
+    SetWindowPos(hwnd_, nullptr, links, oben, fenster_.px(twips_.breite), fenster_.px(twips_.hoehe) + klapphoehe(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -245,8 +247,12 @@ std::vector<Win32Elementkern*> Win32Fensterkern::inhalt(const Win32Elementkern& 
 }
 
 Elementkern& Win32Fensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    elemente_.push_back(std::make_unique<Win32Elementkern>(*this, art, static_cast<Win32Elementkern*>(rahmen),
-                                                           kErsteId + static_cast<int>(elemente_.size())));
+    auto* frame = rahmen ? &win32Kern(*rahmen) : nullptr;
+    const int id = kErsteId + static_cast<int>(elemente_.size());
+    switch (art) {
+        case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<Win32Auswahlliste>(*this, frame, id)); break;
+        default: elemente_.push_back(std::make_unique<Win32Elementkern>(*this, art, frame, id)); break;
+    }
     ordneGruppen();
     return *elemente_.back();
 }
@@ -284,21 +290,21 @@ void Win32Fensterkern::setzeClientgroesse(int breite, int hoehe) {
 
 void Win32Fensterkern::setzeStandardknopf(Elementkern& knopf) {
     if (standardknopf_) SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    standardknopf_ = static_cast<Win32Elementkern*>(&knopf);
+    standardknopf_ = &win32Kern(knopf);
     SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
-void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = static_cast<Win32Elementkern*>(&knopf); }
+void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = &win32Kern(knopf); }
 
 void Win32Fensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     // The dialog manager's Tab follows the order of the window's children.
     HWND vorher = HWND_TOP;
     for (Elementkern* element : folge) {
-        HWND hwnd = static_cast<Win32Elementkern*>(element)->hwnd();
+        HWND hwnd = win32Kern(*element).hwnd();
         SetWindowPos(hwnd, vorher, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         vorher = hwnd;
     }
-    erstes_ = folge.empty() ? nullptr : static_cast<Win32Elementkern*>(folge.front());
+    erstes_ = folge.empty() ? nullptr : &win32Kern(*folge.front());
     ordneGruppen();
 }
 
@@ -365,8 +371,7 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
                 druecke(abbruchknopf_);
                 return 0;
             }
-            if (HIWORD(w) == BN_CLICKED)
-                if (const Win32Elementkern* knopf = element(reinterpret_cast<HWND>(l))) knopf->geklickt();
+            if (const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(l))) element->befehl(HIWORD(w));
             return 0;
         }
         case DM_GETDEFID: {
@@ -420,7 +425,9 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
 
 HWND win32Fenster(const Fenster& fenster) { return static_cast<Win32Fensterkern&>(fenster.kern()).hwnd(); }
 
-HWND win32Element(const Steuerelement& element) { return static_cast<Win32Elementkern&>(element.kern()).hwnd(); }
+Win32Elementkern& win32Kern(Elementkern& element) { return dynamic_cast<Win32Elementkern&>(element); }
+
+HWND win32Element(const Steuerelement& element) { return win32Kern(element.kern()).hwnd(); }
 
 void verarbeiteNachricht(MSG& nachricht) {
     HWND wurzel = nachricht.hwnd ? GetAncestor(nachricht.hwnd, GA_ROOT) : nullptr;

@@ -15,7 +15,7 @@
 
 class Win32Fensterkern;
 
-class Win32Elementkern : public Elementkern {
+class Win32Elementkern : public virtual Elementkern {
 public:
     Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Win32Elementkern* rahmen, int id);
 
@@ -26,6 +26,10 @@ public:
     // The window's BN_CLICKED of this control.
     void geklickt() const {
         if (klick_) klick_();
+    }
+    // A notification of the control in the window's WM_COMMAND.
+    virtual void befehl(WORD code) const {
+        if (code == BN_CLICKED) geklickt();
     }
     // The place again, after the window's DPI or the frame's place changed.
     void ordne();
@@ -43,6 +47,10 @@ public:
     void fokussiere() override;
     void klicke() override;
     void beiKlick(std::function<void()> handlung) override { klick_ = std::move(handlung); }
+
+protected:
+    // What the control takes below its place: a drop-down list's open list.
+    virtual int klapphoehe() const { return 0; }
 
 private:
     Win32Fensterkern& fenster_;
@@ -108,6 +116,9 @@ private:
     Win32Elementkern* erstes_ = nullptr;
     std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
 };
+
+// The Win32 desktop's kern of a control, whatever its kind.
+Win32Elementkern& win32Kern(Elementkern& element);
 
 // The native window of a window, and of a control: for the Win32 platform
 // and the tests that drive a window with Windows' messages.
