@@ -73,3 +73,33 @@ void Fenster::setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge) {
 void Fenster::setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement*> controls) {
     for (Steuerelement* control : controls) control->setzeZeiger(zeiger);
 }
+
+Beschriftung& Fenster::beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Beschriftung>(Elementart::Beschriftung, text, platz, rahmen);
+}
+
+Beschriftung& Fenster::pfadanzeige(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Beschriftung>(Elementart::Pfadanzeige, text, platz, rahmen);
+}
+
+Menue& Fenster::menue(std::string_view text) {
+    auto menue = std::make_unique<Menue>(kern_->neuerMenueeintrag(Menueart::Menue, nullptr, {}));
+    Menue& ergebnis = *menue;
+    ergebnis.setzeText(text);
+    menueleiste_.push_back(&ergebnis);
+    menueeintraege_.push_back(std::move(menue));
+    return ergebnis;
+}
+
+Menuepunkt& Fenster::menuepunkt(std::string_view text, Menue* menue, Tastenkuerzel kuerzel) {
+    auto punkt = std::make_unique<Menuepunkt>(
+        kern_->neuerMenueeintrag(Menueart::Punkt, menue ? &menue->kern() : nullptr, kuerzel));
+    Menuepunkt& ergebnis = *punkt;
+    ergebnis.setzeText(text);
+    if (menue)
+        menue->punkte_.push_back(&ergebnis);
+    else
+        menueleiste_.push_back(&ergebnis);
+    menueeintraege_.push_back(std::move(punkt));
+    return ergebnis;
+}

@@ -76,6 +76,8 @@ public:
     // True: the window unloads now (its unload step has run); false: it stays
     // open as it is.
     bool schliessenErbeten();
+    // The entries of the menu bar, left to right.
+    const std::vector<Menueeintrag*>& menueleiste() const { return menueleiste_; }
     bool entladen() const { return entladen_; }
     // Runs when the window unloads; the number takes the handling back.
     int beiEntladen(std::function<void()> handlung);
@@ -107,6 +109,12 @@ protected:
     void setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge);
     // One mouse pointer for several controls.
     static void setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement*> controls);
+    Beschriftung& beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    // A label for a path: what does not fit is left out in its middle.
+    Beschriftung& pfadanzeige(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    // The menu bar's entries, in order: its menus and the items of a menu or of the bar.
+    Menue& menue(std::string_view text);
+    Menuepunkt& menuepunkt(std::string_view text, Menue* menue = nullptr, Tastenkuerzel kuerzel = {});
 
 private:
     template <class Art>
@@ -116,6 +124,8 @@ private:
     Fensterart art_;
     std::unique_ptr<Fensterkern> kern_;
     std::vector<std::unique_ptr<Steuerelement>> elemente_;
+    std::vector<std::unique_ptr<Menueeintrag>> menueeintraege_;
+    std::vector<Menueeintrag*> menueleiste_;
     std::vector<std::pair<int, std::function<void()>>> beiEntladen_;
     int naechsteNummer_ = 0;
     bool entladen_ = false;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/menue.h"
+
 struct Rechteck {
     int links = 0, oben = 0, breite = 0, hoehe = 0;
 };
@@ -22,6 +24,7 @@ enum class Elementart {
     Beschriftung,       // a label
     Rahmen,             // a frame with a caption, holding controls
     Auswahlliste,       // a drop-down list without typing (platform/auswahlliste.h)
+    Pfadanzeige,        // a label showing a path, shortened in its middle where it does not fit
 };
 
 enum class Mauszeiger { Standard, Kreuz, Textcursor };
@@ -71,4 +74,9 @@ public:
     // Asks the window to close as its close box does: Fenster::schliessenErbeten decides.
     virtual void schliesse() = 0;
     virtual bool sichtbar() const = 0;
+
+    // An entry of the window's menu bar, after those made before: a menu of
+    // the bar, or an item of the menu `menue` (or, without one, of the bar).
+    // The bar appears with its first entry; the client area keeps its size below it.
+    virtual Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) = 0;
 };

@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
+#include "platform/qt/pfadlabel.h"
 #include "platform/qt/qtauswahlliste.h"
+#include "platform/qt/qtmenue.h"
 #include "platform/qt/qttext.h"
 
 namespace {
@@ -26,6 +29,7 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
         }
         case Elementart::Rahmen: return new QGroupBox(eltern);
         case Elementart::Auswahlliste: return new QComboBox(eltern);
+        case Elementart::Pfadanzeige: return new Pfadlabel(eltern);
     }
     return nullptr;
 }
@@ -55,7 +59,8 @@ void QtElementkern::platziere(const Rechteck& twips) {
 
 void QtElementkern::setzeText(std::string_view cp1252) {
     const QString text = qtext(cp1252);
-    if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
+    if (auto* pfad = dynamic_cast<Pfadlabel*>(widget_)) pfad->setzePfad(text);
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) feld->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget_)) label->setText(text);
     else if (auto* rahmen = qobject_cast<QGroupBox*>(widget_)) rahmen->setTitle(text);
@@ -63,7 +68,8 @@ void QtElementkern::setzeText(std::string_view cp1252) {
 
 std::string QtElementkern::text() const {
     QString text;
-    if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) text = knopf->text();
+    if (const auto* pfad = dynamic_cast<const Pfadlabel*>(widget_)) text = pfad->pfad();
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) text = knopf->text();
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) text = feld->text();
     else if (auto* label = qobject_cast<QLabel*>(widget_)) text = label->text();
     else if (auto* rahmen = qobject_cast<QGroupBox*>(widget_)) text = rahmen->title();
@@ -108,6 +114,7 @@ QtFensterkern::QtFensterkern(Fensterflaeche& flaeche) : flaeche_(&flaeche), eige
 
 QtFensterkern::~QtFensterkern() {
     elemente_.clear();
+    menues_.clear();
     // A window destroyed by its owner before it was closed takes its widget along.
     if (!flaeche_) return;
     flaeche_->beimAbbau({});
@@ -118,7 +125,7 @@ QtFensterkern::~QtFensterkern() {
 }
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    QWidget* eltern = rahmen ? qtKern(*rahmen).widget() : flaeche_;
+    QWidget* eltern = rahmen ? qtKern(*rahmen).widget() : klient_ ? klient_ : flaeche_;
     switch (art) {
         case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<QtAuswahlliste>(eltern)); break;
         default: elemente_.push_back(std::make_unique<QtElementkern>(art, eltern)); break;
@@ -136,7 +143,10 @@ std::string QtFensterkern::titel() const {
 }
 
 void QtFensterkern::setzeClientgroesse(int breite, int hoehe) {
-    flaeche_->resize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
+    if (klient_)
+        klient_->setFixedSize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
+    else
+        flaeche_->resize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
 }
 
 void QtFensterkern::setzeStandardknopf(Elementkern& knopf) {
@@ -158,6 +168,34 @@ void QtFensterkern::zeige() { flaeche_->show(); }
 void QtFensterkern::schliesse() { flaeche_->close(); }
 
 bool QtFensterkern::sichtbar() const { return flaeche_->isVisible(); }
+
+Menuekern& QtFensterkern::neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) {
+    if (!leiste_) richteMenueleisteEin();
+    QAction* aktion = art == Menueart::Menue ? leiste_->addMenu(QString())->menuAction()
+                      : menue                ? static_cast<QtMenuekern*>(menue)->aktion()->menu()->addAction(QString())
+                                             : leiste_->addAction(QString());
+    if (kuerzel.strg) aktion->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + kuerzel.strg - 'A')));
+    menues_.push_back(std::make_unique<QtMenuekern>(aktion));
+    return *menues_.back();
+}
+
+void QtFensterkern::richteMenueleisteEin() {
+    // The bar above a client area of the window's size; the controls made
+    // so far move onto it, at their places.
+    leiste_ = new QMenuBar(flaeche_);
+    klient_ = new QWidget(flaeche_);
+    klient_->setFixedSize(flaeche_->size());
+    for (const auto& element : elemente_)
+        if (element->widget()->parentWidget() == flaeche_) {
+            element->widget()->setParent(klient_);
+            element->widget()->show();
+        }
+    auto* anordnung = new QVBoxLayout(flaeche_);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setMenuBar(leiste_);
+    anordnung->addWidget(klient_);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+}
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 

@@ -64,6 +64,7 @@ Steuerklasse steuerklasse(Elementart art) {
         case Elementart::Beschriftung: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
         case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
         case Elementart::Auswahlliste: return {WC_COMBOBOXW, kind | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case Elementart::Pfadanzeige: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 0};
     }
     return {WC_STATICW, kind, 0};
 }
@@ -281,11 +282,19 @@ void Win32Fensterkern::setzeTitel(std::string_view cp1252) { SetWindowTextW(hwnd
 std::string Win32Fensterkern::titel() const { return fenstertext(hwnd_); }
 
 void Win32Fensterkern::setzeClientgroesse(int breite, int hoehe) {
+    klientBreite_ = breite;
+    klientHoehe_ = hoehe;
     RECT flaeche{0, 0, px(breite), px(hoehe)};
-    AdjustWindowRectEx(&flaeche, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+    AdjustWindowRectEx(&flaeche, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), GetMenu(hwnd_) != nullptr,
                        static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
     SetWindowPos(hwnd_, nullptr, 0, 0, flaeche.right - flaeche.left, flaeche.bottom - flaeche.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar too long for one line takes a second: the window grows by it.
+    RECT klient;
+    GetClientRect(hwnd_, &klient);
+    if (klient.bottom < px(hoehe))
+        SetWindowPos(hwnd_, nullptr, 0, 0, flaeche.right - flaeche.left,
+                     flaeche.bottom - flaeche.top + px(hoehe) - klient.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Fensterkern::setzeStandardknopf(Elementkern& knopf) {
@@ -366,6 +375,7 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
     switch (nachricht) {
         case WM_COMMAND: {
             if (abbau_) return 0;
+            if (l == 0 && menues_ && menues_->gewaehlt(LOWORD(w))) return 0;
             // The dialog manager's Esc.
             if (LOWORD(w) == IDCANCEL && HIWORD(w) == 0) {
                 druecke(abbruchknopf_);
@@ -423,6 +433,15 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
     return DefWindowProcW(hwnd_, nachricht, w, l);
 }
 
+Menuekern& Win32Fensterkern::neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) {
+    if (!menues_) {
+        menues_ = std::make_unique<Win32Menueleiste>(hwnd_);
+        // The client area keeps its size below the bar.
+        if (klientBreite_) setzeClientgroesse(klientBreite_, klientHoehe_);
+    }
+    return menues_->neuerEintrag(art, menue, kuerzel);
+}
+
 HWND win32Fenster(const Fenster& fenster) { return static_cast<Win32Fensterkern&>(fenster.kern()).hwnd(); }
 
 Win32Elementkern& win32Kern(Elementkern& element) { return dynamic_cast<Win32Elementkern&>(element); }
@@ -431,7 +450,12 @@ HWND win32Element(const Steuerelement& element) { return win32Kern(element.kern(
 
 void verarbeiteNachricht(MSG& nachricht) {
     HWND wurzel = nachricht.hwnd ? GetAncestor(nachricht.hwnd, GA_ROOT) : nullptr;
-    if (istProgrammfenster(wurzel) && IsDialogMessageW(wurzel, &nachricht)) return;
+    if (istProgrammfenster(wurzel)) {
+        // The menu's shortcuts first, wherever the focus is in the window.
+        const auto* kern = reinterpret_cast<Win32Fensterkern*>(GetWindowLongPtrW(wurzel, GWLP_USERDATA));
+        if (kern && kern->beschleuniger() && TranslateAcceleratorW(wurzel, kern->beschleuniger(), &nachricht)) return;
+        if (IsDialogMessageW(wurzel, &nachricht)) return;
+    }
     TranslateMessage(&nachricht);
     DispatchMessageW(&nachricht);
 }

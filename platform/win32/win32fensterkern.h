@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fenster.h"
+#include "platform/win32/win32menue.h"
 
 class Win32Fensterkern;
 
@@ -92,6 +93,8 @@ public:
     // WM_CLOSE, as the close box sends it.
     void schliesse() override;
     bool sichtbar() const override;
+    Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) override;
+    HACCEL beschleuniger() const { return menues_ ? menues_->beschleuniger() : nullptr; }
 
 private:
     friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
@@ -115,6 +118,8 @@ private:
     Win32Elementkern* abbruchknopf_ = nullptr;
     Win32Elementkern* erstes_ = nullptr;
     std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
+    int klientBreite_ = 0, klientHoehe_ = 0;  // twips, kept below a menu bar that comes later
+    std::unique_ptr<Win32Menueleiste> menues_;
 };
 
 // The Win32 desktop's kern of a control, whatever its kind.
