@@ -21,9 +21,12 @@ enum class Elementart {
     Textfeld,           // a one-line text box
     Beschriftung,       // a label
     Rahmen,             // a frame with a caption, holding controls
+    // A one-line label that shows as much of its text as its width holds,
+    // cut off with an ellipsis, and the whole text as its tooltip.
+    GekuerzteBeschriftung,
 };
 
-enum class Mauszeiger { Standard, Kreuz, Textcursor };
+enum class Mauszeiger { Standard, Kreuz, Textcursor, Verboten };
 
 class Elementkern {
 public:
@@ -68,4 +71,8 @@ public:
     // Asks the window to close as its close box does: Fenster::schliessenErbeten decides.
     virtual void schliesse() = 0;
     virtual bool sichtbar() const = 0;
+    // The height of a line of text in the window's font, in twips.
+    virtual int zeilenhoehe() const = 0;
+    // The focus goes to the control that follows `element` in the focus order.
+    virtual void fokussiereNachfolger(Elementkern& element) = 0;
 };

@@ -23,6 +23,11 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
             return label;
         }
         case Elementart::Rahmen: return new QGroupBox(eltern);
+        case Elementart::GekuerzteBeschriftung: {
+            auto* label = new QLabel(eltern);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
     }
     return nullptr;
 }
@@ -31,6 +36,7 @@ Qt::CursorShape qtZeiger(Mauszeiger zeiger) {
     switch (zeiger) {
         case Mauszeiger::Kreuz: return Qt::CrossCursor;
         case Mauszeiger::Textcursor: return Qt::IBeamCursor;
+        case Mauszeiger::Verboten: return Qt::ForbiddenCursor;
         case Mauszeiger::Standard: break;
     }
     return Qt::ArrowCursor;
@@ -48,11 +54,21 @@ QtElementkern::QtElementkern(Elementart art, QWidget* eltern) : art_(art), widge
 void QtElementkern::platziere(const Rechteck& twips) {
     const auto px = Fensterflaeche::px;
     widget_->setGeometry(px(twips.links), px(twips.oben), px(twips.breite), px(twips.hoehe));
+    if (art_ == Elementart::GekuerzteBeschriftung) kuerze();
+}
+
+void QtElementkern::kuerze() {
+    auto* label = static_cast<QLabel*>(widget_);
+    label->setText(label->fontMetrics().elidedText(ganzerText_, Qt::ElideRight, label->width()));
 }
 
 void QtElementkern::setzeText(std::string_view cp1252) {
     const QString text = qtext(cp1252);
-    if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
+    if (art_ == Elementart::GekuerzteBeschriftung) {
+        ganzerText_ = text;
+        widget_->setToolTip(text);
+        kuerze();
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) feld->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget_)) label->setText(text);
     else if (auto* rahmen = qobject_cast<QGroupBox*>(widget_)) rahmen->setTitle(text);
@@ -60,7 +76,8 @@ void QtElementkern::setzeText(std::string_view cp1252) {
 
 std::string QtElementkern::text() const {
     QString text;
-    if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) text = knopf->text();
+    if (art_ == Elementart::GekuerzteBeschriftung) text = ganzerText_;
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) text = knopf->text();
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) text = feld->text();
     else if (auto* label = qobject_cast<QLabel*>(widget_)) text = label->text();
     else if (auto* rahmen = qobject_cast<QGroupBox*>(widget_)) text = rahmen->title();
@@ -115,8 +132,8 @@ QtFensterkern::~QtFensterkern() {
 }
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    QWidget* eltern = rahmen ? static_cast<QtElementkern*>(rahmen)->widget() : flaeche_;
-    elemente_.push_back(std::make_unique<QtElementkern>(art, eltern));
+    QWidget* eltern = rahmen ? dynamic_cast<QtElementkern&>(*rahmen).widget() : flaeche_;
+    elemente_.push_back(neuesQtElement(art, eltern));
     return *elemente_.back();
 }
 
@@ -134,18 +151,18 @@ void QtFensterkern::setzeClientgroesse(int breite, int hoehe) {
 }
 
 void QtFensterkern::setzeStandardknopf(Elementkern& knopf) {
-    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(static_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(dynamic_cast<QtElementkern&>(knopf).widget()));
 }
 
 void QtFensterkern::setzeAbbruchknopf(Elementkern& knopf) {
-    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(static_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(dynamic_cast<QtElementkern&>(knopf).widget()));
 }
 
 void QtFensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     for (std::size_t i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(static_cast<QtElementkern*>(folge[i - 1])->widget(),
-                             static_cast<QtElementkern*>(folge[i])->widget());
-    if (!folge.empty()) static_cast<QtElementkern*>(folge.front())->widget()->setFocus();
+        QWidget::setTabOrder(dynamic_cast<QtElementkern*>(folge[i - 1])->widget(),
+                             dynamic_cast<QtElementkern*>(folge[i])->widget());
+    if (!folge.empty()) dynamic_cast<QtElementkern*>(folge.front())->widget()->setFocus();
 }
 
 void QtFensterkern::zeige() { flaeche_->show(); }
@@ -154,6 +171,13 @@ void QtFensterkern::schliesse() { flaeche_->close(); }
 
 bool QtFensterkern::sichtbar() const { return flaeche_->isVisible(); }
 
+int QtFensterkern::zeilenhoehe() const { return flaeche_->fontMetrics().height() * 15; }
+
+void QtFensterkern::fokussiereNachfolger(Elementkern& element) {
+    dynamic_cast<QtElementkern&>(element).widget()->setFocus(Qt::OtherFocusReason);
+    flaeche_->fokussiereNachfolger();
+}
+
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 
-QWidget* qtElement(const Steuerelement& element) { return static_cast<QtElementkern&>(element.kern()).widget(); }
+QWidget* qtElement(const Steuerelement& element) { return dynamic_cast<QtElementkern&>(element.kern()).widget(); }

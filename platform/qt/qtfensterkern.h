@@ -9,7 +9,7 @@
 #include "platform/fenster.h"
 #include "platform/qt/fensterflaeche.h"
 
-class QtElementkern : public Elementkern {
+class QtElementkern : public virtual Elementkern {
 public:
     QtElementkern(Elementart art, QWidget* eltern);
 
@@ -30,8 +30,12 @@ public:
     void beiKlick(std::function<void()> handlung) override;
 
 private:
+    // A cut label: its text as much as its width holds.
+    void kuerze();
+
     const Elementart art_;
     QWidget* widget_;  // its parent widget owns it
+    QString ganzerText_;  // a cut label's whole text
     std::function<void()> klick_;
 };
 
@@ -56,12 +60,18 @@ public:
     void zeige() override;
     void schliesse() override;
     bool sichtbar() const override;
+    int zeilenhoehe() const override;
+    void fokussiereNachfolger(Elementkern& element) override;
 
 private:
     Fensterflaeche* flaeche_;  // null once Qt destroyed it
     const bool eigeneFlaeche_;
     std::vector<std::unique_ptr<QtElementkern>> elemente_;
 };
+
+// The Qt desktop's control of each kind (platform/qt/qtsteuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.

@@ -61,6 +61,9 @@ Steuerklasse steuerklasse(Elementart art) {
         case Elementart::Textfeld: return {WC_EDITW, kind | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case Elementart::Beschriftung: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
         case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
+        // SS_NOTIFY: the label takes the mouse, and so shows its tooltip.
+        case Elementart::GekuerzteBeschriftung:
+            return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, 0};
     }
     return {WC_STATICW, kind, 0};
 }
@@ -71,6 +74,16 @@ HFONT fensterschrift(UINT dpi) {
     const int hoehe = -MulDiv(825, static_cast<int>(dpi), 7200);
     return CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+}
+
+const wchar_t* systemzeiger(Mauszeiger zeiger) {
+    switch (zeiger) {
+        case Mauszeiger::Kreuz: return IDC_CROSS;
+        case Mauszeiger::Textcursor: return IDC_IBEAM;
+        case Mauszeiger::Verboten: return IDC_NO;
+        case Mauszeiger::Standard: break;
+    }
+    return IDC_ARROW;
 }
 
 bool istProgrammfenster(HWND hwnd) {
@@ -141,7 +154,11 @@ void Win32Elementkern::ordne() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Elementkern::setzeText(std::string_view cp1252) { SetWindowTextW(hwnd_, breittext(cp1252).c_str()); }
+void Win32Elementkern::setzeText(std::string_view cp1252) {
+    SetWindowTextW(hwnd_, breittext(cp1252).c_str());
+    // A cut label: the system draws the ellipsis; the tooltip holds the whole text.
+    if (art_ == Elementart::GekuerzteBeschriftung) setzeTipp(cp1252);
+}
 
 std::string Win32Elementkern::text() const { return fenstertext(hwnd_); }
 
@@ -242,28 +259,40 @@ std::vector<Win32Elementkern*> Win32Fensterkern::inhalt(const Win32Elementkern& 
 }
 
 Elementkern& Win32Fensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    elemente_.push_back(std::make_unique<Win32Elementkern>(*this, art, static_cast<Win32Elementkern*>(rahmen),
-                                                           kErsteId + static_cast<int>(elemente_.size())));
+    auto* imRahmen = rahmen ? &dynamic_cast<Win32Elementkern&>(*rahmen) : nullptr;
+    const int id = kErsteId + static_cast<int>(elemente_.size());
+    elemente_.push_back(neuesWin32Element(*this, art, imRahmen, id));
     ordneGruppen();
     return *elemente_.back();
 }
 
 void Win32Fensterkern::ordneGruppen() {
     // In the order of the window's children (the focus order): an option
-    // whose predecessor is an option of the same frame continues its group;
-    // every other control starts one, and so ends the group before it. Tab
-    // stops at a group's first option; the arrow keys move within the group.
-    const Win32Elementkern* vorher = nullptr;
-    for (HWND kind = GetWindow(hwnd_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
-        const Win32Elementkern* element = this->element(kind);
-        if (!element) continue;
-        const bool fortsetzung = element->art() == Elementart::Optionsknopf && vorher &&
-                                 vorher->art() == Elementart::Optionsknopf && vorher->rahmen() == element->rahmen();
-        LONG stil = GetWindowLongW(kind, GWL_STYLE);
+    // whose predecessor is an option of the same frame continues its group,
+    // and so does a check box between two such options (a click clears only
+    // the options of its group, and only options); every other control
+    // starts one, and so ends the group before it. Tab stops at a group's
+    // first option; the arrow keys move within the group.
+    std::vector<const Win32Elementkern*> kinder;
+    for (HWND kind = GetWindow(hwnd_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT))
+        if (const Win32Elementkern* element = this->element(kind)) kinder.push_back(element);
+    const auto optionDaneben = [&kinder](std::size_t i, std::ptrdiff_t schritt) {
+        const Win32Elementkern* rahmen = kinder[i]->rahmen();
+        for (std::size_t j = i + schritt; j < kinder.size() && kinder[j]->rahmen() == rahmen; j += schritt) {
+            if (kinder[j]->art() == Elementart::Optionsknopf) return true;
+            if (kinder[j]->art() != Elementart::Kontrollkaestchen) break;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < kinder.size(); ++i) {
+        const Elementart art = kinder[i]->art();
+        const bool fortsetzung =
+            (art == Elementart::Optionsknopf && i > 0 && optionDaneben(i, -1)) ||
+            (art == Elementart::Kontrollkaestchen && i > 0 && optionDaneben(i, -1) && optionDaneben(i, 1));
+        LONG stil = GetWindowLongW(kinder[i]->hwnd(), GWL_STYLE);
         stil = fortsetzung ? stil & ~WS_GROUP : stil | WS_GROUP;
-        if (element->art() == Elementart::Optionsknopf) stil = fortsetzung ? stil & ~WS_TABSTOP : stil | WS_TABSTOP;
-        SetWindowLongW(kind, GWL_STYLE, stil);
-        vorher = element;
+        if (art == Elementart::Optionsknopf) stil = fortsetzung ? stil & ~WS_TABSTOP : stil | WS_TABSTOP;
+        SetWindowLongW(kinder[i]->hwnd(), GWL_STYLE, stil);
     }
 }
 
@@ -281,21 +310,21 @@ void Win32Fensterkern::setzeClientgroesse(int breite, int hoehe) {
 
 void Win32Fensterkern::setzeStandardknopf(Elementkern& knopf) {
     if (standardknopf_) SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    standardknopf_ = static_cast<Win32Elementkern*>(&knopf);
+    standardknopf_ = &dynamic_cast<Win32Elementkern&>(knopf);
     SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
-void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = static_cast<Win32Elementkern*>(&knopf); }
+void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = &dynamic_cast<Win32Elementkern&>(knopf); }
 
 void Win32Fensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     // The dialog manager's Tab follows the order of the window's children.
     HWND vorher = HWND_TOP;
     for (Elementkern* element : folge) {
-        HWND hwnd = static_cast<Win32Elementkern*>(element)->hwnd();
+        HWND hwnd = dynamic_cast<Win32Elementkern&>(*element).hwnd();
         SetWindowPos(hwnd, vorher, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         vorher = hwnd;
     }
-    erstes_ = folge.empty() ? nullptr : static_cast<Win32Elementkern*>(folge.front());
+    erstes_ = folge.empty() ? nullptr : &dynamic_cast<Win32Elementkern&>(*folge.front());
     ordneGruppen();
 }
 
@@ -349,6 +378,24 @@ void Win32Fensterkern::schliesse() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 bool Win32Fensterkern::sichtbar() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
+int Win32Fensterkern::zeilenhoehe() const {
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ vorher = SelectObject(dc, schrift_);
+    TEXTMETRICW masse{};
+    GetTextMetricsW(dc, &masse);
+    SelectObject(dc, vorher);
+    ReleaseDC(hwnd_, dc);
+    return MulDiv(masse.tmHeight, 1440, static_cast<int>(dpi_));
+}
+
+void Win32Fensterkern::fokussiereNachfolger(Elementkern& element) {
+    HWND naechstes = GetNextDlgTabItem(hwnd_, dynamic_cast<Win32Elementkern&>(element).hwnd(), FALSE);
+    if (!naechstes) return;
+    // An inactive window gives it the focus once it is active again.
+    zuletztFokus_ = naechstes;
+    if (GetActiveWindow() == hwnd_) SetFocus(naechstes);
+}
+
 void Win32Fensterkern::druecke(const Win32Elementkern* knopf) {
     if (knopf && IsWindowEnabled(knopf->hwnd())) knopf->geklickt();
 }
@@ -395,7 +442,7 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
         case WM_SETCURSOR: {
             const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(w));
             if (element && LOWORD(l) == HTCLIENT && element->zeiger() != Mauszeiger::Standard) {
-                SetCursor(LoadCursorW(nullptr, element->zeiger() == Mauszeiger::Kreuz ? IDC_CROSS : IDC_IBEAM));
+                SetCursor(LoadCursorW(nullptr, systemzeiger(element->zeiger())));
                 return TRUE;
             }
             break;
@@ -417,7 +464,7 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
 
 HWND win32Fenster(const Fenster& fenster) { return static_cast<Win32Fensterkern&>(fenster.kern()).hwnd(); }
 
-HWND win32Element(const Steuerelement& element) { return static_cast<Win32Elementkern&>(element.kern()).hwnd(); }
+HWND win32Element(const Steuerelement& element) { return dynamic_cast<Win32Elementkern&>(element.kern()).hwnd(); }
 
 void verarbeiteNachricht(MSG& nachricht) {
     HWND wurzel = nachricht.hwnd ? GetAncestor(nachricht.hwnd, GA_ROOT) : nullptr;

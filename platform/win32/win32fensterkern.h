@@ -15,7 +15,7 @@
 
 class Win32Fensterkern;
 
-class Win32Elementkern : public Elementkern {
+class Win32Elementkern : public virtual Elementkern {
 public:
     Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Win32Elementkern* rahmen, int id);
 
@@ -84,6 +84,8 @@ public:
     // WM_CLOSE, as the close box sends it.
     void schliesse() override;
     bool sichtbar() const override;
+    int zeilenhoehe() const override;
+    void fokussiereNachfolger(Elementkern& element) override;
 
 private:
     friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
@@ -108,6 +110,11 @@ private:
     Win32Elementkern* erstes_ = nullptr;
     std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
 };
+
+// The Win32 desktop's control of each kind (platform/win32/win32steuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, Elementart art,
+                                                    Win32Elementkern* rahmen, int id);
 
 // The native window of a window, and of a control: for the Win32 platform
 // and the tests that drive a window with Windows' messages.
