@@ -74,8 +74,20 @@ void Fenster::setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement
     for (Steuerelement* control : controls) control->setzeZeiger(zeiger);
 }
 
+Kontrollkaestchen& Fenster::kontrollkaestchen(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Kontrollkaestchen>(Elementart::Kontrollkaestchen, text, platz, rahmen);
+}
+
+Textfeld& Fenster::textfeld(const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Textfeld>(Elementart::Textfeld, {}, platz, rahmen);
+}
+
 Beschriftung& Fenster::beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
     return neu<Beschriftung>(Elementart::Beschriftung, text, platz, rahmen);
+}
+
+Beschriftung& Fenster::gekuerzteBeschriftung(const Rechteck& platz) {
+    return neu<Beschriftung>(Elementart::GekuerzteBeschriftung, {}, platz, nullptr);
 }
 
 Beschriftung& Fenster::pfadanzeige(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {

@@ -17,6 +17,7 @@
 #include "platform/auswahlliste.h"
 #include "platform/fensterkern.h"
 #include "platform/steuerelemente.h"
+#include "platform/textfeld.h"
 
 class Plattform;
 class Fenster;
@@ -101,7 +102,11 @@ protected:
     Optionsknopf& optionsknopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Rahmen& rahmen(std::string_view titel, const Rechteck& platz);
     Auswahlliste& auswahlliste(const Rechteck& platz, Rahmen* rahmen = nullptr);
-    void setzeClientgroesse(int breite, int hoehe) { kern_->setzeClientgroesse(breite, hoehe); }
+    void setzeClientgroesse(int breite, int hoehe) {
+        clientbreite_ = breite;
+        clienthoehe_ = hoehe;
+        kern_->setzeClientgroesse(breite, hoehe);
+    }
     void setzeStandardknopf(Knopf& knopf) { kern_->setzeStandardknopf(knopf.kern()); }
     void setzeAbbruchknopf(Knopf& knopf) { kern_->setzeAbbruchknopf(knopf.kern()); }
     // The focus order of the controls, first to last; the first one has the
@@ -115,6 +120,17 @@ protected:
     // The menu bar's entries, in order: its menus and the items of a menu or of the bar.
     Menue& menue(std::string_view text);
     Menuepunkt& menuepunkt(std::string_view text, Menue* menue = nullptr, Tastenkuerzel kuerzel = {});
+    Kontrollkaestchen& kontrollkaestchen(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    Textfeld& textfeld(const Rechteck& platz, Rahmen* rahmen = nullptr);
+    // A label cut to its width, the whole text its tooltip (Elementart::GekuerzteBeschriftung).
+    Beschriftung& gekuerzteBeschriftung(const Rechteck& platz);
+    // The client size that setzeClientgroesse gave, in twips.
+    int clientbreite() const { return clientbreite_; }
+    int clienthoehe() const { return clienthoehe_; }
+    // The height of a line of text in the window's font, in twips.
+    int zeilenhoehe() const { return kern_->zeilenhoehe(); }
+    // The focus goes on to the control after `element` in the focus order.
+    void fokussiereNachfolger(Steuerelement& element) { kern_->fokussiereNachfolger(element.kern()); }
 
 private:
     template <class Art>
@@ -129,5 +145,6 @@ private:
     std::vector<std::pair<int, std::function<void()>>> beiEntladen_;
     int naechsteNummer_ = 0;
     bool entladen_ = false;
+    int clientbreite_ = 0, clienthoehe_ = 0;
     std::shared_ptr<void> leben_ = std::make_shared<int>(0);
 };

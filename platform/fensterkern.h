@@ -25,9 +25,12 @@ enum class Elementart {
     Rahmen,             // a frame with a caption, holding controls
     Auswahlliste,       // a drop-down list without typing (platform/auswahlliste.h)
     Pfadanzeige,        // a label showing a path, shortened in its middle where it does not fit
+    // A one-line label that shows as much of its text as its width holds,
+    // cut off with an ellipsis, and the whole text as its tooltip.
+    GekuerzteBeschriftung,
 };
 
-enum class Mauszeiger { Standard, Kreuz, Textcursor };
+enum class Mauszeiger { Standard, Kreuz, Textcursor, Verboten };
 
 // A kind with operations of its own has a kern interface deriving from this
 // one (virtually: each desktop's kern of that kind is also its desktop's Elementkern).
@@ -79,4 +82,8 @@ public:
     // the bar, or an item of the menu `menue` (or, without one, of the bar).
     // The bar appears with its first entry; the client area keeps its size below it.
     virtual Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) = 0;
+    // The height of a line of text in the window's font, in twips.
+    virtual int zeilenhoehe() const = 0;
+    // The focus goes to the control that follows `element` in the focus order.
+    virtual void fokussiereNachfolger(Elementkern& element) = 0;
 };

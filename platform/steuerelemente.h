@@ -1,7 +1,8 @@
 #pragma once
 // The controls a window holds, as the window's code sees them: each one is
 // its desktop's control (Elementkern) under the name of its kind. A window
-// makes them through Fenster, which keeps them as long as it lives.
+// makes them through Fenster, which keeps them as long as it lives. A kind
+// with operations of its own has a header of its own (platform/textfeld.h).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -62,11 +63,6 @@ public:
 class Kontrollkaestchen : public Wahlelement {
 public:
     using Wahlelement::Wahlelement;
-};
-
-class Textfeld : public Beschrifteteselement {
-public:
-    using Beschrifteteselement::Beschrifteteselement;
 };
 
 class Beschriftung : public Beschrifteteselement {

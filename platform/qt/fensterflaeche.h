@@ -27,6 +27,8 @@ public:
 
     void setzeStandardknopf(QPushButton* knopf);
     void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
+    // The focus goes on from the focused control to the next in the focus order.
+    void fokussiereNachfolger() { focusNextChild(); }
 
     static Qt::WindowFlags flags(const Fensterart& art);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);

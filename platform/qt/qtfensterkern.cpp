@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/pfadlabel.h"
-#include "platform/qt/qtauswahlliste.h"
 #include "platform/qt/qtmenue.h"
 #include "platform/qt/qttext.h"
 
@@ -30,6 +29,11 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
         case Elementart::Rahmen: return new QGroupBox(eltern);
         case Elementart::Auswahlliste: return new QComboBox(eltern);
         case Elementart::Pfadanzeige: return new Pfadlabel(eltern);
+        case Elementart::GekuerzteBeschriftung: {
+            auto* label = new QLabel(eltern);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
     }
     return nullptr;
 }
@@ -38,6 +42,7 @@ Qt::CursorShape qtZeiger(Mauszeiger zeiger) {
     switch (zeiger) {
         case Mauszeiger::Kreuz: return Qt::CrossCursor;
         case Mauszeiger::Textcursor: return Qt::IBeamCursor;
+        case Mauszeiger::Verboten: return Qt::ForbiddenCursor;
         case Mauszeiger::Standard: break;
     }
     return Qt::ArrowCursor;
@@ -55,12 +60,22 @@ QtElementkern::QtElementkern(Elementart art, QWidget* eltern) : art_(art), widge
 void QtElementkern::platziere(const Rechteck& twips) {
     const auto px = Fensterflaeche::px;
     widget_->setGeometry(px(twips.links), px(twips.oben), px(twips.breite), px(twips.hoehe));
+    if (art_ == Elementart::GekuerzteBeschriftung) kuerze();
+}
+
+void QtElementkern::kuerze() {
+    auto* label = static_cast<QLabel*>(widget_);
+    label->setText(label->fontMetrics().elidedText(ganzerText_, Qt::ElideRight, label->width()));
 }
 
 void QtElementkern::setzeText(std::string_view cp1252) {
     const QString text = qtext(cp1252);
     if (auto* pfad = dynamic_cast<Pfadlabel*>(widget_)) pfad->setzePfad(text);
-    else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
+    else if (art_ == Elementart::GekuerzteBeschriftung) {
+        ganzerText_ = text;
+        widget_->setToolTip(text);
+        kuerze();
+    } else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) feld->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget_)) label->setText(text);
     else if (auto* rahmen = qobject_cast<QGroupBox*>(widget_)) rahmen->setTitle(text);
@@ -69,6 +84,7 @@ void QtElementkern::setzeText(std::string_view cp1252) {
 std::string QtElementkern::text() const {
     QString text;
     if (const auto* pfad = dynamic_cast<const Pfadlabel*>(widget_)) text = pfad->pfad();
+    else if (art_ == Elementart::GekuerzteBeschriftung) text = ganzerText_;
     else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) text = knopf->text();
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) text = feld->text();
     else if (auto* label = qobject_cast<QLabel*>(widget_)) text = label->text();
@@ -126,10 +142,7 @@ QtFensterkern::~QtFensterkern() {
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
     QWidget* eltern = rahmen ? qtKern(*rahmen).widget() : klient_ ? klient_ : flaeche_;
-    switch (art) {
-        case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<QtAuswahlliste>(eltern)); break;
-        default: elemente_.push_back(std::make_unique<QtElementkern>(art, eltern)); break;
-    }
+    elemente_.push_back(neuesQtElement(art, eltern));
     return *elemente_.back();
 }
 
@@ -195,6 +208,13 @@ void QtFensterkern::richteMenueleisteEin() {
     anordnung->setMenuBar(leiste_);
     anordnung->addWidget(klient_);
     anordnung->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int QtFensterkern::zeilenhoehe() const { return flaeche_->fontMetrics().height() * 15; }
+
+void QtFensterkern::fokussiereNachfolger(Elementkern& element) {
+    dynamic_cast<QtElementkern&>(element).widget()->setFocus(Qt::OtherFocusReason);
+    flaeche_->fokussiereNachfolger();
 }
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }

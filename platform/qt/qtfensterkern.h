@@ -32,8 +32,12 @@ public:
     void beiKlick(std::function<void()> handlung) override;
 
 private:
+    // A cut label: its text as much as its width holds.
+    void kuerze();
+
     const Elementart art_;
     QWidget* widget_;  // its parent widget owns it
+    QString ganzerText_;  // a cut label's whole text
     std::function<void()> klick_;
 };
 
@@ -59,6 +63,8 @@ public:
     void schliesse() override;
     bool sichtbar() const override;
     Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) override;
+    int zeilenhoehe() const override;
+    void fokussiereNachfolger(Elementkern& element) override;
 
 private:
     void richteMenueleisteEin();
@@ -73,6 +79,9 @@ private:
 
 // The Qt desktop's kern of a control, whatever its kind.
 QtElementkern& qtKern(Elementkern& element);
+// The Qt desktop's control of each kind (platform/qt/qtsteuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.

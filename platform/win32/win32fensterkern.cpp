@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/win32/win32auswahlliste.h"
 #include "platform/win32/win32text.h"
 #include "platform/win32/win32ressourcen.h"
 
@@ -65,6 +64,9 @@ Steuerklasse steuerklasse(Elementart art) {
         case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
         case Elementart::Auswahlliste: return {WC_COMBOBOXW, kind | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
         case Elementart::Pfadanzeige: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 0};
+        // SS_NOTIFY: the label takes the mouse, and so shows its tooltip.
+        case Elementart::GekuerzteBeschriftung:
+            return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, 0};
     }
     return {WC_STATICW, kind, 0};
 }
@@ -75,6 +77,16 @@ HFONT fensterschrift(UINT dpi) {
     const int hoehe = -MulDiv(825, static_cast<int>(dpi), 7200);
     return CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
                        CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+}
+
+const wchar_t* systemzeiger(Mauszeiger zeiger) {
+    switch (zeiger) {
+        case Mauszeiger::Kreuz: return IDC_CROSS;
+        case Mauszeiger::Textcursor: return IDC_IBEAM;
+        case Mauszeiger::Verboten: return IDC_NO;
+        case Mauszeiger::Standard: break;
+    }
+    return IDC_ARROW;
 }
 
 bool istProgrammfenster(HWND hwnd) {
@@ -147,7 +159,11 @@ void Win32Elementkern::ordne() {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Win32Elementkern::setzeText(std::string_view cp1252) { SetWindowTextW(hwnd_, breittext(cp1252).c_str()); }
+void Win32Elementkern::setzeText(std::string_view cp1252) {
+    SetWindowTextW(hwnd_, breittext(cp1252).c_str());
+    // A cut label: the system draws the ellipsis; the tooltip holds the whole text.
+    if (art_ == Elementart::GekuerzteBeschriftung) setzeTipp(cp1252);
+}
 
 std::string Win32Elementkern::text() const { return fenstertext(hwnd_); }
 
@@ -248,32 +264,40 @@ std::vector<Win32Elementkern*> Win32Fensterkern::inhalt(const Win32Elementkern& 
 }
 
 Elementkern& Win32Fensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    auto* frame = rahmen ? &win32Kern(*rahmen) : nullptr;
+    auto* imRahmen = rahmen ? &win32Kern(*rahmen) : nullptr;
     const int id = kErsteId + static_cast<int>(elemente_.size());
-    switch (art) {
-        case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<Win32Auswahlliste>(*this, frame, id)); break;
-        default: elemente_.push_back(std::make_unique<Win32Elementkern>(*this, art, frame, id)); break;
-    }
+    elemente_.push_back(neuesWin32Element(*this, art, imRahmen, id));
     ordneGruppen();
     return *elemente_.back();
 }
 
 void Win32Fensterkern::ordneGruppen() {
     // In the order of the window's children (the focus order): an option
-    // whose predecessor is an option of the same frame continues its group;
-    // every other control starts one, and so ends the group before it. Tab
-    // stops at a group's first option; the arrow keys move within the group.
-    const Win32Elementkern* vorher = nullptr;
-    for (HWND kind = GetWindow(hwnd_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT)) {
-        const Win32Elementkern* element = this->element(kind);
-        if (!element) continue;
-        const bool fortsetzung = element->art() == Elementart::Optionsknopf && vorher &&
-                                 vorher->art() == Elementart::Optionsknopf && vorher->rahmen() == element->rahmen();
-        LONG stil = GetWindowLongW(kind, GWL_STYLE);
+    // whose predecessor is an option of the same frame continues its group,
+    // and so does a check box between two such options (a click clears only
+    // the options of its group, and only options); every other control
+    // starts one, and so ends the group before it. Tab stops at a group's
+    // first option; the arrow keys move within the group.
+    std::vector<const Win32Elementkern*> kinder;
+    for (HWND kind = GetWindow(hwnd_, GW_CHILD); kind; kind = GetWindow(kind, GW_HWNDNEXT))
+        if (const Win32Elementkern* element = this->element(kind)) kinder.push_back(element);
+    const auto optionDaneben = [&kinder](std::size_t i, std::ptrdiff_t schritt) {
+        const Win32Elementkern* rahmen = kinder[i]->rahmen();
+        for (std::size_t j = i + schritt; j < kinder.size() && kinder[j]->rahmen() == rahmen; j += schritt) {
+            if (kinder[j]->art() == Elementart::Optionsknopf) return true;
+            if (kinder[j]->art() != Elementart::Kontrollkaestchen) break;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < kinder.size(); ++i) {
+        const Elementart art = kinder[i]->art();
+        const bool fortsetzung =
+            (art == Elementart::Optionsknopf && i > 0 && optionDaneben(i, -1)) ||
+            (art == Elementart::Kontrollkaestchen && i > 0 && optionDaneben(i, -1) && optionDaneben(i, 1));
+        LONG stil = GetWindowLongW(kinder[i]->hwnd(), GWL_STYLE);
         stil = fortsetzung ? stil & ~WS_GROUP : stil | WS_GROUP;
-        if (element->art() == Elementart::Optionsknopf) stil = fortsetzung ? stil & ~WS_TABSTOP : stil | WS_TABSTOP;
-        SetWindowLongW(kind, GWL_STYLE, stil);
-        vorher = element;
+        if (art == Elementart::Optionsknopf) stil = fortsetzung ? stil & ~WS_TABSTOP : stil | WS_TABSTOP;
+        SetWindowLongW(kinder[i]->hwnd(), GWL_STYLE, stil);
     }
 }
 
@@ -367,6 +391,24 @@ void Win32Fensterkern::schliesse() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 bool Win32Fensterkern::sichtbar() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
+int Win32Fensterkern::zeilenhoehe() const {
+    HDC dc = GetDC(hwnd_);
+    HGDIOBJ vorher = SelectObject(dc, schrift_);
+    TEXTMETRICW masse{};
+    GetTextMetricsW(dc, &masse);
+    SelectObject(dc, vorher);
+    ReleaseDC(hwnd_, dc);
+    return MulDiv(masse.tmHeight, 1440, static_cast<int>(dpi_));
+}
+
+void Win32Fensterkern::fokussiereNachfolger(Elementkern& element) {
+    HWND naechstes = GetNextDlgTabItem(hwnd_, dynamic_cast<Win32Elementkern&>(element).hwnd(), FALSE);
+    if (!naechstes) return;
+    // An inactive window gives it the focus once it is active again.
+    zuletztFokus_ = naechstes;
+    if (GetActiveWindow() == hwnd_) SetFocus(naechstes);
+}
+
 void Win32Fensterkern::druecke(const Win32Elementkern* knopf) {
     if (knopf && IsWindowEnabled(knopf->hwnd())) knopf->geklickt();
 }
@@ -413,7 +455,7 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
         case WM_SETCURSOR: {
             const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(w));
             if (element && LOWORD(l) == HTCLIENT && element->zeiger() != Mauszeiger::Standard) {
-                SetCursor(LoadCursorW(nullptr, element->zeiger() == Mauszeiger::Kreuz ? IDC_CROSS : IDC_IBEAM));
+                SetCursor(LoadCursorW(nullptr, systemzeiger(element->zeiger())));
                 return TRUE;
             }
             break;

@@ -95,6 +95,8 @@ public:
     bool sichtbar() const override;
     Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) override;
     HACCEL beschleuniger() const { return menues_ ? menues_->beschleuniger() : nullptr; }
+    int zeilenhoehe() const override;
+    void fokussiereNachfolger(Elementkern& element) override;
 
 private:
     friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
@@ -124,6 +126,10 @@ private:
 
 // The Win32 desktop's kern of a control, whatever its kind.
 Win32Elementkern& win32Kern(Elementkern& element);
+// The Win32 desktop's control of each kind (platform/win32/win32steuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, Elementart art,
+                                                    Win32Elementkern* rahmen, int id);
 
 // The native window of a window, and of a control: for the Win32 platform
 // and the tests that drive a window with Windows' messages.

@@ -5,8 +5,8 @@
 namespace {
 
 const Zweitastenart kCharacter{
-    .titel = "Neuen Soldaten- und Waffentyp wählen",
-    .rahmen = "Taste für Wahl des ...",
+    .titel = "Neuen Soldaten- und Waffentyp w\xE4hlen",
+    .rahmen = "Taste f\xFCr Wahl des ...",
     .label1 = "Soldatentyps",
     .label2 = "Waffentyps",
     .breite = 6390,
@@ -14,7 +14,7 @@ const Zweitastenart kCharacter{
     .label = {120, 1215},
     .feld = {1440, 1575},
     .knopf = {3120, 1455},
-    .feldzeiger = Qt::IBeamCursor,
+    .feldzeiger = Mauszeiger::Textcursor,
     .zeileTitel = 32,
     .zeileRahmen = 33,
     .zeileLabel1 = 34,

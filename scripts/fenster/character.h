@@ -3,7 +3,6 @@
 #include "scripts/fenster/zweitastenfenster.h"
 
 class Character : public Zweitastenfenster {
-    Q_OBJECT
 public:
     explicit Character(Umgebung& umgebung);
 };

@@ -1,36 +1,32 @@
 #pragma once
 // The name change: two to five names, a key that cycles through them in the
 // game's console and a key that takes the name offered.
-#include <QGroupBox>
-#include <QLabel>
-#include <QRadioButton>
 #include <array>
 
 #include "scripts/fenster/scriptfenster.h"
 
 class Namensscript : public Scriptfenster {
-    Q_OBJECT
 public:
     explicit Namensscript(Umgebung& umgebung);
 
     void Sprache();
 
-    QLineEdit* name1;
-    QLineEdit* name2;
-    QLineEdit* name3;
-    QLineEdit* name4;
-    QLineEdit* name5;
-    QRadioButton* Option2;
-    QRadioButton* Option3;
-    QRadioButton* Option4;
-    QRadioButton* Option5;
-    QGroupBox* Frame1;
-    QLabel* Label1;
-    QLineEdit* wechsel;
-    QPushButton* taste1;
-    QLabel* Label2;
-    QLineEdit* ausfuehren;
-    QPushButton* taste2;
+    Textfeld* name1;
+    Textfeld* name2;
+    Textfeld* name3;
+    Textfeld* name4;
+    Textfeld* name5;
+    Optionsknopf* Option2;
+    Optionsknopf* Option3;
+    Optionsknopf* Option4;
+    Optionsknopf* Option5;
+    Rahmen* Frame1;
+    Beschriftung* Label1;
+    Textfeld* wechsel;
+    Knopf* taste1;
+    Beschriftung* Label2;
+    Textfeld* ausfuehren;
+    Knopf* taste2;
 
     void ok_Click() override;
 
@@ -38,6 +34,6 @@ private:
     int anzahl() const;  // the number of names chosen, 2 to 5
     void namenfelderSchalten();
 
-    std::array<QLineEdit*, 5> namen_;
-    std::array<QRadioButton*, 4> optionen_;
+    std::array<Textfeld*, 5> namen_;
+    std::array<Optionsknopf*, 4> optionen_;
 };

@@ -1,35 +1,39 @@
 #include "scripts/fenster/radioscripte.h"
 
 #include "fensterumgebung/umgebung.h"
+#include "platform/qt/qtfensterkern.h"
+#include "platform/qt/qttext.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/radiogenerator.h"
 
 Radioscripte::Radioscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, veraenderbaresScriptfenster(2175, 2835)) {
-    setWindowTitle(QStringLiteral("Radioscripte generieren"));
+    setzeTitel("Radioscripte generieren");
     setzeClientgroesse(4410, 2265);
 
-    Label1 = new QLabel(QStringLiteral("Radiocommandos"), this);
-    platziere(Label1, 315, 105, 2535, 225);
-    Auswahl = new QComboBox(this);
+    Label1 = &beschriftung("Radiocommandos", {315, 105, 2535, 225});
+    Auswahl = new QComboBox(&qtFlaeche(*this));
     for (std::string_view eintrag : kRadioeintraege) Auswahl->addItem(qtext(eintrag));
     Auswahl->setCurrentIndex(-1);
-    platziere(Auswahl, 360, 420, 3885, 315);
+    Auswahl->setGeometry(Fensterflaeche::px(360), Fensterflaeche::px(420), Fensterflaeche::px(3885),
+                         Fensterflaeche::px(315));
     erzeugeTastenzeile({240, 840, 1215, 255}, {360, 1200, 2055, 285}, {2520, 1200, 1455, 255});
-    erzeugeKnoepfe({240, 1680, 1800, 435}, QStringLiteral("Script fertigstellen"), {2400, 1680, 1800, 435},
-                   QStringLiteral("Abbruch"), {});
+    erzeugeKnoepfe({240, 1680, 1800, 435}, "Script fertigstellen", {2400, 1680, 1800, 435}, "Abbruch", {});
 
-    setzeZeiger(Qt::CrossCursor, {Auswahl, tastenbelegung, ok, abbruch});
-    setzeTabfolge({Auswahl, tastenbelegung, ok, abbruch, Text1});
+    Auswahl->setCursor(Qt::CrossCursor);
+    setzeZeiger(Mauszeiger::Kreuz, {tastenbelegung, ok, abbruch});
+    setzeTabfolge({tastenbelegung, ok, abbruch, Text1});
+    QWidget::setTabOrder(Auswahl, qtElement(*tastenbelegung));
+    Auswahl->setFocus();
 
     Sprache();
 }
 
 void Radioscripte::Sprache() {
     const auto& c = umgebung_.zustand.Catalog;
-    Label1->setText(qtext(c[56]));
-    Label5->setText(qtext(c[31]));
-    tastenbelegung->setText(qtext(c[9]));
-    tastenbelegung->setToolTip(qtext(c[11]));
+    Label1->setzeText(c[56]);
+    Label5->setzeText(c[31]);
+    tastenbelegung->setzeText(c[9]);
+    tastenbelegung->setzeTipp(c[11]);
     beschrifteKnoepfe();
     setzeTitel(c[57]);
 }

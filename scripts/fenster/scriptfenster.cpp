@@ -1,110 +1,91 @@
 #include "scripts/fenster/scriptfenster.h"
 
+#include "capture/fenster/tastenfang.h"
+#include "fensterumgebung/umgebung.h"
+#include "platform/plattform.h"
 #include "programm/programmzustand.h"
 #include "programm/zusatztexte.h"
-#include "capture/fenster/tastenfang.h"
-#include "platform/plattform.h"
-#include "platform/qt/qttext.h"
-#include "fensterumgebung/umgebung.h"
-#include "scripts/fenster/textgrenze.h"
 
 Scriptfenster::Scriptfenster(Umgebung& umgebung, const Fensterart& art)
-    : Qtfenster(umgebung.plattform, art), umgebung_(umgebung) {}
+    : Fenster(umgebung.plattform, art), umgebung_(umgebung) {}
 
-void Scriptfenster::platziere(QWidget* control, const Platz& platz) {
-    platziere(control, platz.links, platz.oben, platz.breite, platz.hoehe);
-}
-
-void Scriptfenster::erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, const Platz& abbruchPlatz,
-                                   const QString& abbruchText, const QString& abbruchTipp, bool standardknoepfe) {
-    ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setToolTip(okTipp);
-    platziere(ok, okPlatz);
-    abbruch = new QPushButton(abbruchText, this);
-    abbruch->setToolTip(abbruchTipp);
-    platziere(abbruch, abbruchPlatz);
+void Scriptfenster::erzeugeKnoepfe(const Rechteck& okPlatz, std::string_view okTipp, const Rechteck& abbruchPlatz,
+                                   std::string_view abbruchText, std::string_view abbruchTipp, bool standardknoepfe) {
+    ok = &knopf("OK", okPlatz);
+    ok->setzeTipp(okTipp);
+    abbruch = &knopf(abbruchText, abbruchPlatz);
+    abbruch->setzeTipp(abbruchTipp);
     if (standardknoepfe) {
-        setzeStandardknopf(ok);
-        setzeAbbruchknopf(abbruch);
+        setzeStandardknopf(*ok);
+        setzeAbbruchknopf(*abbruch);
     }
-    connect(ok, &QPushButton::clicked, this, [this] { ok_Click(); });
+    ok->beiKlick([this] { ok_Click(); });
     erzeugeGeschriebenzeile();
-    connect(abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+    abbruch->beiKlick([this] { plattform().entlade(*this); });
 }
 
 void Scriptfenster::erzeugeGeschriebenzeile() {
-    const int oben = height();
-    const int zeile = fontMetrics().height() + px(60);
-    lbl_geschrieben = new QLabel(this);
-    lbl_geschrieben->setGeometry(px(120), oben, width() - px(240), zeile);
-    lbl_geschrieben->setTextFormat(Qt::PlainText);
-    const bool fest = minimumSize() == maximumSize();
-    if (fest)
-        setFixedSize(width(), oben + zeile + px(60));
-    else
-        resize(width(), oben + zeile + px(60));
+    const int oben = clienthoehe();
+    const int zeile = zeilenhoehe() + 60;
+    lbl_geschrieben = &gekuerzteBeschriftung({120, oben, clientbreite() - 240, zeile});
+    setzeClientgroesse(clientbreite(), oben + zeile + 60);
 }
 
 void Scriptfenster::zeigeGeschrieben(const std::vector<std::string>& zeilen) {
     std::string liste;
     for (const std::string& zeile : zeilen) liste += (liste.empty() ? "" : "   ") + zeile;
-    const QString text = qtext(einsetzen(zusatztext(Zusatztext::Geschrieben, umgebung_.zustand.Catalogdatei), {liste}));
-    lbl_geschrieben->setToolTip(text);
-    lbl_geschrieben->setText(lbl_geschrieben->fontMetrics().elidedText(text, Qt::ElideRight, lbl_geschrieben->width()));
+    lbl_geschrieben->setzeText(einsetzen(zusatztext(Zusatztext::Geschrieben, umgebung_.zustand.Catalogdatei), {liste}));
 }
 
 void Scriptfenster::beschrifteKnoepfe() {
     const auto& c = umgebung_.zustand.Catalog;
-    ok->setToolTip(qtext(c[4]));
-    abbruch->setText(qtext(c[5]));
-    abbruch->setToolTip(qtext(c[6]));
+    ok->setzeTipp(c[4]);
+    abbruch->setzeText(c[5]);
+    abbruch->setzeTipp(c[6]);
 }
 
-QLineEdit* Scriptfenster::erzeugeTastenfeld(QWidget* eltern, const Platz& platz) {
-    auto* feld = new QLineEdit(eltern);
+Textfeld* Scriptfenster::erzeugeTastenfeld(const Rechteck& platz, Rahmen* rahmen) {
+    Textfeld* feld = &textfeld(platz, rahmen);
     leereTastenfeld(feld);
-    platziere(feld, platz);
     return feld;
 }
 
-QPushButton* Scriptfenster::erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz,
-                                               QLineEdit* tastenfeld) {
-    auto* knopf = new QPushButton(text, eltern);
-    platziere(knopf, platz);
-    connect(knopf, &QPushButton::clicked, this, [this, knopf, tastenfeld] {
+Knopf* Scriptfenster::erzeugeTastenknopf(std::string_view text, const Rechteck& platz, Textfeld* tastenfeld,
+                                         Rahmen* rahmen) {
+    Knopf* tastenknopf = &knopf(text, platz, rahmen);
+    tastenknopf->beiKlick([this, tastenknopf, tastenfeld] {
         const auto taste = Tastenfang(umgebung_);
         if (!taste) return;  // left without a key: the box stays as it was
-        tastenfeld->setText(qtext(taste->name));
+        tastenfeld->setzeText(taste->name);
         if (taste->frage)
             behalten_[tastenfeld] = *taste->frage;
         else
             behalten_.erase(tastenfeld);
         // The key is set: the focus goes on to the next control, so that the
         // next Return does not open the capture again.
-        knopf->setFocus(Qt::OtherFocusReason);
-        focusNextChild();
+        fokussiereNachfolger(*tastenknopf);
     });
-    return knopf;
+    return tastenknopf;
 }
 
-Tasteneingabe Scriptfenster::tasteneingabe(const QLineEdit* tastenfeld) const {
+Tasteneingabe Scriptfenster::tasteneingabe(const Textfeld* tastenfeld) const {
     const auto behalten = behalten_.find(tastenfeld);
     if (behalten == behalten_.end()) return feldtext(tastenfeld);
     return {feldtext(tastenfeld), behalten->second};
 }
 
-void Scriptfenster::begrenze(QLineEdit* feld, Feldart art, std::function<std::string()> name) {
+void Scriptfenster::begrenze(Textfeld* feld, Feldart art, std::function<std::string()> name) {
     const std::size_t grenze = laengengrenze(art).value_or(0);
-    new Textgrenze(feld, static_cast<int>(grenze), [this, grenze, name = std::move(name)] {
+    feld->begrenze(grenze, [this, grenze, name = std::move(name)] {
         plattform().melde(laengenMeldung(name(), grenze, umgebung_.zustand.Catalogdatei));
     });
 }
 
-Eingabe feldtext(const QLineEdit* feld) { return cp1252text(feld->text()); }
+Eingabe feldtext(const Textfeld* feld) { return feld->eingabe(); }
 
-void setzeFeldtext(QLineEdit* feld, const Eingabe& text) {
+void setzeFeldtext(Textfeld* feld, const Eingabe& text) {
     const Eingabe bisher = feldtext(feld);
-    if (bisher.bytes != text.bytes || bisher.ungueltig != text.ungueltig) feld->setText(qtext(text.bytes));
+    if (bisher.bytes != text.bytes || bisher.ungueltig != text.ungueltig) feld->setzeText(text.bytes);
 }
 
-void leereTastenfeld(QLineEdit* tastenfeld) { tastenfeld->setText(qtext(kNichts)); }
+void leereTastenfeld(Textfeld* tastenfeld) { tastenfeld->setzeText(kNichts); }

@@ -1,16 +1,13 @@
 #pragma once
 // What the script windows share: their frames, their OK and cancel buttons,
 // and their key boxes with the key buttons that fill them.
-#include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
 #include <functional>
-#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/qt/qtfenster.h"
+#include "platform/fenster.h"
 #include "scripts/eingabe.h"
 
 struct Umgebung;
@@ -31,33 +28,24 @@ inline constexpr Fensterart veraenderbaresScriptfenster(int links, int oben) {
     return {.taskleiste = false, .ort = Fensterart::Ort::Vorgegeben, .links = links, .oben = oben};
 }
 
-// A control's place and size in twips, relative to its window or frame.
-struct Platz {
-    int links, oben, breite, hoehe;
-};
-
-class Scriptfenster : public Qtfenster {
-    Q_OBJECT
+class Scriptfenster : public Fenster {
 public:
-    QPushButton* ok = nullptr;
-    QPushButton* abbruch = nullptr;
+    Knopf* ok = nullptr;
+    Knopf* abbruch = nullptr;
     // Under the buttons: the bind lines that the last generation appended,
     // until the next one.
-    QLabel* lbl_geschrieben = nullptr;
+    Beschriftung* lbl_geschrieben = nullptr;
 
     virtual void ok_Click() = 0;
 
 protected:
     Scriptfenster(Umgebung& umgebung, const Fensterart& art);
 
-    using Qtfenster::platziere;
-    static void platziere(QWidget* control, const Platz& platz);
-
     // OK runs ok_Click and is pressed by Enter; the cancel button unloads the
     // window and is pressed by Esc. Where standardknoepfe is false neither key
     // presses them.
-    void erzeugeKnoepfe(const Platz& okPlatz, const QString& okTipp, const Platz& abbruchPlatz,
-                        const QString& abbruchText, const QString& abbruchTipp, bool standardknoepfe = true);
+    void erzeugeKnoepfe(const Rechteck& okPlatz, std::string_view okTipp, const Rechteck& abbruchPlatz,
+                        std::string_view abbruchText, std::string_view abbruchTipp, bool standardknoepfe = true);
     // Names the lines just appended in the line under the buttons.
     void zeigeGeschrieben(const std::vector<std::string>& zeilen);
     // The line under the buttons: the window grows by it.
@@ -65,33 +53,33 @@ protected:
     // The catalog's tooltip of OK and caption and tooltip of the cancel button.
     void beschrifteKnoepfe();
     // A key box, showing "nichts".
-    static QLineEdit* erzeugeTastenfeld(QWidget* eltern, const Platz& platz);
+    Textfeld* erzeugeTastenfeld(const Rechteck& platz, Rahmen* rahmen = nullptr);
     // A key button: captures a key and puts its name into the box, replacing
     // whatever the box held; then the next control in the tab order has the focus.
-    QPushButton* erzeugeTastenknopf(const QString& text, QWidget* eltern, const Platz& platz, QLineEdit* tastenfeld);
+    Knopf* erzeugeTastenknopf(std::string_view text, const Rechteck& platz, Textfeld* tastenfeld,
+                              Rahmen* rahmen = nullptr);
     // A key box's text for a generation, with the question that the player
     // answered Yes in the last capture into the box.
-    Tasteneingabe tasteneingabe(const QLineEdit* tastenfeld) const;
+    Tasteneingabe tasteneingabe(const Textfeld* tastenfeld) const;
     // A chat line or name box takes no more characters than the game carries;
     // a longer pasted text is refused with the box that names the limit and
     // the box, by `name`, Windows-1252.
-    void begrenze(QLineEdit* feld, Feldart art, std::function<std::string()> name);
+    void begrenze(Textfeld* feld, Feldart art, std::function<std::string()> name);
 
     Umgebung& umgebung_;
 
 private:
     // Of each key box, the question about the game's bind of its key that the
     // player answered Yes in its last capture.
-    std::map<const QLineEdit*, std::string> behalten_;
+    std::map<const Textfeld*, std::string> behalten_;
 };
 
 // A box's text as the game's files will hold it.
-Eingabe feldtext(const QLineEdit* feld);
+Eingabe feldtext(const Textfeld* feld);
 
 // A box after a generation, which may have put the spelling that the game
 // carries in place of its text; the box is set only when its text changed.
-void setzeFeldtext(QLineEdit* feld, const Eingabe& text);
+void setzeFeldtext(Textfeld* feld, const Eingabe& text);
 
 // A key box after a generation, and at load: no key set.
-void leereTastenfeld(QLineEdit* tastenfeld);
-
+void leereTastenfeld(Textfeld* tastenfeld);

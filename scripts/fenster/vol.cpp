@@ -5,8 +5,8 @@
 namespace {
 
 const Zweitastenart kVol{
-    .titel = "Lautstärke regeln im Spiel",
-    .rahmen = "Taste für ...",
+    .titel = "Lautst\xE4rke regeln im Spiel",
+    .rahmen = "Taste f\xFCr ...",
     .label1 = "lauter",
     .label2 = "leiser",
     .breite = 6525,
@@ -14,7 +14,7 @@ const Zweitastenart kVol{
     .label = {240, 855},
     .feld = {1080, 1815},
     .knopf = {3120, 1335},
-    .feldzeiger = Qt::ForbiddenCursor,
+    .feldzeiger = Mauszeiger::Verboten,
     .zeileTitel = 64,
     .zeileRahmen = 61,
     .zeileLabel1 = 62,

@@ -3,7 +3,6 @@
 #include "scripts/fenster/zweitastenfenster.h"
 
 class Vol : public Zweitastenfenster {
-    Q_OBJECT
 public:
     explicit Vol(Umgebung& umgebung);
 };

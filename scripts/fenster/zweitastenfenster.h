@@ -2,8 +2,6 @@
 // The windows that bind a pair of keys in one generation: the soldier and
 // weapon type, and louder and quieter. They differ only in the values of
 // Zweitastenart.
-#include <QGroupBox>
-#include <QLabel>
 #include <cstddef>
 
 #include "scripts/fenster/scriptfenster.h"
@@ -13,13 +11,13 @@ struct Zweitastenart {
         int links;
         int breite;
     };
-    const char* titel;  // design-time texts, UTF-8
+    const char* titel;  // design-time texts, Windows-1252
     const char* rahmen;
     const char* label1;
     const char* label2;
     int breite, hoehe;  // client area, twips
     Spalte label, feld, knopf;  // inside the frame
-    Qt::CursorShape feldzeiger;
+    Mauszeiger feldzeiger;
     // Catalog lines of the caption, the frame and the two labels.
     std::size_t zeileTitel, zeileRahmen, zeileLabel1, zeileLabel2;
     const char* befehl1;  // bound to the key in text1
@@ -27,17 +25,16 @@ struct Zweitastenart {
 };
 
 class Zweitastenfenster : public Scriptfenster {
-    Q_OBJECT
 public:
     void Sprache();
 
-    QGroupBox* Frame1;
-    QPushButton* taste2;
-    QPushButton* taste1;
-    QLineEdit* text2;
-    QLineEdit* text1;
-    QLabel* Label2;
-    QLabel* Label1;
+    Rahmen* Frame1;
+    Knopf* taste2;
+    Knopf* taste1;
+    Textfeld* text2;
+    Textfeld* text1;
+    Beschriftung* Label2;
+    Beschriftung* Label1;
 
     void ok_Click() override;
 

@@ -170,12 +170,12 @@ TEST(Belegungsfenster, FolgtDerDateiNachEinemScript) {
     Belegungsfenster& f = u.oeffne(kDatei);
     Tastaturflaeche& bild = *f.bild;
     Waffenscripte& w = u.Scriptfensterumgebung::oeffne<Waffenscripte>();
-    w.opt_granate->click();
-    w.Text1->setText("g");
+    w.opt_granate->klicke();
+    w.Text1->setzeText("g");
     u.plattform.antworte({IDYES});
-    w.ok->click();
+    w.ok->klicke();
     // The script window names what it appended, until the next script.
-    EXPECT_EQ(w.lbl_geschrieben->toolTip(), QStringLiteral("Geschrieben: bind \"g\" \"vstr gren\""));
+    EXPECT_EQ(w.lbl_geschrieben->tipp(), "Geschrieben: bind \"g\" \"vstr gren\"");
     EXPECT_TRUE(QTest::qWaitFor([&] { return bild.zustand(feld(bild, "g")) == Tastenzustand::Programm; }, 10000));
     // A whole new file, as the editor and a removal put it in place.
     std::filesystem::rename(u.ordner.datei("neu.cfg", "bind a \"+moveleft\"\n"), u.ordner.pfad("wolfconfig_mp.cfg"));

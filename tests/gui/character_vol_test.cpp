@@ -49,33 +49,33 @@ TYPED_TEST(Zweitasten, LadezustandUndCatalogzeilen) {
     EXPECT_EQ(f.titel(), TypeParam::titel);
     EXPECT_EQ(f.text1->text(), "nichts");
     EXPECT_EQ(f.text2->text(), "nichts");
-    const std::pair<QString, QString> texte[] = {
-        {f.Frame1->title(), TypeParam::rahmen}, {f.Label1->text(), TypeParam::label1},
+    const std::pair<std::string, std::string> texte[] = {
+        {f.Frame1->text(), TypeParam::rahmen}, {f.Label1->text(), TypeParam::label1},
         {f.Label2->text(), TypeParam::label2},  {f.taste1->text(), "L9"},
-        {f.taste2->text(), "L9"},               {f.taste1->toolTip(), "L11"},
-        {f.taste2->toolTip(), "L11"},           {f.text1->toolTip(), "L12"},
-        {f.text2->toolTip(), "L12"},            {f.ok->toolTip(), "L4"},
-        {f.abbruch->text(), "L5"},              {f.abbruch->toolTip(), "L6"},
+        {f.taste2->text(), "L9"},               {f.taste1->tipp(), "L11"},
+        {f.taste2->tipp(), "L11"},           {f.text1->tipp(), "L12"},
+        {f.text2->tipp(), "L12"},            {f.ok->tipp(), "L4"},
+        {f.abbruch->text(), "L5"},              {f.abbruch->tipp(), "L6"},
         {f.ok->text(), "OK"},
     };
     for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
-    EXPECT_EQ(tabfolge({f.taste1, f.taste2, f.ok, f.abbruch, f.text1, f.text2}),
-              (std::vector<QWidget*>{f.taste1, f.taste2, f.ok, f.abbruch, f.text1, f.text2}));
-    EXPECT_EQ(f.text1->cursor().shape(), TypeParam::feldzeiger);
-    EXPECT_EQ(f.taste2->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(f.text1->parentWidget(), f.Frame1);
-    EXPECT_EQ(f.windowType(), Qt::Tool);
-    EXPECT_TRUE(mitMinMax(f));
-    EXPECT_TRUE(f.ok->isDefault());
+    EXPECT_EQ(tabfolge(widgets({f.taste1, f.taste2, f.ok, f.abbruch, f.text1, f.text2})),
+              widgets({f.taste1, f.taste2, f.ok, f.abbruch, f.text1, f.text2}));
+    EXPECT_EQ(qtElement(*f.text1)->cursor().shape(), TypeParam::feldzeiger);
+    EXPECT_EQ(qtElement(*f.taste2)->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(qtElement(*f.text1)->parentWidget(), qtElement(*f.Frame1));
+    EXPECT_EQ(qtFlaeche(f).windowType(), Qt::Tool);
+    EXPECT_TRUE(mitMinMax(qtFlaeche(f)));
+    EXPECT_TRUE(istStandardknopf(f.ok));
 }
 
 TYPED_TEST(Zweitasten, BeideTastenInEinemBlock) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
-    f.text1->setText("k");
-    f.text2->setText("l");
+    f.text1->setzeText("k");
+    f.text2->setzeText("l");
     u.plattform.antworte({IDYES});
-    f.ok->click();
+    f.ok->klicke();
     const std::string erwartet = std::string("\r\nbind \"k\" \"") + TypeParam::befehl1 + "\"\r\nbind \"l\" \"" +
                                  TypeParam::befehl2 + "\"\r\n";
     EXPECT_EQ(u.wolfconfig(), erwartet);
@@ -88,11 +88,11 @@ TYPED_TEST(Zweitasten, BeideTastenInEinemBlock) {
 TYPED_TEST(Zweitasten, EineTasteAlleinWirdNichtGeschrieben) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
-    f.text1->setText("k");
+    f.text1->setzeText("k");
     u.plattform.antworte({IDYES, IDNO});
-    f.ok->click();
-    f.text2->setText("k");
-    f.ok->click();
+    f.ok->klicke();
+    f.text2->setzeText("k");
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(), (M{kFrage, kTasteFehlt, kFrage, kAbgebrochen}));
     EXPECT_EQ(f.text1->text(), "k");
     EXPECT_EQ(f.text2->text(), "k");
@@ -103,17 +103,17 @@ TYPED_TEST(Zweitasten, EineTasteAlleinWirdNichtGeschrieben) {
 TYPED_TEST(Zweitasten, GleicheTastenZaehlenGeleerteNicht) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
-    f.text1->clear();
-    f.text2->setText("");
+    f.text1->setzeText("");
+    f.text2->setzeText("");
     u.plattform.antworte({IDYES});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
     EXPECT_EQ(u.meldungen().back().titel, zusatztext(Zusatztext::TasteUnbekanntTitel, "Deutsch.txt"));
     // The same key in both boxes is asked about; Yes writes both lines.
-    f.text1->setText("x");
-    f.text2->setText("x");
+    f.text1->setzeText("x");
+    f.text2->setzeText("x");
     u.plattform.antworte({IDYES, IDYES});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen().back().text.find(zusatztext(Zusatztext::TasteDoppelt, "Deutsch.txt").substr(0, 10)), 0u);
     EXPECT_EQ(u.wolfconfig(), std::string("\r\nbind \"x\" \"") + TypeParam::befehl1 + "\"\r\nbind \"x\" \"" +
                                   TypeParam::befehl2 + "\"\r\n");
@@ -123,7 +123,7 @@ TYPED_TEST(Zweitasten, EscEntlaedt) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
     const Fensterwache wache = f.wache();
-    QTest::keyClick(f.text2, Qt::Key_Escape);
+    QTest::keyClick(qtElement(*f.text2), Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
 }
 
@@ -131,11 +131,11 @@ TYPED_TEST(Zweitasten, JederTastenknopfFuelltNurSeinFeld) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
     fangeMaus(u.plattform, Qt::LeftButton);
-    f.taste2->click();
+    f.taste2->klicke();
     EXPECT_EQ(f.text1->text(), "nichts");
     EXPECT_EQ(f.text2->text(), "MOUSE1");
     fangeMaus(u.plattform, Qt::LeftButton);
-    f.taste1->click();
+    f.taste1->klicke();
     EXPECT_EQ(f.text1->text(), "MOUSE1");
     EXPECT_EQ(u.plattform.modalGezeigt(), 2);
 }
@@ -146,9 +146,9 @@ TYPED_TEST(Zweitasten, JederTastenknopfFuelltNurSeinFeld) {
 TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusGehtWeiter) {
     Scriptfensterumgebung u;
     auto& f = u.oeffne<typename TypeParam::Klasse>();
-    f.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
-    ASSERT_EQ(QApplication::focusWidget(), f.taste1);
+    qtFlaeche(f).activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(f)));
+    ASSERT_EQ(QApplication::focusWidget(), qtElement(*f.taste1));
     u.plattform.beiModal([](Fenster& fang) {
         ASSERT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(fang)));
         tippe(fang, x11taste::K, Qt::Key_K, "k");
@@ -156,8 +156,8 @@ TYPED_TEST(Zweitasten, ReturnNachDemOeffnenFaengtDerFokusGehtWeiter) {
     sendeTaste(f, QEvent::KeyPress, x11taste::Enter, Qt::Key_Return, "\r");
     EXPECT_EQ(u.plattform.modalGezeigt(), 1);
     EXPECT_EQ(f.text1->text(), "k");
-    EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
-    EXPECT_EQ(QApplication::focusWidget(), f.taste2);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(f)));
+    EXPECT_EQ(QApplication::focusWidget(), qtElement(*f.taste2));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ Meldung frage(const std::string& text) { return {text, std::nullopt, Symbol::Kei
 // A script window opened, with whatever it needs beside its keys filled in, and its key boxes in order.
 struct Geoeffnet {
     Scriptfenster* fenster;
-    std::vector<QLineEdit*> tastenfelder;
+    std::vector<Textfeld*> tastenfelder;
 };
 
 struct Scriptfensterfall {
@@ -35,27 +35,27 @@ struct Scriptfensterfall {
 };
 
 template <class F>
-Scriptfensterfall art(const char* name, std::vector<QLineEdit* F::*> felder, std::function<void(F&)> vorbereiten = {}) {
+Scriptfensterfall art(const char* name, std::vector<Textfeld* F::*> felder, std::function<void(F&)> vorbereiten = {}) {
     return {name, [=](Scriptfensterumgebung& u) {
                 F& f = u.oeffne<F>();
                 if (vorbereiten) vorbereiten(f);
                 Geoeffnet offen{&f, {}};
-                for (QLineEdit* F::*feld : felder) offen.tastenfelder.push_back(f.*feld);
+                for (Textfeld* F::*feld : felder) offen.tastenfelder.push_back(f.*feld);
                 return offen;
             }};
 }
 
 const Scriptfensterfall kWaffen = art<Waffenscripte>("weapons", {&Waffenscripte::Text1});
 const Scriptfensterfall kAndere = art<Anderescripte>("other", {&Anderescripte::Text1});
-const Scriptfensterfall kChat = art<Chatscripte>("chat", {&Chatscripte::Text1}, [](Chatscripte& f) { f.text->setText("hi all"); });
+const Scriptfensterfall kChat = art<Chatscripte>("chat", {&Chatscripte::Text1}, [](Chatscripte& f) { f.text->setzeText("hi all"); });
 const Scriptfensterfall kRadio =
     art<Radioscripte>("radio", {&Radioscripte::Text1}, [](Radioscripte& f) { f.Auswahl->setCurrentIndex(0); });
 const Scriptfensterfall kSoldat = art<Character>("soldier type", {&Character::text1, &Character::text2});
 const Scriptfensterfall kLautstaerke = art<Vol>("volume", {&Vol::text1, &Vol::text2});
 const Scriptfensterfall kNamen = art<Namensscript>("name change", {&Namensscript::wechsel, &Namensscript::ausfuehren},
                                             [](Namensscript& f) {
-                                                f.name1->setText("Alpha");
-                                                f.name2->setText("Bravo");
+                                                f.name1->setzeText("Alpha");
+                                                f.name2->setzeText("Bravo");
                                             });
 
 // Every window's OK asks its confirmation first: Yes to it, then the answer to the conflict.
@@ -84,13 +84,13 @@ TEST(GetippteTaste, FragtInJedemTastenfeldWieDerFang) {
             const Geoeffnet offen = fall.fenster.oeffne(u);
             const char* andere[] = {"F7", "F8"};
             for (std::size_t i = 0; i < offen.tastenfelder.size(); ++i)
-                offen.tastenfelder[i]->setText(i == fall.feld ? fall.taste : andere[i]);
+                offen.tastenfelder[i]->setzeText(i == fall.feld ? fall.taste : andere[i]);
             const auto vorher = u.dateien();
             u.plattform.antworte({IDYES, antwort});
             offen.fenster->ok_Click();
             ASSERT_EQ(u.meldungen().size(), 2u) << wo;
             EXPECT_EQ(u.meldungen()[1], frage(std::string("L60: ") + fall.zeile)) << wo;
-            QLineEdit* feld = offen.tastenfelder[fall.feld];
+            Textfeld* feld = offen.tastenfelder[fall.feld];
             if (antwort == IDNO) {
                 EXPECT_EQ(u.dateien(), vorher) << wo;
                 EXPECT_EQ(feld->text(), fall.taste) << wo;
@@ -131,8 +131,8 @@ TEST(GetippteTaste, DieselbeTasteInBeidenFeldern) {
             Scriptfensterumgebung u;
             u.ordner.datei("wolfconfig_mp.cfg", kWolfconfig);
             const Geoeffnet offen = fall.fenster.oeffne(u);
-            offen.tastenfelder[0]->setText(fall.tasten[0]);
-            offen.tastenfelder[1]->setText(fall.tasten[1]);
+            offen.tastenfelder[0]->setzeText(fall.tasten[0]);
+            offen.tastenfelder[1]->setzeText(fall.tasten[1]);
             const auto vorher = u.dateien();
             u.plattform.antworte({IDYES, antwort});
             offen.fenster->ok_Click();
@@ -177,10 +177,10 @@ TEST(GetippteTaste, GefangenUndBehaltenFragtNichtNochEinmal) {
         Character& f = u.oeffne<Character>();
         fangeTaste(u.plattform, x11taste::K, Qt::Key_K, "k");
         u.plattform.antworte({IDYES});
-        f.taste1->click();
+        f.taste1->klicke();
         ASSERT_EQ(f.text1->text(), "k") << fall.name;
         ASSERT_EQ(u.meldungen(), std::vector<Meldung>{kK}) << fall.name;
-        f.text2->setText(fall.zweite);
+        f.text2->setzeText(fall.zweite);
         if (fall.neueConfig) u.ordner.datei("wolfconfig_mp.cfg", fall.neueConfig);
         u.plattform.vergiss();
         u.plattform.antworte({IDYES});
@@ -201,7 +201,7 @@ TEST(GetippteTaste, GefangenOhneBelegungFragtWennSieDazukam) {
     u.ordner.datei("wolfconfig_mp.cfg", "bind w \"+forward\"\n");
     Waffenscripte& f = u.oeffne<Waffenscripte>();
     fangeTaste(u.plattform, x11taste::K, Qt::Key_K, "k");
-    f.tastenbelegung->click();
+    f.tastenbelegung->klicke();
     ASSERT_EQ(f.Text1->text(), "k");
     ASSERT_TRUE(u.meldungen().empty());
     u.ordner.datei("wolfconfig_mp.cfg", kWolfconfig);

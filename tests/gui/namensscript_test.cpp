@@ -12,37 +12,37 @@ using M = std::vector<Meldung>;
 const Meldung kNamenFehlen{"L67", "L66", Symbol::Warnung, Knoepfe::OK};
 
 void fuelle(Namensscript& f, std::initializer_list<const char*> namen) {
-    QLineEdit* const felder[] = {f.name1, f.name2, f.name3, f.name4, f.name5};
+    Textfeld* const felder[] = {f.name1, f.name2, f.name3, f.name4, f.name5};
     std::size_t i = 0;
-    for (const char* name : namen) felder[i++]->setText(QString::fromUtf8(name));
+    for (const char* name : namen) felder[i++]->setzeText(cp1252(name));
 }
 
 TEST(Namensscript, LadezustandUndCatalogzeilen) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
     EXPECT_EQ(f.titel(), "L70");
-    EXPECT_TRUE(f.Option2->isChecked());
-    const std::pair<QString, QString> texte[] = {
+    EXPECT_TRUE(f.Option2->gewaehlt());
+    const std::pair<std::string, std::string> texte[] = {
         {f.name1->text(), "Name 1"}, {f.name2->text(), "Name 2"}, {f.name3->text(), "Name 3"},
         {f.name4->text(), "Name 4"}, {f.name5->text(), "Name 5"}, {f.Option2->text(), "2. Name"},
         {f.Option5->text(), "5. Name"}, {f.wechsel->text(), "nichts"}, {f.ausfuehren->text(), "nichts"},
-        {f.taste1->text(), "L9"},    {f.taste2->text(), "L9"},    {f.Frame1->title(), "L61"},
-        {f.Label1->text(), "L68"},   {f.Label2->text(), "L69"},   {f.ok->toolTip(), "L4"},
-        {f.abbruch->text(), "L5"},   {f.abbruch->toolTip(), "L6"}, {f.ok->text(), "OK"},
-        {f.wechsel->toolTip(), QString::fromUtf8("aktuell gewählte Taste")},
-        {f.taste2->toolTip(), QString::fromUtf8("Drücken, um Tastenauswahlfenster zu öffnen")},
+        {f.taste1->text(), "L9"},    {f.taste2->text(), "L9"},    {f.Frame1->text(), "L61"},
+        {f.Label1->text(), "L68"},   {f.Label2->text(), "L69"},   {f.ok->tipp(), "L4"},
+        {f.abbruch->text(), "L5"},   {f.abbruch->tipp(), "L6"}, {f.ok->text(), "OK"},
+        {f.wechsel->tipp(), cp1252("aktuell gewählte Taste")},
+        {f.taste2->tipp(), cp1252("Drücken, um Tastenauswahlfenster zu öffnen")},
     };
     for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
-    EXPECT_TRUE(f.name2->isEnabled());
-    EXPECT_FALSE(f.name3->isEnabled());
-    EXPECT_FALSE(f.name5->isEnabled());
-    const std::vector<QWidget*> folge = {f.Option2, f.Option3, f.Option4, f.Option5, f.name1,   f.name2,  f.name3,
-                                         f.name4,   f.name5,   f.taste1,  f.taste2,  f.ok,      f.abbruch, f.wechsel,
-                                         f.ausfuehren};
+    EXPECT_TRUE(f.name2->aktiv());
+    EXPECT_FALSE(f.name3->aktiv());
+    EXPECT_FALSE(f.name5->aktiv());
+    const std::vector<QWidget*> folge = widgets({f.Option2, f.Option3, f.Option4, f.Option5, f.name1, f.name2, f.name3,
+                                                 f.name4, f.name5, f.taste1, f.taste2, f.ok, f.abbruch, f.wechsel,
+                                                 f.ausfuehren});
     EXPECT_EQ(tabfolge(folge), folge);
-    EXPECT_EQ(f.windowType(), Qt::Tool);
-    EXPECT_TRUE(mitMinMax(f));
-    EXPECT_FALSE(f.ok->isDefault());
+    EXPECT_EQ(qtFlaeche(f).windowType(), Qt::Tool);
+    EXPECT_TRUE(mitMinMax(qtFlaeche(f)));
+    EXPECT_FALSE(istStandardknopf(f.ok));
 }
 
 TEST(Namensscript, OptionenSchaltenDieOberenNamenFrei) {
@@ -50,7 +50,7 @@ TEST(Namensscript, OptionenSchaltenDieOberenNamenFrei) {
     Namensscript& f = u.oeffne<Namensscript>();
     fuelle(f, {"A", "B", "C", "D", "E"});
     struct Fall {
-        QRadioButton* Namensscript::*option;
+        Optionsknopf* Namensscript::*option;
         bool name3, name4, name5;
     };
     const Fall faelle[] = {
@@ -60,28 +60,28 @@ TEST(Namensscript, OptionenSchaltenDieOberenNamenFrei) {
         {&Namensscript::Option2, false, false, false},
     };
     for (const Fall& fall : faelle) {
-        (f.*fall.option)->click();
-        EXPECT_EQ(f.name3->isEnabled(), fall.name3);
-        EXPECT_EQ(f.name4->isEnabled(), fall.name4);
-        EXPECT_EQ(f.name5->isEnabled(), fall.name5);
+        (f.*fall.option)->klicke();
+        EXPECT_EQ(f.name3->aktiv(), fall.name3);
+        EXPECT_EQ(f.name4->aktiv(), fall.name4);
+        EXPECT_EQ(f.name5->aktiv(), fall.name5);
     }
     EXPECT_EQ(f.name5->text(), "E");
-    EXPECT_TRUE(f.name1->isEnabled());
+    EXPECT_TRUE(f.name1->aktiv());
 }
 
 TEST(Namensscript, NamenVorTastenUndKeineFrage) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
-    f.ok->click();                           // names and keys missing: only the names warning
+    f.ok->klicke();                           // names and keys missing: only the names warning
     fuelle(f, {"Alpha", "Bravo"});
-    f.Option3->click();
-    f.ok->click();                           // name 3 still "Name 3"
-    f.name3->setText("");
-    f.ok->click();                           // name 3 empty
-    f.Option2->click();
-    f.ok->click();                           // names pass, keys missing
-    f.wechsel->setText("F5");
-    f.ok->click();                           // apply key missing
+    f.Option3->klicke();
+    f.ok->klicke();                           // name 3 still "Name 3"
+    f.name3->setzeText("");
+    f.ok->klicke();                           // name 3 empty
+    f.Option2->klicke();
+    f.ok->klicke();                           // names pass, keys missing
+    f.wechsel->setzeText("F5");
+    f.ok->klicke();                           // apply key missing
     EXPECT_EQ(u.meldungen(), (M{kNamenFehlen, kNamenFehlen, kNamenFehlen, kTasteFehlt, kTasteFehlt}));
     EXPECT_EQ(f.wechsel->text(), "F5");
     EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
@@ -90,13 +90,13 @@ TEST(Namensscript, NamenVorTastenUndKeineFrage) {
 TEST(Namensscript, JaSchreibtDieDateienUndLeertNurDieTasten) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
-    f.Option5->click();
+    f.Option5->klicke();
     fuelle(f, {"Alpha", "Bravo", "Charlie", "Delta", "Echo"});
-    f.Option2->click();  // names 3 to 5 are kept but neither tested nor written
-    f.wechsel->setText("F5");
-    f.ausfuehren->setText("F6");
+    f.Option2->klicke();  // names 3 to 5 are kept but neither tested nor written
+    f.wechsel->setzeText("F5");
+    f.ausfuehren->setzeText("F6");
     u.plattform.antworte({IDYES});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(), M{kFesteFrage});
     EXPECT_EQ(lies(u.ordner.pfad("bindnam.cfg")),
               "set name1 \"set nametg vstr name2; echo Namechange to ^3Alpha^1 ?; set OK exec bindnam1.cfg\"\r\n"
@@ -109,7 +109,7 @@ TEST(Namensscript, JaSchreibtDieDateienUndLeertNurDieTasten) {
     EXPECT_EQ(f.wechsel->text(), "nichts");
     EXPECT_EQ(f.ausfuehren->text(), "nichts");
     EXPECT_EQ(f.name5->text(), "Echo");
-    EXPECT_TRUE(f.Option2->isChecked());
+    EXPECT_TRUE(f.Option2->gewaehlt());
 }
 
 // The game drops umlauts from a name and refuses a backslash; a name takes at
@@ -118,13 +118,13 @@ TEST(Namensscript, JaSchreibtDieDateienUndLeertNurDieTasten) {
 TEST(Namensscript, NamenWieDasSpielSieNimmt) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
-    QTest::keyClicks(f.name1, QString(40, 'x'));
-    EXPECT_EQ(f.name1->text(), QStringLiteral("Name 1") + QString(29, 'x'));
+    QTest::keyClicks(qtElement(*f.name1), QString(40, 'x'));
+    EXPECT_EQ(f.name1->text(), "Name 1" + std::string(29, 'x'));
     fuelle(f, {"Jörg Müßig", "Back\\slash"});
-    f.wechsel->setText("F5");
-    f.ausfuehren->setText("F6");
+    f.wechsel->setzeText("F5");
+    f.ausfuehren->setzeText("F6");
     u.plattform.antworte({IDYES, IDYES});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(),
               (M{kFesteFrage,
                  schreibweisenFrage("Name 1", {Zeichenart::Fremdzeichen, 0xF6}, Feldart::Name, "Joerg Muessig",
@@ -134,9 +134,9 @@ TEST(Namensscript, NamenWieDasSpielSieNimmt) {
     EXPECT_EQ(f.wechsel->text(), "F5");
     EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
 
-    f.name2->setText("Bravo");
+    f.name2->setzeText("Bravo");
     u.plattform.antworte({IDYES});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(lies(u.ordner.pfad("bindnam1.cfg")), "name \"Joerg Muessig\"\r\n");
     EXPECT_EQ(f.wechsel->text(), "nichts");
 }
@@ -146,10 +146,10 @@ TEST(Namensscript, NeinLaesstTastenUndDateien) {
     u.zustand.Catalogdatei = "Englisch.txt";
     Namensscript& f = u.oeffne<Namensscript>();
     fuelle(f, {"Alpha", "Bravo"});
-    f.wechsel->setText("F5");
-    f.ausfuehren->setText("F5");
+    f.wechsel->setzeText("F5");
+    f.ausfuehren->setzeText("F5");
     u.plattform.antworte({IDNO});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(), (M{kFesteFrage, kFestAbgebrochen}));
     EXPECT_EQ(f.wechsel->text(), "F5");
     EXPECT_EQ(f.ausfuehren->text(), "F5");
@@ -160,11 +160,11 @@ TEST(Namensscript, WederEnterNochEscHabenEinenKnopf) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
     const Fensterwache wache = f.wache();
-    QTest::keyClick(f.name1, Qt::Key_Return);
-    QTest::keyClick(f.name1, Qt::Key_Escape);
+    QTest::keyClick(qtElement(*f.name1), Qt::Key_Return);
+    QTest::keyClick(qtElement(*f.name1), Qt::Key_Escape);
     EXPECT_TRUE(u.meldungen().empty());
     EXPECT_FALSE(Scriptfensterumgebung::entladen(wache));
-    f.abbruch->click();
+    f.abbruch->klicke();
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
 }
 
@@ -172,11 +172,11 @@ TEST(Namensscript, TastenknoepfeFuellenWechselUndAusfuehren) {
     Scriptfensterumgebung u;
     Namensscript& f = u.oeffne<Namensscript>();
     fangeMaus(u.plattform, Qt::LeftButton);
-    f.taste1->click();
+    f.taste1->klicke();
     EXPECT_EQ(f.wechsel->text(), "MOUSE1");
     EXPECT_EQ(f.ausfuehren->text(), "nichts");
     fangeMaus(u.plattform, Qt::RightButton);
-    f.taste2->click();
+    f.taste2->klicke();
     EXPECT_EQ(f.ausfuehren->text(), "MOUSE2");
 }
 

@@ -22,31 +22,32 @@ TEST(Radioscripte, LadezustandListeUndCatalogzeilen) {
     EXPECT_EQ(f.Auswahl->itemText(6), "Oops");
     EXPECT_EQ(f.Auswahl->itemText(7), "FireInTheHole");
     EXPECT_EQ(f.Auswahl->itemText(34), "IamSoldier");
-    const std::pair<QString, QString> texte[] = {
+    const std::pair<std::string, std::string> texte[] = {
         {f.Label1->text(), "L56"}, {f.Label5->text(), "L31"},  {f.tastenbelegung->text(), "L9"},
-        {f.tastenbelegung->toolTip(), "L11"}, {f.ok->toolTip(), "L4"}, {f.abbruch->text(), "L5"},
-        {f.abbruch->toolTip(), "L6"}, {f.ok->text(), "OK"},
+        {f.tastenbelegung->tipp(), "L11"}, {f.ok->tipp(), "L4"}, {f.abbruch->text(), "L5"},
+        {f.abbruch->tipp(), "L6"}, {f.ok->text(), "OK"},
     };
     for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
-    EXPECT_EQ(tabfolge({f.Auswahl, f.tastenbelegung, f.ok, f.abbruch, f.Text1}),
-              (std::vector<QWidget*>{f.Auswahl, f.tastenbelegung, f.ok, f.abbruch, f.Text1}));
+    std::vector<QWidget*> folge = widgets({f.tastenbelegung, f.ok, f.abbruch, f.Text1});
+    folge.insert(folge.begin(), f.Auswahl);
+    EXPECT_EQ(tabfolge(folge), folge);
     EXPECT_EQ(f.Auswahl->cursor().shape(), Qt::CrossCursor);
-    EXPECT_EQ(f.windowType(), Qt::Tool);
-    EXPECT_TRUE(mitMinMax(f));
+    EXPECT_EQ(qtFlaeche(f).windowType(), Qt::Tool);
+    EXPECT_TRUE(mitMinMax(qtFlaeche(f)));
 }
 
 TEST(Radioscripte, TasteVorEintragVorFrage) {
     Scriptfensterumgebung u;
     Radioscripte& f = u.oeffne<Radioscripte>();
-    f.ok->click();
+    f.ok->klicke();
     f.Auswahl->setCurrentIndex(3);
-    f.ok->click();
+    f.ok->klicke();
     f.Auswahl->setCurrentIndex(-1);
-    f.Text1->setText("k");
-    f.ok->click();
+    f.Text1->setzeText("k");
+    f.ok->klicke();
     f.Auswahl->setCurrentIndex(3);
     u.plattform.antworte({IDNO});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(), (M{kTasteFehlt, kTasteFehlt, kEintragFehlt, kFrage, kAbgebrochen}));
     EXPECT_EQ(f.Text1->text(), "k");
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
@@ -57,16 +58,16 @@ TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
     Radioscripte& f = u.oeffne<Radioscripte>();
     u.plattform.antworte({IDYES, IDYES, IDYES, IDYES});
     f.Auswahl->setCurrentIndex(1);
-    f.Text1->setText("k");
-    f.ok->click();
+    f.Text1->setzeText("k");
+    f.ok->klicke();
     EXPECT_EQ(u.wolfconfig().size(), 20u);
     EXPECT_EQ(f.Text1->text(), "nichts");
     EXPECT_EQ(f.Auswahl->currentIndex(), 1);
-    f.Text1->setText("l");
-    f.ok->click();
+    f.Text1->setzeText("l");
+    f.ok->klicke();
     f.Auswahl->setCurrentIndex(20);
-    f.Text1->setText("k");
-    f.ok->click();
+    f.Text1->setzeText("k");
+    f.ok->klicke();
     EXPECT_EQ(u.wolfconfig(), "bind \"k\" \"vsay Hi\"\r\nbind \"l\" \"vsay Hi\"\r\nbind \"k\" \"vsay_team Medic\"\r\n");
     // The second k is bound by the first line: the question after the confirmation.
     const Meldung belegt{"L60: bind \"k\" \"vsay Hi\"", std::nullopt, Symbol::Keins, Knoepfe::JaNein};

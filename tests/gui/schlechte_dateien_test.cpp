@@ -119,7 +119,7 @@ TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
     p.plattform.vergiss();
     fangeTaste(p.plattform, 45, Qt::Key_K, "k");
     if (hatBindungVonK) p.plattform.antworte({IDYES});
-    QTest::mouseClick(waffen.tastenbelegung, Qt::LeftButton);
+    QTest::mouseClick(qtElement(*waffen.tastenbelegung), Qt::LeftButton);
     EXPECT_EQ(waffen.Text1->text(), "k");
     if (hatBindungVonK) {
         ASSERT_EQ(p.plattform.meldungen().size(), 1u);

@@ -22,8 +22,8 @@ namespace {
 
 // A window opened with every input set: its OK button and its key boxes.
 struct Offen {
-    QPushButton* ok;
-    std::vector<QLineEdit*> tasten;
+    Knopf* ok;
+    std::vector<Textfeld*> tasten;
 };
 
 struct Scriptfall {
@@ -37,7 +37,7 @@ Scriptfall einzeltaste(const char* name, std::function<void(F&)> eingaben = {}) 
     return {name, "L31", [eingaben](Scriptfensterumgebung& u) {
                 F& f = u.oeffne<F>();
                 if (eingaben) eingaben(f);
-                f.Text1->setText("k");
+                f.Text1->setzeText("k");
                 return Offen{f.ok, {f.Text1}};
             }};
 }
@@ -46,8 +46,8 @@ template <class F>
 Scriptfall zweitasten(const char* name, const char* label2) {
     return {name, label2, [](Scriptfensterumgebung& u) {
                 F& f = u.oeffne<F>();
-                f.text1->setText("k");
-                f.text2->setText("l");
+                f.text1->setzeText("k");
+                f.text2->setzeText("l");
                 return Offen{f.ok, {f.text1, f.text2}};
             }};
 }
@@ -57,15 +57,15 @@ const Scriptfall kFaelle[] = {
     einzeltaste<Anderescripte>("anderescripte"),
     zweitasten<Character>("character", "L35"),
     zweitasten<Vol>("vol", "L63"),
-    einzeltaste<Chatscripte>("chatscripte", [](Chatscripte& f) { f.text->setText("Hallo"); }),
+    einzeltaste<Chatscripte>("chatscripte", [](Chatscripte& f) { f.text->setzeText("Hallo"); }),
     einzeltaste<Radioscripte>("radioscripte", [](Radioscripte& f) { f.Auswahl->setCurrentIndex(4); }),
     {"namensscript", "L69",
      [](Scriptfensterumgebung& u) {
          Namensscript& f = u.oeffne<Namensscript>();
-         f.name1->setText("Alpha");
-         f.name2->setText("Bravo");
-         f.wechsel->setText("F5");
-         f.ausfuehren->setText("F6");
+         f.name1->setzeText("Alpha");
+         f.name2->setzeText("Bravo");
+         f.wechsel->setzeText("F5");
+         f.ausfuehren->setzeText("F6");
          return Offen{f.ok, {f.wechsel, f.ausfuehren}};
      }},
 };
@@ -78,13 +78,13 @@ TEST(Scriptfenster, GesperrterSpielordnerMeldetUndLaesstAllesStehen) {
         u.ordner.datei("bindnam.cfg", "alt\r\n");
         u.ordner.datei("bindnam1.cfg", "name \"Alt\"\r\n");
         const auto [ok, tasten] = fall.oeffne(u);
-        std::vector<QString> vorher;
-        for (QLineEdit* taste : tasten) vorher.push_back(taste->text());
+        std::vector<std::string> vorher;
+        for (Textfeld* taste : tasten) vorher.push_back(taste->text());
         const auto dateienVorher = u.dateien();
         u.sperreSpielordner();
 
         u.plattform.antworte({IDYES});
-        ok->click();
+        ok->klicke();
 
         ASSERT_EQ(u.meldungen().size(), 2u);
         const Meldung& fehler = u.meldungen().back();
@@ -106,7 +106,7 @@ TEST(Scriptfenster, UngeschriebenerRecordWirdNachDemScriptGemeldet) {
         SCOPED_TRACE(stoerung.name);
         Scriptfensterumgebung u;
         Anderescripte& f = u.oeffne<Anderescripte>();
-        f.Text1->setText("c");
+        f.Text1->setzeText("c");
         const std::filesystem::path& einstellungen = u.einstellungen.wurzel();
         if (!stoerung.stoere(einstellungen)) {
             entstoere(einstellungen);
@@ -115,10 +115,10 @@ TEST(Scriptfenster, UngeschriebenerRecordWirdNachDemScriptGemeldet) {
         const auto vorher = ordnerstand(einstellungen);
 
         u.plattform.antworte({IDYES});
-        f.ok->click();
+        f.ok->klicke();
 
         EXPECT_EQ(u.wolfconfig(), "bind \"c\" \"vstr spawtogg\"\r\n");
-        EXPECT_EQ(f.lbl_geschrieben->toolTip(), QStringLiteral("Geschrieben: bind \"c\" \"vstr spawtogg\""));
+        EXPECT_EQ(f.lbl_geschrieben->tipp(), "Geschrieben: bind \"c\" \"vstr spawtogg\"");
         EXPECT_EQ(f.Text1->text(), "nichts");
         ASSERT_EQ(u.meldungen().size(), 2u);
         const Meldung& box = u.meldungen().back();
@@ -144,18 +144,18 @@ TEST(Scriptfenster, ZeichenDasNichtGehtInDerLetztenTasteNachDerFrageNichtsGeschr
             Scriptfensterumgebung u;
             u.zustand.Catalogdatei = "Englisch.txt";
             const auto [ok, tasten] = fall.oeffne(u);
-            tasten.back()->setText(text);
+            zeile(tasten.back())->setText(text);
             std::vector<QString> vorher;
-            for (QLineEdit* taste : tasten) vorher.push_back(taste->text());
+            for (Textfeld* taste : tasten) vorher.push_back(zeile(taste)->text());
 
             u.plattform.antworte({IDYES});
-            ok->click();
+            ok->klicke();
 
             ASSERT_EQ(u.meldungen().size(), 2u);
             EXPECT_EQ(u.meldungen()[0].knoepfe, Knoepfe::JaNein);
             EXPECT_EQ(u.meldungen()[1], feldzeichenMeldung(fall.letzteTaste, fehler, "Englisch.txt"));
             EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
-            for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(tasten[i]->text(), vorher[i]);
+            for (std::size_t i = 0; i < tasten.size(); ++i) EXPECT_EQ(zeile(tasten[i])->text(), vorher[i]);
         }
     }
 }
@@ -163,18 +163,18 @@ TEST(Scriptfenster, ZeichenDasNichtGehtInDerLetztenTasteNachDerFrageNichtsGeschr
 TEST(Scriptfenster, ChattextUndNamenNehmenKeinSemikolon) {
     Scriptfensterumgebung u;
     Chatscripte& chat = u.oeffne<Chatscripte>();
-    chat.text->setText(QStringLiteral("Hallo; Leute"));
-    chat.Text1->setText(";");
+    chat.text->setzeText("Hallo; Leute");
+    chat.Text1->setzeText(";");
     Namensscript& namen = u.oeffne<Namensscript>();
-    namen.Option3->click();
-    namen.name1->setText("Alpha");
-    namen.name2->setText("Bravo");
-    namen.name3->setText(QString::fromUtf8("Bra\"vo 😀"));
-    namen.wechsel->setText("F5");
-    namen.ausfuehren->setText("F6");
+    namen.Option3->klicke();
+    namen.name1->setzeText("Alpha");
+    namen.name2->setzeText("Bravo");
+    zeile(namen.name3)->setText(QString::fromUtf8("Bra\"vo 😀"));
+    namen.wechsel->setzeText("F5");
+    namen.ausfuehren->setzeText("F6");
     u.plattform.antworte({IDYES, IDYES});
-    chat.ok->click();
-    namen.ok->click();
+    chat.ok->klicke();
+    namen.ok->klicke();
     EXPECT_EQ(u.meldungen(),
               (std::vector<Meldung>{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Semikolon, ';'}, "Deutsch.txt"),
                                     kFesteFrage,
@@ -183,7 +183,7 @@ TEST(Scriptfenster, ChattextUndNamenNehmenKeinSemikolon) {
     EXPECT_TRUE(std::filesystem::is_empty(u.ordner.wurzel()));
     EXPECT_EQ(chat.text->text(), "Hallo; Leute");
     EXPECT_EQ(chat.Text1->text(), ";");
-    EXPECT_EQ(namen.name3->text(), QString::fromUtf8("Bra\"vo 😀"));
+    EXPECT_EQ(zeile(namen.name3)->text(), QString::fromUtf8("Bra\"vo 😀"));
     EXPECT_EQ(namen.wechsel->text(), "F5");
 }
 
@@ -191,17 +191,17 @@ TEST(Scriptfenster, ChattextUndNamenNehmenKeinSemikolon) {
 TEST(Scriptfenster, EingefuegterZeilenumbruchWirdGemeldet) {
     Scriptfensterumgebung u;
     Chatscripte& chat = u.oeffne<Chatscripte>();
-    chat.Text1->setText("k");
+    chat.Text1->setzeText("k");
     QGuiApplication::clipboard()->setText(QStringLiteral("eins\nzwei"));
-    chat.text->setFocus();
-    QTest::keySequence(chat.text, QKeySequence::Paste);
+    chat.text->fokussiere();
+    QTest::keySequence(qtElement(*chat.text), QKeySequence::Paste);
     u.plattform.antworte({IDYES});
-    chat.ok->click();
+    chat.ok->klicke();
     EXPECT_EQ(u.meldungen(),
               (std::vector<Meldung>{kFesteFrage, feldzeichenMeldung("L76", {Zeichenart::Steuerzeichen, '\n'},
                                                                     "Deutsch.txt")}));
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
-    EXPECT_EQ(chat.text->text(), QStringLiteral("eins\nzwei"));
+    EXPECT_EQ(chat.text->text(), "eins\nzwei");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // whose lines read "L<number>", the scripted desktop, and the windows opened
 // as the start window opens them.
 #include <QCoreApplication>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 #include <filesystem>
 #include <map>
@@ -11,6 +13,7 @@
 
 #include "core/scripthilfe.h"
 #include "platform/qt/qtfensterkern.h"
+#include "platform/qt/qttext.h"
 #include "platform/skript_plattform.h"
 #include "fensterumgebung/umgebung.h"
 
@@ -81,6 +84,21 @@ inline std::vector<QWidget*> tabfolge(const std::vector<QWidget*>& controls) {
     } while (w != controls.front() && folge.size() < controls.size());
     return folge;
 }
+
+// The widgets of a window's controls, for Qt's events and the focus chain.
+inline std::vector<QWidget*> widgets(std::initializer_list<const Steuerelement*> controls) {
+    std::vector<QWidget*> liste;
+    for (const Steuerelement* control : controls) liste.push_back(qtElement(*control));
+    return liste;
+}
+
+// A text box's Qt control: for texts that Windows-1252 cannot hold.
+inline QLineEdit* zeile(const Textfeld* feld) { return qobject_cast<QLineEdit*>(qtElement(*feld)); }
+
+inline bool istStandardknopf(const Knopf* knopf) { return qobject_cast<QPushButton*>(qtElement(*knopf))->isDefault(); }
+
+// A design-time text of this source (UTF-8) as the windows hold it: Windows-1252.
+inline std::string cp1252(const char* utf8) { return cp1252text(QString::fromUtf8(utf8)).bytes; }
 
 inline bool festeGroesse(const QWidget& fenster) { return fenster.minimumSize() == fenster.maximumSize(); }
 

@@ -73,13 +73,13 @@ TEST(Scriptfensterliste, EineInstanzJeFensterBisZumEntladen) {
 // Each window opens with the focus on the first control of its tab order.
 TEST(Scriptfensterliste, FokusAufDemErstenControlDerTabfolge) {
     const std::map<std::type_index, std::function<QWidget*(Fenster&)>> erstesControl = {
-        {typeid(Waffenscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Waffenscripte&>(f).opt_primaer; }},
-        {typeid(Anderescripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Anderescripte&>(f).opt_spawn; }},
-        {typeid(Character), [](Fenster& f) -> QWidget* { return dynamic_cast<Character&>(f).taste1; }},
-        {typeid(Vol), [](Fenster& f) -> QWidget* { return dynamic_cast<Vol&>(f).taste1; }},
-        {typeid(Chatscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Chatscripte&>(f).text; }},
+        {typeid(Waffenscripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Waffenscripte&>(f).opt_primaer); }},
+        {typeid(Anderescripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Anderescripte&>(f).opt_spawn); }},
+        {typeid(Character), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Character&>(f).taste1); }},
+        {typeid(Vol), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Vol&>(f).taste1); }},
+        {typeid(Chatscripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Chatscripte&>(f).text); }},
         {typeid(Radioscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Radioscripte&>(f).Auswahl; }},
-        {typeid(Namensscript), [](Fenster& f) -> QWidget* { return dynamic_cast<Namensscript&>(f).Option2; }},
+        {typeid(Namensscript), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Namensscript&>(f).Option2); }},
     };
     for (const Fenstereintrag* eintrag : scriptfenster()) {
         SCOPED_TRACE(eintrag->typ.name());

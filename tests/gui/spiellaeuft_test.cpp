@@ -25,17 +25,17 @@ TEST(SpielLaeuft, ScriptfensterNeinLaesstDateiUndTastenfeld) {
     Scriptfensterumgebung u;
     u.laufend = {"systemd", "iowolfmp.x86_64"};
     Waffenscripte& f = u.oeffne<Waffenscripte>();
-    f.Text1->setText("k");
+    f.Text1->setzeText("k");
     u.plattform.antworte({IDYES, IDNO});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(), (M{kFrage, spielFrage("Deutsch.txt")}));
     EXPECT_FALSE(gibtEs(u.ordner.pfad("wolfconfig_mp.cfg")));
     EXPECT_EQ(f.Text1->text(), "k");
-    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.kern().sichtbar());
 
     u.plattform.vergiss();
     u.plattform.antworte({IDYES, IDYES});
-    f.ok->click();
+    f.ok->klicke();
     EXPECT_EQ(u.meldungen(), (M{kFrage, spielFrage("Deutsch.txt")}));
     EXPECT_EQ(u.wolfconfig(), "\r\nbind \"k\" \"vstr primaertogk\"\r\n");
     EXPECT_EQ(f.Text1->text(), "nichts");

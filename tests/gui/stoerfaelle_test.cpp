@@ -145,12 +145,12 @@ const Schreibstelle kSchreibstellen[] = {
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
          auto& w = l.oeffne<Waffenscripte>();
-         w.Text1->setText("k");
+         w.Text1->setzeText("k");
          stoere();
          l.plattform.antworte({IDYES});
-         QTest::mouseClick(w.ok, Qt::LeftButton);
+         QTest::mouseClick(qtElement(*w.ok), Qt::LeftButton);
          EXPECT_EQ(w.Text1->text(), "k");
-         return &w;
+         return &qtFlaeche(w);
      }},
     {"name files", false, false, "bindnam1.cfg",
      [](Lauf& l) {
@@ -162,15 +162,15 @@ const Schreibstelle kSchreibstellen[] = {
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          l.starte();
          auto& n = l.oeffne<Namensscript>();
-         n.name1->setText("Alpha");
-         n.name2->setText("Bravo");
-         n.wechsel->setText("F5");
-         n.ausfuehren->setText("F6");
+         n.name1->setzeText("Alpha");
+         n.name2->setzeText("Bravo");
+         n.wechsel->setzeText("F5");
+         n.ausfuehren->setzeText("F6");
          stoere();
          l.plattform.antworte({IDYES});
-         QTest::mouseClick(n.ok, Qt::LeftButton);
+         QTest::mouseClick(qtElement(*n.ok), Qt::LeftButton);
          EXPECT_EQ(n.wechsel->text(), "F5");
-         return &n;
+         return &qtFlaeche(n);
      }},
     {"editor save", false, false, "autoexec.cfg", [](Lauf& l) { l.eingerichtet(); },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {

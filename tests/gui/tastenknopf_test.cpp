@@ -20,9 +20,9 @@ TYPED_TEST_SUITE(Tastenknopf, Eintastenarten);
 TYPED_TEST(Tastenknopf, FaengtInsTastenfeldDerEinzeltastenfenster) {
     Scriptfensterumgebung u;
     TypeParam& f = u.oeffne<TypeParam>();
-    f.Text1->setText("getippt");
+    f.Text1->setzeText("getippt");
     fangeMaus(u.plattform, Qt::RightButton);
-    f.tastenbelegung->click();
+    f.tastenbelegung->klicke();
     EXPECT_EQ(u.plattform.modalGezeigt(), 1);
     EXPECT_EQ(f.Text1->text(), "MOUSE2");
     EXPECT_TRUE(u.meldungen().empty());
@@ -32,9 +32,9 @@ TYPED_TEST(Tastenknopf, FaengtInsTastenfeldDerEinzeltastenfenster) {
 TYPED_TEST(Tastenknopf, EscLaesstDasTastenfeldWieEsWar) {
     Scriptfensterumgebung u;
     TypeParam& f = u.oeffne<TypeParam>();
-    f.Text1->setText("F7");
+    f.Text1->setzeText("F7");
     fangeTaste(u.plattform, x11taste::Esc, Qt::Key_Escape, "\x1b");
-    f.tastenbelegung->click();
+    f.tastenbelegung->klicke();
     EXPECT_EQ(u.plattform.modalGezeigt(), 1);
     EXPECT_EQ(f.Text1->text(), "F7");
     EXPECT_TRUE(u.meldungen().empty());
