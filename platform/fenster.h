@@ -16,6 +16,8 @@
 
 #include "platform/fensterkern.h"
 #include "platform/steuerelemente.h"
+#include "platform/tabelle.h"
+#include "platform/zeichenflaeche.h"
 
 class Plattform;
 class Fenster;
@@ -105,10 +107,16 @@ protected:
     void setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge);
     // One mouse pointer for several controls.
     static void setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement*> controls);
+    Beschriftung& beschriftung(std::string_view text, const Rechteck& platz);
+    Beschriftung& textblock(std::string_view text, const Rechteck& platz);
+    Zeichenflaeche& zeichenflaeche(const Rechteck& platz);
+    Tabelle& tabelle(const Rechteck& platz);
 
 private:
     template <class Art>
     Art& neu(Elementart art, std::string_view text, const Rechteck& platz, Rahmen* rahmen);
+    template <class Art, class Kern>
+    Art& neuOhneText(Elementart art, const Rechteck& platz);
 
     Plattform& plattform_;
     Fensterart art_;

@@ -6,6 +6,7 @@
 // places and sizes are twips (15 twips are one pixel at 96 dpi, scaled with
 // the screen).
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,9 @@ enum class Elementart {
     Textfeld,           // a one-line text box
     Beschriftung,       // a label
     Rahmen,             // a frame with a caption, holding controls
+    Zeichenflaeche,     // a surface the window draws on (platform/zeichenflaeche.h)
+    Tabelle,            // a list of rows and columns (platform/tabelle.h)
+    Textblock,          // a label of several lines: its text wraps at words and starts at the top left
 };
 
 enum class Mauszeiger { Standard, Kreuz, Textcursor };
@@ -49,6 +53,13 @@ public:
     virtual void beiKlick(std::function<void()> handlung) = 0;
 };
 
+class Nebenlauf;
+class Zeitgeber;
+class Dateiwache;
+
+// A key that a window takes wherever its focus is, pressed without modifiers.
+enum class Fenstertaste { Entf };
+
 class Fensterkern {
 public:
     virtual ~Fensterkern() = default;
@@ -68,4 +79,17 @@ public:
     // Asks the window to close as its close box does: Fenster::schliessenErbeten decides.
     virtual void schliesse() = 0;
     virtual bool sichtbar() const = 0;
+
+    // A window that places its controls itself: its client area's size now
+    // (twips, links and oben 0), the least size the player can give it, and
+    // a handler that runs whenever its size changed.
+    virtual Rechteck clientgroesse() const = 0;
+    virtual void setzeMindestgroesse(int breite, int hoehe) = 0;
+    virtual void beiGroesse(std::function<void()> handlung) = 0;
+    virtual void beiTaste(Fenstertaste taste, std::function<void()> handlung) = 0;
+    // Timers, a watch of a file and work beside the window's thread, each
+    // handing back to the window's thread and silent once the window is gone.
+    virtual std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) = 0;
+    virtual std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) = 0;
+    virtual Nebenlauf& nebenlauf() = 0;
 };

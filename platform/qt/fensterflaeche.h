@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "platform/fenster.h"
 
@@ -27,6 +28,10 @@ public:
 
     void setzeStandardknopf(QPushButton* knopf);
     void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
+    // Runs after every change of the window's size.
+    void beiGroesse(std::function<void()> handlung) { groesse_ = std::move(handlung); }
+    // A key without modifiers that no control took.
+    void beiTaste(int taste, std::function<void()> handlung) { tasten_[taste] = std::move(handlung); }
 
     static Qt::WindowFlags flags(const Fensterart& art);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
@@ -37,6 +42,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     // In the middle of the screen that holds the active window, and wholly on
@@ -50,4 +56,6 @@ private:
     std::function<void()> abbau_;
     QPointer<QPushButton> standardknopf_;
     QPointer<QPushButton> abbruchknopf_;
+    std::function<void()> groesse_;
+    std::map<int, std::function<void()>> tasten_;
 };

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 
 #include "platform/qt/qttext.h"
+#include "platform/qt/qtzeitgeber.h"
 
 namespace {
 
@@ -23,6 +24,15 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
             return label;
         }
         case Elementart::Rahmen: return new QGroupBox(eltern);
+        case Elementart::Zeichenflaeche:
+        case Elementart::Tabelle: break;  // made by their kerns
+        case Elementart::Textblock: {
+            auto* label = new QLabel(eltern);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
     }
     return nullptr;
 }
@@ -38,7 +48,9 @@ Qt::CursorShape qtZeiger(Mauszeiger zeiger) {
 
 }  // namespace
 
-QtElementkern::QtElementkern(Elementart art, QWidget* eltern) : art_(art), widget_(neuesWidget(art, eltern)) {
+QtElementkern::QtElementkern(Elementart art, QWidget* eltern) : QtElementkern(neuesWidget(art, eltern), art) {}
+
+QtElementkern::QtElementkern(QWidget* widget, Elementart art) : art_(art), widget_(widget) {
     if (auto* knopf = qobject_cast<QAbstractButton*>(widget_))
         QObject::connect(knopf, &QAbstractButton::clicked, widget_, [this] {
             if (klick_) klick_();
@@ -115,8 +127,12 @@ QtFensterkern::~QtFensterkern() {
 }
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    QWidget* eltern = rahmen ? static_cast<QtElementkern*>(rahmen)->widget() : flaeche_;
-    elemente_.push_back(std::make_unique<QtElementkern>(art, eltern));
+    QWidget* eltern = rahmen ? dynamic_cast<QtElementkern&>(*rahmen).widget() : flaeche_;
+    switch (art) {
+        case Elementart::Zeichenflaeche: elemente_.push_back(neueQtZeichenflaeche(eltern)); break;
+        case Elementart::Tabelle: elemente_.push_back(neueQtTabelle(eltern)); break;
+        default: elemente_.push_back(std::make_unique<QtElementkern>(art, eltern)); break;
+    }
     return *elemente_.back();
 }
 
@@ -134,18 +150,18 @@ void QtFensterkern::setzeClientgroesse(int breite, int hoehe) {
 }
 
 void QtFensterkern::setzeStandardknopf(Elementkern& knopf) {
-    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(static_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(dynamic_cast<QtElementkern&>(knopf).widget()));
 }
 
 void QtFensterkern::setzeAbbruchknopf(Elementkern& knopf) {
-    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(static_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(dynamic_cast<QtElementkern&>(knopf).widget()));
 }
 
 void QtFensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     for (std::size_t i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(static_cast<QtElementkern*>(folge[i - 1])->widget(),
-                             static_cast<QtElementkern*>(folge[i])->widget());
-    if (!folge.empty()) static_cast<QtElementkern*>(folge.front())->widget()->setFocus();
+        QWidget::setTabOrder(dynamic_cast<QtElementkern&>(*folge[i - 1]).widget(),
+                             dynamic_cast<QtElementkern&>(*folge[i]).widget());
+    if (!folge.empty()) dynamic_cast<QtElementkern&>(*folge.front()).widget()->setFocus();
 }
 
 void QtFensterkern::zeige() { flaeche_->show(); }
@@ -156,4 +172,31 @@ bool QtFensterkern::sichtbar() const { return flaeche_->isVisible(); }
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 
-QWidget* qtElement(const Steuerelement& element) { return static_cast<QtElementkern&>(element.kern()).widget(); }
+QWidget* qtElement(const Steuerelement& element) { return dynamic_cast<QtElementkern&>(element.kern()).widget(); }
+
+Rechteck QtFensterkern::clientgroesse() const { return {0, 0, flaeche_->width() * 15, flaeche_->height() * 15}; }
+
+void QtFensterkern::setzeMindestgroesse(int breite, int hoehe) {
+    flaeche_->setMinimumSize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
+}
+
+void QtFensterkern::beiGroesse(std::function<void()> handlung) { flaeche_->beiGroesse(std::move(handlung)); }
+
+void QtFensterkern::beiTaste(Fenstertaste taste, std::function<void()> handlung) {
+    switch (taste) {
+        case Fenstertaste::Entf: flaeche_->beiTaste(Qt::Key_Delete, std::move(handlung)); break;
+    }
+}
+
+std::unique_ptr<Zeitgeber> QtFensterkern::neuerZeitgeber(std::function<void()> handlung) {
+    return std::make_unique<QtZeitgeber>(std::move(handlung));
+}
+
+std::unique_ptr<Dateiwache> QtFensterkern::neueDateiwache(std::function<void(bool datei)> geaendert) {
+    return std::make_unique<QtDateiwache>(std::move(geaendert));
+}
+
+Nebenlauf& QtFensterkern::nebenlauf() {
+    if (!lauf_) lauf_ = std::make_unique<Fadenlauf>(*flaeche_);
+    return *lauf_;
+}

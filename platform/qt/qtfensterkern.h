@@ -7,11 +7,14 @@
 #include <vector>
 
 #include "platform/fenster.h"
+#include "platform/qt/fadenlauf.h"
 #include "platform/qt/fensterflaeche.h"
 
-class QtElementkern : public Elementkern {
+class QtElementkern : public virtual Elementkern {
 public:
     QtElementkern(Elementart art, QWidget* eltern);
+    // A control whose widget its kind made.
+    QtElementkern(QWidget* widget, Elementart art);
 
     QWidget* widget() const { return widget_; }
 
@@ -56,12 +59,24 @@ public:
     void zeige() override;
     void schliesse() override;
     bool sichtbar() const override;
+    Rechteck clientgroesse() const override;
+    void setzeMindestgroesse(int breite, int hoehe) override;
+    void beiGroesse(std::function<void()> handlung) override;
+    void beiTaste(Fenstertaste taste, std::function<void()> handlung) override;
+    std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) override;
+    std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) override;
+    Nebenlauf& nebenlauf() override;
 
 private:
     Fensterflaeche* flaeche_;  // null once Qt destroyed it
     const bool eigeneFlaeche_;
     std::vector<std::unique_ptr<QtElementkern>> elemente_;
+    std::unique_ptr<Fadenlauf> lauf_;
 };
+
+// The kinds with a kern of their own, made by their files (platform/qt/qt<kind>.cpp).
+std::unique_ptr<QtElementkern> neueQtZeichenflaeche(QWidget* eltern);
+std::unique_ptr<QtElementkern> neueQtTabelle(QWidget* eltern);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.
