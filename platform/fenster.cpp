@@ -115,3 +115,25 @@ Menuepunkt& Fenster::menuepunkt(std::string_view text, Menue* menue, Tastenkuerz
     menueeintraege_.push_back(std::move(punkt));
     return ergebnis;
 }
+
+Beschriftung& Fenster::textblock(std::string_view text, const Rechteck& platz) {
+    return neu<Beschriftung>(Elementart::Textblock, text, platz, nullptr);
+}
+
+template <class Art, class Kern>
+Art& Fenster::neuOhneText(Elementart art, const Rechteck& platz) {
+    auto& kern = dynamic_cast<Kern&>(kern_->neuesElement(art, nullptr));
+    kern.platziere(platz);
+    auto element = std::make_unique<Art>(kern);
+    Art& ergebnis = *element;
+    elemente_.push_back(std::move(element));
+    return ergebnis;
+}
+
+Zeichenflaeche& Fenster::zeichenflaeche(const Rechteck& platz) {
+    return neuOhneText<Zeichenflaeche, Zeichenflaechenkern>(Elementart::Zeichenflaeche, platz);
+}
+
+Tabelle& Fenster::tabelle(const Rechteck& platz) {
+    return neuOhneText<Tabelle, Tabellenkern>(Elementart::Tabelle, platz);
+}

@@ -18,6 +18,8 @@
 #include "platform/fensterkern.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
+#include "platform/tabelle.h"
+#include "platform/zeichenflaeche.h"
 
 class Plattform;
 class Fenster;
@@ -131,10 +133,15 @@ protected:
     int zeilenhoehe() const { return kern_->zeilenhoehe(); }
     // The focus goes on to the control after `element` in the focus order.
     void fokussiereNachfolger(Steuerelement& element) { kern_->fokussiereNachfolger(element.kern()); }
+    Beschriftung& textblock(std::string_view text, const Rechteck& platz);
+    Zeichenflaeche& zeichenflaeche(const Rechteck& platz);
+    Tabelle& tabelle(const Rechteck& platz);
 
 private:
     template <class Art>
     Art& neu(Elementart art, std::string_view text, const Rechteck& platz, Rahmen* rahmen);
+    template <class Art, class Kern>
+    Art& neuOhneText(Elementart art, const Rechteck& platz);
 
     Plattform& plattform_;
     Fensterart art_;

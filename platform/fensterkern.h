@@ -6,6 +6,7 @@
 // places and sizes are twips (15 twips are one pixel at 96 dpi, scaled with
 // the screen).
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,9 @@ enum class Elementart {
     // A one-line label that shows as much of its text as its width holds,
     // cut off with an ellipsis, and the whole text as its tooltip.
     GekuerzteBeschriftung,
+    Zeichenflaeche,     // a surface the window draws on (platform/zeichenflaeche.h)
+    Tabelle,            // a list of rows and columns (platform/tabelle.h)
+    Textblock,          // a label of several lines: its text wraps at words and starts at the top left
 };
 
 enum class Mauszeiger { Standard, Kreuz, Textcursor, Verboten };
@@ -58,6 +62,13 @@ public:
     virtual void beiKlick(std::function<void()> handlung) = 0;
 };
 
+class Nebenlauf;
+class Zeitgeber;
+class Dateiwache;
+
+// A key that a window takes wherever its focus is, pressed without modifiers.
+enum class Fenstertaste { Entf };
+
 class Fensterkern {
 public:
     virtual ~Fensterkern() = default;
@@ -86,4 +97,16 @@ public:
     virtual int zeilenhoehe() const = 0;
     // The focus goes to the control that follows `element` in the focus order.
     virtual void fokussiereNachfolger(Elementkern& element) = 0;
+    // A window that places its controls itself: its client area's size now
+    // (twips, links and oben 0), the least size the player can give it, and
+    // a handler that runs whenever its size changed.
+    virtual Rechteck clientgroesse() const = 0;
+    virtual void setzeMindestgroesse(int breite, int hoehe) = 0;
+    virtual void beiGroesse(std::function<void()> handlung) = 0;
+    virtual void beiTaste(Fenstertaste taste, std::function<void()> handlung) = 0;
+    // Timers, a watch of a file and work beside the window's thread, each
+    // handing back to the window's thread and silent once the window is gone.
+    virtual std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) = 0;
+    virtual std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) = 0;
+    virtual Nebenlauf& nebenlauf() = 0;
 };

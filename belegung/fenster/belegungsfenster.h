@@ -4,29 +4,24 @@
 // bind beside it, and the removal of a key's bind lines. It follows the file:
 // whatever writes it (a script, the editor, the game, a removal), the window
 // shows it as it now is. The file is read, and a removal reads and writes,
-// off the GUI thread, so that a file of any size never stops the window.
-#include <QFileSystemWatcher>
-#include <QLabel>
-#include <QPushButton>
-#include <QTableView>
-#include <QDateTime>
-#include <QElapsedTimer>
-#include <QTimer>
+// off the window's thread, so that a file of any size never stops the window.
 #include <atomic>
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "belegung/belegungsstand.h"
-#include "platform/qt/fadenlauf.h"
-#include "platform/qt/qtfenster.h"
+#include "belegung/fenster/bindliste.h"
+#include "belegung/fenster/tastaturflaeche.h"
+#include "platform/dateiwache.h"
+#include "platform/fenster.h"
+#include "platform/zeitgeber.h"
 
 struct Umgebung;
-class Bindliste;
-class Tastaturflaeche;
 
-class Belegungsfenster : public Qtfenster {
-    Q_OBJECT
+class Belegungsfenster : public Fenster {
 public:
     explicit Belegungsfenster(Umgebung& umgebung);
     ~Belegungsfenster() override;
@@ -44,28 +39,32 @@ public:
     bool entfernt() const { return entfernt_; }
     const std::string& gewaehlteTaste() const { return taste_; }
     const Belegungsstand& stand() const { return *stand_; }
+    // How often the file has been read and shown.
+    int gezeigt() const { return gezeigt_; }
 
-    Tastaturflaeche* bild;
-    QTableView* liste;
-    QLabel* lbl_auswahl;
-    QLabel* lbl_datei;
-    QPushButton* cmd_entfernen;
-    QPushButton* cmd_schliessen;
-
-signals:
-    // The file has been read and shown.
-    void geladen();
+    std::unique_ptr<Tastaturflaeche> bild;
+    Tabelle* liste;
+    Beschriftung* lbl_auswahl;
+    Beschriftung* lbl_datei;
+    Knopf* cmd_entfernen;
+    Knopf* cmd_schliessen;
 
 protected:
     void entladeschritt() override;
-    // Delete removes the chosen key's lines.
-    void keyPressEvent(QKeyEvent* ereignis) override;
 
 private:
+    // Places the controls in the client area: the legend, the picture as
+    // high as its width asks, the list and the selected key's text beside
+    // it taking the rest, the file's name at the bottom.
+    void ordne();
+    void setzeMindestgroesse();
     void zeigeStand(std::shared_ptr<const Belegungsstand> stand);
     void zeigeAuswahl();
-    QString tipptext(const std::string& taste) const;
-    int tastenspalte() const;  // the width of the list's key column
+    void setzeDateitext(const std::string& text);
+    std::string tipptext(const std::string& taste) const;
+    int tastenspalte() const;  // the width of the list's key column, in twips
+    int twips(double pixel) const;  // of the picture's pixels
+    int dateizeilen() const;        // the lines that the file's text needs at the window's width
     void beobachte();
     // A change in the folder or of the file: read it again once the changes
     // rest, or at the latest kLaengstens after the first.
@@ -78,25 +77,27 @@ private:
     struct Dateibild {
         bool da = false;
         bool ordner = false;
-        qint64 groesse = 0;
-        QDateTime geaendert;
+        std::uintmax_t groesse = 0;
+        std::filesystem::file_time_type geaendert{};
         bool operator==(const Dateibild&) const = default;
     };
     Dateibild dateibild() const;
 
     Umgebung& umgebung_;
-    Bindliste* modell_;
+    Bindliste modell_;
     std::shared_ptr<const Belegungsstand> stand_;
     std::string taste_;
     bool laedt_ = false;
     bool entfernt_ = false;
-    bool nochmal_ = false;  // the file changed while it was being read
+    bool nochmal_ = false;   // the file changed while it was being read
     bool synchron_ = false;  // the list's selection is being set from the chosen key
-    std::vector<QLabel*> legendentexte_;
+    int gezeigt_ = 0;
+    Rechteck mindestens_;  // the least client size, twips
+    std::vector<Zeichenflaeche*> legendenfelder_;
+    std::vector<Beschriftung*> legendentexte_;
     std::shared_ptr<std::atomic<bool>> abbrechen_;
-    QFileSystemWatcher waechter_;
-    QTimer verzoegerung_;
-    QElapsedTimer seitErster_;  // since the first change that the timer waits out
-    Dateibild gelesenes_;       // the file when it was last read
-    Fadenlauf lauf_{*this};
+    std::unique_ptr<Dateiwache> waechter_;
+    std::unique_ptr<Zeitgeber> verzoegerung_;
+    std::chrono::steady_clock::time_point seitErster_;  // the first change that the timer waits out
+    Dateibild gelesenes_;                              // the file when it was last read
 };

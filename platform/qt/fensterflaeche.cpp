@@ -105,7 +105,18 @@ void Fensterflaeche::keyPressEvent(QKeyEvent* ereignis) {
         abbruchknopf_->click();
         return;
     }
+    if (const auto taste = tasten_.find(ereignis->key());
+        taste != tasten_.end() && ereignis->modifiers() == Qt::NoModifier) {
+        const auto handlung = taste->second;  // it may close the window
+        handlung();
+        return;
+    }
     QWidget::keyPressEvent(ereignis);
+}
+
+void Fensterflaeche::resizeEvent(QResizeEvent* ereignis) {
+    QWidget::resizeEvent(ereignis);
+    if (groesse_) groesse_();
 }
 
 int Fensterflaeche::px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <map>
 
 #include "platform/fenster.h"
 
@@ -29,6 +30,10 @@ public:
     void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
     // The focus goes on from the focused control to the next in the focus order.
     void fokussiereNachfolger() { focusNextChild(); }
+    // Runs after every change of the window's size.
+    void beiGroesse(std::function<void()> handlung) { groesse_ = std::move(handlung); }
+    // A key without modifiers that no control took.
+    void beiTaste(int taste, std::function<void()> handlung) { tasten_[taste] = std::move(handlung); }
 
     static Qt::WindowFlags flags(const Fensterart& art);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
@@ -39,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    void resizeEvent(QResizeEvent* ereignis) override;
 
 private:
     // In the middle of the screen that holds the active window, and wholly on
@@ -52,4 +58,6 @@ private:
     std::function<void()> abbau_;
     QPointer<QPushButton> standardknopf_;
     QPointer<QPushButton> abbruchknopf_;
+    std::function<void()> groesse_;
+    std::map<int, std::function<void()>> tasten_;
 };

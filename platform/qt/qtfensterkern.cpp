@@ -12,6 +12,7 @@
 #include "platform/qt/pfadlabel.h"
 #include "platform/qt/qtmenue.h"
 #include "platform/qt/qttext.h"
+#include "platform/qt/qtzeitgeber.h"
 
 namespace {
 
@@ -34,6 +35,15 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
             label->setTextFormat(Qt::PlainText);
             return label;
         }
+        case Elementart::Zeichenflaeche:
+        case Elementart::Tabelle: break;  // made by their kerns
+        case Elementart::Textblock: {
+            auto* label = new QLabel(eltern);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
     }
     return nullptr;
 }
@@ -50,7 +60,9 @@ Qt::CursorShape qtZeiger(Mauszeiger zeiger) {
 
 }  // namespace
 
-QtElementkern::QtElementkern(Elementart art, QWidget* eltern) : art_(art), widget_(neuesWidget(art, eltern)) {
+QtElementkern::QtElementkern(Elementart art, QWidget* eltern) : QtElementkern(neuesWidget(art, eltern), art) {}
+
+QtElementkern::QtElementkern(QWidget* widget, Elementart art) : art_(art), widget_(widget) {
     if (auto* knopf = qobject_cast<QAbstractButton*>(widget_))
         QObject::connect(knopf, &QAbstractButton::clicked, widget_, [this] {
             if (klick_) klick_();
@@ -222,3 +234,29 @@ QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(
 QtElementkern& qtKern(Elementkern& element) { return dynamic_cast<QtElementkern&>(element); }
 
 QWidget* qtElement(const Steuerelement& element) { return qtKern(element.kern()).widget(); }
+Rechteck QtFensterkern::clientgroesse() const { return {0, 0, flaeche_->width() * 15, flaeche_->height() * 15}; }
+
+void QtFensterkern::setzeMindestgroesse(int breite, int hoehe) {
+    flaeche_->setMinimumSize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
+}
+
+void QtFensterkern::beiGroesse(std::function<void()> handlung) { flaeche_->beiGroesse(std::move(handlung)); }
+
+void QtFensterkern::beiTaste(Fenstertaste taste, std::function<void()> handlung) {
+    switch (taste) {
+        case Fenstertaste::Entf: flaeche_->beiTaste(Qt::Key_Delete, std::move(handlung)); break;
+    }
+}
+
+std::unique_ptr<Zeitgeber> QtFensterkern::neuerZeitgeber(std::function<void()> handlung) {
+    return std::make_unique<QtZeitgeber>(std::move(handlung));
+}
+
+std::unique_ptr<Dateiwache> QtFensterkern::neueDateiwache(std::function<void(bool datei)> geaendert) {
+    return std::make_unique<QtDateiwache>(std::move(geaendert));
+}
+
+Nebenlauf& QtFensterkern::nebenlauf() {
+    if (!lauf_) lauf_ = std::make_unique<Fadenlauf>(*flaeche_);
+    return *lauf_;
+}

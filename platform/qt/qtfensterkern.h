@@ -8,12 +8,15 @@
 #include <vector>
 
 #include "platform/fenster.h"
+#include "platform/qt/fadenlauf.h"
 #include "platform/qt/fensterflaeche.h"
 #include "platform/qt/qtmenue.h"
 
 class QtElementkern : public virtual Elementkern {
 public:
     QtElementkern(Elementart art, QWidget* eltern);
+    // A control whose widget its kind made.
+    QtElementkern(QWidget* widget, Elementart art);
 
     QWidget* widget() const { return widget_; }
 
@@ -65,6 +68,13 @@ public:
     Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) override;
     int zeilenhoehe() const override;
     void fokussiereNachfolger(Elementkern& element) override;
+    Rechteck clientgroesse() const override;
+    void setzeMindestgroesse(int breite, int hoehe) override;
+    void beiGroesse(std::function<void()> handlung) override;
+    void beiTaste(Fenstertaste taste, std::function<void()> handlung) override;
+    std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) override;
+    std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) override;
+    Nebenlauf& nebenlauf() override;
 
 private:
     void richteMenueleisteEin();
@@ -75,6 +85,7 @@ private:
     QMenuBar* leiste_ = nullptr;  // with the first menu entry, and the client area below it
     QWidget* klient_ = nullptr;
     std::vector<std::unique_ptr<QtMenuekern>> menues_;
+    std::unique_ptr<Fadenlauf> lauf_;
 };
 
 // The Qt desktop's kern of a control, whatever its kind.
@@ -82,6 +93,10 @@ QtElementkern& qtKern(Elementkern& element);
 // The Qt desktop's control of each kind (platform/qt/qtsteuerelemente.cpp:
 // the one place that names every kind's kern).
 std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern);
+
+// The kinds with a kern of their own, made by their files (platform/qt/qt<kind>.cpp).
+std::unique_ptr<QtElementkern> neueQtZeichenflaeche(QWidget* eltern);
+std::unique_ptr<QtElementkern> neueQtTabelle(QWidget* eltern);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
 
 #include "platform/win32/win32text.h"
 #include "platform/win32/win32ressourcen.h"
@@ -67,6 +68,9 @@ Steuerklasse steuerklasse(Elementart art) {
         // SS_NOTIFY: the label takes the mouse, and so shows its tooltip.
         case Elementart::GekuerzteBeschriftung:
             return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, 0};
+        case Elementart::Zeichenflaeche:
+        case Elementart::Tabelle: break;  // their kerns name their classes
+        case Elementart::Textblock: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, 0};
     }
     return {WC_STATICW, kind, 0};
 }
@@ -137,6 +141,15 @@ Win32Elementkern::Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Wi
     : fenster_(fenster), art_(art), rahmen_(rahmen) {
     const Steuerklasse klasse = steuerklasse(art);
     hwnd_ = CreateWindowExW(klasse.erweitert, klasse.klasse, L"", klasse.stil, 0, 0, 0, 0, fenster.hwnd(),
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fenster.schrift()), FALSE);
+}
+
+Win32Elementkern::Win32Elementkern(Win32Fensterkern& fenster, Elementart art, int id, const wchar_t* klasse,
+                                   DWORD stil, DWORD erweitert)
+    : fenster_(fenster), art_(art), rahmen_(nullptr) {
+    hwnd_ = CreateWindowExW(erweitert, klasse, L"", WS_CHILD | WS_VISIBLE | stil, 0, 0, 0, 0, fenster.hwnd(),
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fenster.schrift()), FALSE);
@@ -231,6 +244,8 @@ Win32Fensterkern::~Win32Fensterkern() {
         fenster_ = nullptr;
         DestroyWindow(hwnd_);
     }
+    // The controls, once their native windows are gone, before the handlers some of them took back.
+    elemente_.clear();
     DeleteObject(schrift_);
 }
 
@@ -414,6 +429,14 @@ void Win32Fensterkern::druecke(const Win32Elementkern* knopf) {
 }
 
 LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
+    // A handler may add or take back others, or itself.
+    std::vector<int> nummern;
+    for (const auto& [nummer, empfaenger] : empfaenger_) nummern.push_back(nummer);
+    for (const int nummer : nummern)
+        if (const auto eintrag = empfaenger_.find(nummer); eintrag != empfaenger_.end()) {
+            const Empfaenger empfaenger = eintrag->second;
+            if (const std::optional<LRESULT> antwort = empfaenger(nachricht, w, l)) return *antwort;
+        }
     switch (nachricht) {
         case WM_COMMAND: {
             if (abbau_) return 0;
@@ -470,6 +493,18 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
             PostMessageW(hwnd_, kAbbauen, 0, 0);
             return 0;
         case kAbbauen: DestroyWindow(hwnd_); return 0;
+        case WM_SIZE:
+            if (groesse_ && w != SIZE_MINIMIZED) groesse_();
+            return 0;
+        case WM_GETMINMAXINFO: {
+            if (mindestens_.cx == 0 && mindestens_.cy == 0) break;
+            RECT flaeche{0, 0, px(mindestens_.cx), px(mindestens_.cy)};
+            AdjustWindowRectEx(&flaeche, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+                               static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
+            auto* masse = reinterpret_cast<MINMAXINFO*>(l);
+            masse->ptMinTrackSize = {flaeche.right - flaeche.left, flaeche.bottom - flaeche.top};
+            return 0;
+        }
         default: break;
     }
     return DefWindowProcW(hwnd_, nachricht, w, l);
@@ -484,6 +519,47 @@ Menuekern& Win32Fensterkern::neuerMenueeintrag(Menueart art, Menuekern* menue, T
     return menues_->neuerEintrag(art, menue, kuerzel);
 }
 
+Rechteck Win32Fensterkern::clientgroesse() const {
+    RECT flaeche{};
+    GetClientRect(hwnd_, &flaeche);
+    return {0, 0, twips(flaeche.right), twips(flaeche.bottom)};
+}
+
+void Win32Fensterkern::setzeMindestgroesse(int breite, int hoehe) {
+    mindestens_ = {breite, hoehe};
+    const Rechteck jetzt = clientgroesse();
+    if (jetzt.breite < breite || jetzt.hoehe < hoehe)
+        setzeClientgroesse(std::max(jetzt.breite, breite), std::max(jetzt.hoehe, hoehe));
+}
+
+void Win32Fensterkern::beiTaste(Fenstertaste taste, std::function<void()> handlung) {
+    switch (taste) {
+        case Fenstertaste::Entf: tasten_[VK_DELETE] = std::move(handlung); break;
+    }
+}
+
+bool Win32Fensterkern::nimmTaste(const MSG& nachricht) {
+    if (nachricht.message != WM_KEYDOWN) return false;
+    const auto taste = tasten_.find(static_cast<UINT>(nachricht.wParam));
+    if (taste == tasten_.end()) return false;
+    if (GetKeyState(VK_SHIFT) < 0 || GetKeyState(VK_CONTROL) < 0 || GetKeyState(VK_MENU) < 0) return false;
+    // A text box keeps its own keys.
+    if (SendMessageW(nachricht.hwnd, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) return false;
+    const auto handlung = taste->second;  // it may close the window
+    handlung();
+    return true;
+}
+
+WPARAM Win32Fensterkern::neueNachrichtennummer() {
+    static std::atomic<WPARAM> naechste{0};
+    return ++naechste;
+}
+
+int Win32Fensterkern::empfange(Empfaenger empfaenger) {
+    empfaenger_[++naechsterEmpfaenger_] = std::move(empfaenger);
+    return naechsterEmpfaenger_;
+}
+
 HWND win32Fenster(const Fenster& fenster) { return static_cast<Win32Fensterkern&>(fenster.kern()).hwnd(); }
 
 Win32Elementkern& win32Kern(Elementkern& element) { return dynamic_cast<Win32Elementkern&>(element); }
@@ -494,8 +570,9 @@ void verarbeiteNachricht(MSG& nachricht) {
     HWND wurzel = nachricht.hwnd ? GetAncestor(nachricht.hwnd, GA_ROOT) : nullptr;
     if (istProgrammfenster(wurzel)) {
         // The menu's shortcuts first, wherever the focus is in the window.
-        const auto* kern = reinterpret_cast<Win32Fensterkern*>(GetWindowLongPtrW(wurzel, GWLP_USERDATA));
+        auto* kern = reinterpret_cast<Win32Fensterkern*>(GetWindowLongPtrW(wurzel, GWLP_USERDATA));
         if (kern && kern->beschleuniger() && TranslateAcceleratorW(wurzel, kern->beschleuniger(), &nachricht)) return;
+        if (kern && kern->nimmTaste(nachricht)) return;
         if (IsDialogMessageW(wurzel, &nachricht)) return;
     }
     TranslateMessage(&nachricht);

@@ -7,10 +7,13 @@
 #include <windows.h>
 
 #include <functional>
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "grund/nebenlauf.h"
 #include "platform/fenster.h"
 #include "platform/win32/win32menue.h"
 
@@ -19,8 +22,12 @@ class Win32Fensterkern;
 class Win32Elementkern : public virtual Elementkern {
 public:
     Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Win32Elementkern* rahmen, int id);
+    // A control of a window class of its kind's own choosing.
+    Win32Elementkern(Win32Fensterkern& fenster, Elementart art, int id, const wchar_t* klasse, DWORD stil,
+                     DWORD erweitert);
 
     HWND hwnd() const { return hwnd_; }
+    Win32Fensterkern& fenster() const { return fenster_; }
     Elementart art() const { return art_; }
     const Win32Elementkern* rahmen() const { return rahmen_; }
     Mauszeiger zeiger() const { return zeiger_; }
@@ -73,8 +80,10 @@ public:
     ~Win32Fensterkern() override;
 
     HWND hwnd() const { return hwnd_; }
-    // Twips to the window's pixels (15 twips are a pixel at 96 dpi).
+    // Twips to the window's pixels (15 twips are a pixel at 96 dpi), and back.
     int px(int twips) const { return MulDiv(twips, static_cast<int>(dpi_), 1440); }
+    int twips(int px) const { return MulDiv(px, 1440, static_cast<int>(dpi_)); }
+    UINT dpi() const { return dpi_; }
     HFONT schrift() const { return schrift_; }
     HWND tippfenster();
     // The controls made in a frame.
@@ -97,6 +106,25 @@ public:
     HACCEL beschleuniger() const { return menues_ ? menues_->beschleuniger() : nullptr; }
     int zeilenhoehe() const override;
     void fokussiereNachfolger(Elementkern& element) override;
+    Rechteck clientgroesse() const override;
+    void setzeMindestgroesse(int breite, int hoehe) override;
+    void beiGroesse(std::function<void()> handlung) override { groesse_ = std::move(handlung); }
+    void beiTaste(Fenstertaste taste, std::function<void()> handlung) override;
+    std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) override;
+    std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) override;
+    Nebenlauf& nebenlauf() override;
+
+    // A handler of the window's messages, for its timers, watches and
+    // controls (WM_TIMER, WM_NOTIFY, messages posted from other threads): it
+    // answers a message it takes. The number takes it back.
+    using Empfaenger = std::function<std::optional<LRESULT>(UINT nachricht, WPARAM w, LPARAM l)>;
+    int empfange(Empfaenger empfaenger);
+    void vergiss(int nummer) { empfaenger_.erase(nummer); }
+    // A number for what a message posted to a window names (a work, a watch): never the same twice
+    // in the process, so that a message reaching another window (its handle used again) names nothing of it.
+    static WPARAM neueNachrichtennummer();
+    // A key of beiTaste, pressed without modifiers while no text box has the focus: true when it was taken.
+    bool nimmTaste(const MSG& nachricht);
 
 private:
     friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
@@ -122,6 +150,12 @@ private:
     std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
     int klientBreite_ = 0, klientHoehe_ = 0;  // twips, kept below a menu bar that comes later
     std::unique_ptr<Win32Menueleiste> menues_;
+    std::function<void()> groesse_;
+    SIZE mindestens_{};  // twips
+    std::map<UINT, std::function<void()>> tasten_;
+    std::map<int, Empfaenger> empfaenger_;
+    int naechsterEmpfaenger_ = 0;
+    std::unique_ptr<Nebenlauf> lauf_;
 };
 
 // The Win32 desktop's kern of a control, whatever its kind.
@@ -130,6 +164,10 @@ Win32Elementkern& win32Kern(Elementkern& element);
 // the one place that names every kind's kern).
 std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, Elementart art,
                                                     Win32Elementkern* rahmen, int id);
+
+// The kinds with a kern of their own, made by their files (platform/win32/win32<kind>.cpp).
+std::unique_ptr<Win32Elementkern> neueWin32Zeichenflaeche(Win32Fensterkern& fenster, int id);
+std::unique_ptr<Win32Elementkern> neueWin32Tabelle(Win32Fensterkern& fenster, int id);
 
 // The native window of a window, and of a control: for the Win32 platform
 // and the tests that drive a window with Windows' messages.

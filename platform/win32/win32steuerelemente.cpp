@@ -7,6 +7,8 @@ std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, E
     switch (art) {
         case Elementart::Textfeld: return std::make_unique<Win32Textfeldkern>(fenster, rahmen, id);
         case Elementart::Auswahlliste: return std::make_unique<Win32Auswahlliste>(fenster, rahmen, id);
+        case Elementart::Zeichenflaeche: return neueWin32Zeichenflaeche(fenster, id);
+        case Elementart::Tabelle: return neueWin32Tabelle(fenster, id);
         default: return std::make_unique<Win32Elementkern>(fenster, art, rahmen, id);
     }
 }

@@ -5,7 +5,8 @@
 
 #include <QHelpEvent>
 #include <QKeyEvent>
-#include <QSignalSpy>
+#include <QTableView>
+#include <QTimer>
 #include <QToolTip>
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,7 @@
 #include "capture/tastennamen.h"
 #include "grund/leseschritte.h"
 #include "grund/schreibschritte.h"
+#include "platform/qt/qtfensterkern.h"
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/waffenscripte.h"
 #include "zusammenbau/fensterliste.h"
@@ -33,6 +35,15 @@ std::size_t feld(const Tastaturflaeche& bild, const std::string& name) {
     for (std::size_t i = 0; i < Tastaturfelder().size(); ++i)
         if (bild.name(i) == name) return i;
     throw std::logic_error("no field named " + name);
+}
+
+// The picture's surface and the list as Qt's widgets, for Qt's events.
+QWidget& flaeche(const Tastaturflaeche& bild) { return *qtElement(bild.flaeche()); }
+QTableView& tabelle(const Belegungsfenster& f) { return *static_cast<QTableView*>(qtElement(*f.liste)); }
+// The middle of a field, as a point of the surface.
+QPoint mitte(const Tastaturflaeche& bild, std::size_t feld) {
+    const Punkt p = bild.feldrechteck(feld).mitte();
+    return QPointF(p.x, p.y).toPoint();
 }
 
 struct Belegungsumgebung : Scriptfensterumgebung {
@@ -76,10 +87,10 @@ TEST(Belegungsfenster, DasBildZeigtJedenZustand) {
     for (std::size_t i = 0; i < Tastaturfelder().size(); ++i)
         if (Tastaturfelder()[i].scancode == 0xE05B) ohneName = i;
     EXPECT_EQ(bild.zustand(ohneName), Tastenzustand::OhneName);
-    EXPECT_EQ(f.liste->model()->rowCount(), 4);  // one row per bound key
+    EXPECT_EQ(tabelle(f).model()->rowCount(), 4);  // one row per bound key
     EXPECT_EQ(f.titel(), zusatztext(Zusatztext::BelegungTitel, "Deutsch.txt"));
     // Drawn, the picture fills its size with the keys.
-    EXPECT_FALSE(f.bild->grab().isNull());
+    EXPECT_FALSE(flaeche(*f.bild).grab().isNull());
 }
 
 TEST(Belegungsfenster, DieNamenFolgenDerTabelleDesSpiels) {
@@ -115,40 +126,40 @@ TEST(Belegungsfenster, BildUndListeZeigenDieselbeTaste) {
     Belegungsfenster& f = u.oeffne(kDatei);
     Tastaturflaeche& bild = *f.bild;
     // A click on F1 in the picture selects its row in the list.
-    QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "F1")).center().toPoint());
+    QTest::mouseClick(&flaeche(bild), Qt::LeftButton, {}, mitte(bild, feld(bild, "F1")));
     EXPECT_EQ(f.gewaehlteTaste(), "F1");
-    QModelIndexList zeilen = f.liste->selectionModel()->selectedRows();
+    QModelIndexList zeilen = tabelle(f).selectionModel()->selectedRows();
     ASSERT_EQ(zeilen.size(), 1);
-    EXPECT_TRUE(f.cmd_entfernen->isEnabled());
-    EXPECT_NE(f.lbl_auswahl->text().indexOf("say_team hier"), -1);
+    EXPECT_TRUE(f.cmd_entfernen->aktiv());
+    EXPECT_NE(f.lbl_auswahl->text().find("say_team hier"), std::string::npos);
     // A row of the list marks its key in the picture.
-    f.liste->selectionModel()->setCurrentIndex(f.liste->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    tabelle(f).selectionModel()->setCurrentIndex(tabelle(f).model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
     EXPECT_EQ(f.gewaehlteTaste(), "TAB");
     EXPECT_TRUE(bild.gewaehlt(feld(bild, "TAB")));
     EXPECT_FALSE(bild.gewaehlt(feld(bild, "F1")));
     // A free key: nothing to remove.
-    QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "a")).center().toPoint());
-    EXPECT_TRUE(f.liste->selectionModel()->selectedRows().isEmpty());
-    EXPECT_FALSE(f.cmd_entfernen->isEnabled());
+    QTest::mouseClick(&flaeche(bild), Qt::LeftButton, {}, mitte(bild, feld(bild, "a")));
+    EXPECT_TRUE(tabelle(f).selectionModel()->selectedRows().isEmpty());
+    EXPECT_FALSE(f.cmd_entfernen->aktiv());
 }
 
 TEST(Belegungsfenster, PfeiltastenEntfUndEsc) {
     Belegungsumgebung u;
     Belegungsfenster& f = u.oeffne(kDatei);
     Tastaturflaeche& bild = *f.bild;
-    QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, "j")).center().toPoint());
-    QTest::keyClick(&bild, Qt::Key_Right);
+    QTest::mouseClick(&flaeche(bild), Qt::LeftButton, {}, mitte(bild, feld(bild, "j")));
+    QTest::keyClick(&flaeche(bild), Qt::Key_Right);
     EXPECT_EQ(f.gewaehlteTaste(), "k");
     u.plattform.antworte({IDYES});
-    QTest::keyClick(&bild, Qt::Key_Delete);
+    QTest::keyClick(&flaeche(bild), Qt::Key_Delete);
     Belegungsumgebung::entfernt(f);
     EXPECT_EQ(u.wolfconfig(),
               "unbindall\nbind TAB \"+scores\"\nbind y \"+movedown\"\nbind F1 \"vote yes\"\nseta cl_language \"2\"\n"
               "\r\nbind \"F1\" \"say_team hier\"\r\n");
     EXPECT_EQ(bild.zustand(feld(bild, "k")), Tastenzustand::Frei);
-    EXPECT_EQ(f.liste->model()->rowCount(), 3);
+    EXPECT_EQ(tabelle(f).model()->rowCount(), 3);
     const Fensterwache fenster = f.wache();
-    QTest::keyClick(&bild, Qt::Key_Escape);
+    QTest::keyClick(&flaeche(bild), Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(fenster));
 }
 
@@ -157,7 +168,7 @@ TEST(Belegungsfenster, NeinLaesstDieDateiStehen) {
     Belegungsfenster& f = u.oeffne(kDatei);
     f.waehleTaste("f1");
     u.plattform.antworte({IDNO});
-    f.cmd_entfernen->click();
+    f.cmd_entfernen->klicke();
     Belegungsumgebung::entfernt(f);
     EXPECT_EQ(u.wolfconfig(), kDatei);
     ASSERT_EQ(u.meldungen().size(), 1u);
@@ -193,15 +204,15 @@ TEST(Belegungsfenster, AuswahlRolltZuIhrerZeile) {
     Belegungsumgebung u;
     Belegungsfenster& f = u.oeffne(datei);
     Tastaturflaeche& bild = *f.bild;
-    ASSERT_GT(f.liste->model()->rowCount(), 30);
+    ASSERT_GT(tabelle(f).model()->rowCount(), 30);
     const auto sichtbar = [&f] {
-        const QModelIndexList zeilen = f.liste->selectionModel()->selectedRows();
+        const QModelIndexList zeilen = tabelle(f).selectionModel()->selectedRows();
         return !zeilen.isEmpty() && std::all_of(zeilen.begin(), zeilen.end(), [&f](const QModelIndex& zeile) {
-            return f.liste->viewport()->rect().contains(f.liste->visualRect(zeile));
+            return tabelle(f).viewport()->rect().contains(tabelle(f).visualRect(zeile));
         });
     };
     for (const char* taste : {"a", "F1", "a", "F1"}) {
-        QTest::mouseClick(&bild, Qt::LeftButton, {}, bild.feldrechteck(feld(bild, taste)).center().toPoint());
+        QTest::mouseClick(&flaeche(bild), Qt::LeftButton, {}, mitte(bild, feld(bild, taste)));
         EXPECT_EQ(f.gewaehlteTaste(), taste);
         EXPECT_TRUE(sichtbar()) << taste;
     }
@@ -214,14 +225,14 @@ TEST(Belegungsfenster, GanzerNameImTippUndInDerListe) {
     Belegungsfenster& f = u.oeffne("bind KP_RIGHTARROW \"+right\"\n");
     Tastaturflaeche& bild = *f.bild;
     for (const std::string name : {"KP_PGDN", "KP_RIGHTARROW", "UPARROW", "BACKSPACE"}) {
-        const QPoint mitte = bild.feldrechteck(feld(bild, name)).center().toPoint();
-        QHelpEvent tipp(QEvent::ToolTip, mitte, bild.mapToGlobal(mitte));
-        QCoreApplication::sendEvent(&bild, &tipp);
+        const QPoint punkt = mitte(bild, feld(bild, name));
+        QHelpEvent tipp(QEvent::ToolTip, punkt, flaeche(bild).mapToGlobal(punkt));
+        QCoreApplication::sendEvent(&flaeche(bild), &tipp);
         EXPECT_TRUE(QToolTip::text().contains(QString::fromStdString(name))) << QToolTip::text().toStdString();
     }
     QToolTip::hideText();
-    EXPECT_GE(f.liste->columnWidth(Bindliste::Taste), f.liste->fontMetrics().horizontalAdvance("KP_RIGHTARROW"));
-    EXPECT_EQ(f.liste->model()->index(0, Bindliste::Taste).data().toString(), "KP_RIGHTARROW");
+    EXPECT_GE(tabelle(f).columnWidth(Bindliste::Taste), tabelle(f).fontMetrics().horizontalAdvance("KP_RIGHTARROW"));
+    EXPECT_EQ(tabelle(f).model()->index(0, Bindliste::Taste).data().toString(), "KP_RIGHTARROW");
 }
 
 // What the program reads and writes, watched through the read and write
@@ -288,13 +299,13 @@ TEST(Belegungsfenster, EntfernenLiestUndSchreibtNebenDemFenster) {
     f.waehleTaste("k");
     Lesewacht::zustand().halten = true;
     u.plattform.antworte({IDYES});
-    f.cmd_entfernen->click();
+    f.cmd_entfernen->klicke();
     ASSERT_TRUE(QTest::qWaitFor([] { return Lesewacht::zustand().gehalten.load(); }, 10000)) << "no read began";
     bool ereignis = false;
-    QTimer::singleShot(0, &f, [&ereignis] { ereignis = true; });
+    QTimer::singleShot(0, &qtFlaeche(f), [&ereignis] { ereignis = true; });
     EXPECT_TRUE(QTest::qWaitFor([&ereignis] { return ereignis; }, 5000)) << "the window's thread waited for the read";
     EXPECT_TRUE(f.entfernt());
-    EXPECT_FALSE(f.cmd_entfernen->isEnabled());
+    EXPECT_FALSE(f.cmd_entfernen->aktiv());
     EXPECT_TRUE(u.meldungen().empty()) << "asked before the files were read";
     Lesewacht::zustand().halten = false;
     Belegungsumgebung::entfernt(f);
@@ -319,7 +330,7 @@ TEST(Belegungsfenster, SpeichermangelBeimLesenIstEineMeldung) {
 
     f.waehleTaste("k");
     u.plattform.antworte({IDYES});
-    f.cmd_entfernen->click();
+    f.cmd_entfernen->klicke();
     Belegungsumgebung::entfernt(f);
     EXPECT_EQ(u.wolfconfig(), kDatei);
     ASSERT_FALSE(u.meldungen().empty());
@@ -330,7 +341,7 @@ TEST(Belegungsfenster, SpeichermangelBeimLesenIstEineMeldung) {
     Lesewacht::zustand().speicherAus = false;
     f.neuLaden();
     Belegungsumgebung::geladen(f);
-    EXPECT_EQ(f.liste->model()->rowCount(), 4);
+    EXPECT_EQ(tabelle(f).model()->rowCount(), 4);
     EXPECT_TRUE(u.meldungen().empty());
 
     Lesewacht::zustand().speicherAus = true;
@@ -339,8 +350,8 @@ TEST(Belegungsfenster, SpeichermangelBeimLesenIstEineMeldung) {
         f.neuLaden();
         Belegungsumgebung::geladen(f);
         EXPECT_EQ(u.meldungen(), std::vector<Meldung>{mangel});
-        EXPECT_EQ(f.lbl_datei->text(), qtext(mangel.text));
-        EXPECT_EQ(f.liste->model()->rowCount(), 0);
+        EXPECT_EQ(f.lbl_datei->text(), mangel.text);
+        EXPECT_EQ(tabelle(f).model()->rowCount(), 0);
     }
 }
 
@@ -353,15 +364,15 @@ TEST(Belegungsfenster, ZuGrosseDateiWirdNichtGezeichnet) {
     Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
     Belegungsumgebung::geladen(f);
     EXPECT_EQ(f.lbl_datei->text(),
-              qtext(einsetzen(zusatztext(Zusatztext::BelegungZuGross, "Deutsch.txt"),
-                              {pfad, std::to_string(kBelegungHoechstgroesse + 1), std::to_string(kBelegungHoechstgroesse)})));
-    EXPECT_EQ(f.liste->model()->rowCount(), 0);
-    EXPECT_FALSE(f.cmd_entfernen->isEnabled());
+              einsetzen(zusatztext(Zusatztext::BelegungZuGross, "Deutsch.txt"),
+                        {pfad, std::to_string(kBelegungHoechstgroesse + 1), std::to_string(kBelegungHoechstgroesse)}));
+    EXPECT_EQ(tabelle(f).model()->rowCount(), 0);
+    EXPECT_FALSE(f.cmd_entfernen->aktiv());
     EXPECT_TRUE(u.meldungen().empty());
 
     std::filesystem::resize_file(nativerPfad(pfad), kBelegungHoechstgroesse);
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.laedt() && f.liste->model()->rowCount() == 4; }, 10000));
-    EXPECT_EQ(f.lbl_datei->text(), qtext(pfad));
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return !f.laedt() && tabelle(f).model()->rowCount() == 4; }, 10000));
+    EXPECT_EQ(f.lbl_datei->text(), pfad);
 }
 
 // A folder where wolfconfig_mp.cfg belongs is named as one, in the window
@@ -375,8 +386,8 @@ TEST(Belegungsfenster, OrdnerStattDerDatei) {
                                      {pfad, std::generic_category().message(EISDIR)}));
     Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
     Belegungsumgebung::geladen(f);
-    EXPECT_EQ(f.lbl_datei->text(), qtext(ordner.text));
-    EXPECT_EQ(f.liste->model()->rowCount(), 0);
+    EXPECT_EQ(f.lbl_datei->text(), ordner.text);
+    EXPECT_EQ(tabelle(f).model()->rowCount(), 0);
 }
 
 // Rewrites in a burst are read a few times, not once each, and the window
@@ -429,22 +440,22 @@ TEST(Belegungsfenster, AndereDateienImOrdnerHaltenNichtAuf) {
     const std::string neu = u.ordner.datei("neu.cfg", "bind a \"+moveleft\"\n");
     std::filesystem::rename(nativerPfad(neu), nativerPfad(u.ordner.pfad("wolfconfig_mp.cfg")));
     const bool gezeigt = QTest::qWaitFor(
-        [&f] { return !f.laedt() && f.liste->model()->rowCount() == 1 && f.stand().bindDer("a"); }, 5000);
-    QSignalSpy lesungen(&f, &Belegungsfenster::geladen);
+        [&f] { return !f.laedt() && tabelle(f).model()->rowCount() == 1 && f.stand().bindDer("a"); }, 5000);
+    const int lesungen = f.gezeigt();
     const int bisher = runden;
     const bool gelaufen = QTest::qWaitFor([&] { return runden > bisher + 200; }, 10000);
     weiter = false;
     andere.join();
     EXPECT_TRUE(gezeigt);
     EXPECT_TRUE(gelaufen);
-    EXPECT_EQ(lesungen.count(), 0);
+    EXPECT_EQ(f.gezeigt(), lesungen) << "read and shown again";
 }
 
 TEST(Belegungsfenster, OhneDateiIstAllesFrei) {
     Belegungsumgebung u;
     Belegungsfenster& f = u.Scriptfensterumgebung::oeffne<Belegungsfenster>();
     Belegungsumgebung::geladen(f);
-    EXPECT_EQ(f.liste->model()->rowCount(), 0);
+    EXPECT_EQ(tabelle(f).model()->rowCount(), 0);
     EXPECT_EQ(f.bild->zustand(feld(*f.bild, "k")), Tastenzustand::Frei);
     EXPECT_TRUE(u.meldungen().empty());
 }

@@ -41,9 +41,10 @@ TEST(Bildschirm, BelegungsfensterGanzAufDemBildschirmUndLesbar) {
         start.mnu_belegung->waehle();
         Belegungsfenster& f = p.geladen<Belegungsfenster>();
         ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.laedt(); }, 10000));
-        EXPECT_TRUE(bildschirm.availableGeometry().contains(f.frameGeometry()))
-            << "window " << f.frameGeometry().x() << "," << f.frameGeometry().y() << " " << f.frameGeometry().width()
-            << "x" << f.frameGeometry().height() << " at scale " << massstab;
+        QWidget& fenster = qtFlaeche(f);
+        EXPECT_TRUE(bildschirm.availableGeometry().contains(fenster.frameGeometry()))
+            << "window " << fenster.frameGeometry().x() << "," << fenster.frameGeometry().y() << " "
+            << fenster.frameGeometry().width() << "x" << fenster.frameGeometry().height() << " at scale " << massstab;
 
         const Tastaturflaeche& bild = *f.bild;
         EXPECT_GE(bild.kleinsteSchrift() * massstab, 9);
@@ -54,19 +55,19 @@ TEST(Bildschirm, BelegungsfensterGanzAufDemBildschirmUndLesbar) {
         }
 
         // Larger, the window draws larger keys, and the labels still fit.
-        const double vorher = bild.feldrechteck(0).width();
-        f.resize(f.size() + QSize(200, 100));
-        EXPECT_GT(bild.feldrechteck(0).width(), vorher);
+        const double vorher = bild.feldrechteck(0).breite;
+        fenster.resize(fenster.size() + QSize(200, 100));
+        EXPECT_GT(bild.feldrechteck(0).breite, vorher);
         for (std::size_t i = 0; i < Tastaturfelder().size(); ++i) EXPECT_TRUE(bild.beschriftungPasst(i)) << i;
 
         // A file too large to draw: the window says so and stays on the screen.
-        f.resize(f.size() - QSize(200, 100));
+        fenster.resize(fenster.size() - QSize(200, 100));
         std::filesystem::resize_file(nativerPfad(p.spiel.pfad("wolfconfig_mp.cfg")), kBelegungHoechstgroesse + 1);
         f.neuLaden();
         ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.laedt() && f.stand().zuGross; }, 10000));
         QCoreApplication::processEvents();
-        EXPECT_TRUE(bildschirm.availableGeometry().contains(f.frameGeometry()))
-            << "window with its message " << f.frameGeometry().width() << "x" << f.frameGeometry().height();
+        EXPECT_TRUE(bildschirm.availableGeometry().contains(fenster.frameGeometry()))
+            << "window with its message " << fenster.frameGeometry().width() << "x" << fenster.frameGeometry().height();
     }
 }
 
