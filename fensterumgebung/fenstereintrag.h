@@ -10,7 +10,7 @@
 #include <vector>
 
 class Fenster;
-class QAction;
+class Menuepunkt;
 class Startfenster;
 struct Umgebung;
 
@@ -19,7 +19,7 @@ struct Startknopf {
     // The buttons stand in the list's order, the script windows' above the tools'.
     enum class Reihe { Scripte, Werkzeuge };
     Reihe reihe;
-    // Caption and tooltip until the catalog's texts are put on (UTF-8).
+    // Caption and tooltip until the catalog's texts are put on (Windows-1252).
     const char* text;
     const char* tooltip;
     // The catalog lines of caption and tooltip; a caption without a line keeps its text.
@@ -35,7 +35,7 @@ struct Fenstereintrag {
     // The start window's button that opens it; none for a window opened otherwise.
     std::optional<Startknopf> knopf;
     // The entry of the start window's menu that opens it; none for a window opened otherwise.
-    QAction* Startfenster::* menueeintrag = nullptr;
+    Menuepunkt* Startfenster::* menueeintrag = nullptr;
     // Commands that only this window writes: the key-bindings window counts a
     // bind that runs one of them as the program's even without a record.
     std::vector<std::string_view> eigeneBefehle = {};

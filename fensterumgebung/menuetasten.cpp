@@ -1,39 +1,24 @@
 #include "fensterumgebung/menuetasten.h"
 
-#include <QMenu>
-#include <QMenuBar>
+#include <string>
 #include <vector>
 
-#include "programm/zugriffstasten.h"
-#include "platform/qt/qttext.h"
-
-QString ohneZugriffsmarke(const QString& text) {
-    QString ohne;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
-        ohne += text[i];
-    }
-    return ohne;
-}
+#include "platform/fenster.h"
 
 namespace {
 
-void markiere(const QList<QAction*>& eintraege) {
-    std::vector<QAction*> aktionen;
+template <class Eintrag>
+void markiere(const std::vector<Eintrag*>& eintraege) {
     std::vector<std::string> texte;
-    for (QAction* aktion : eintraege) {
-        if (aktion->isSeparator()) continue;
-        aktionen.push_back(aktion);
-        texte.push_back(cp1252text(ohneZugriffsmarke(aktion->text())).bytes);
-    }
+    for (const Eintrag* eintrag : eintraege) texte.push_back(ohneZugriffsmarke(eintrag->text()));
     const std::vector<std::string> markiert = mitZugriffstasten(texte);
-    for (std::size_t i = 0; i < aktionen.size(); ++i) aktionen[i]->setText(qtext(markiert[i]));
+    for (std::size_t i = 0; i < eintraege.size(); ++i) eintraege[i]->setzeText(markiert[i]);
 }
 
 }  // namespace
 
-void setzeZugriffstasten(QMenuBar& leiste) {
-    markiere(leiste.actions());
-    for (QAction* eintrag : leiste.actions())
-        if (QMenu* menue = eintrag->menu()) markiere(menue->actions());
+void setzeZugriffstasten(const Fenster& fenster) {
+    markiere(fenster.menueleiste());
+    for (const Menueeintrag* eintrag : fenster.menueleiste())
+        if (const auto* menue = dynamic_cast<const Menue*>(eintrag)) markiere(menue->punkte());
 }

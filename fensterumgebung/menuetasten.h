@@ -3,11 +3,8 @@
 // bar's entries among themselves and the items of each menu among themselves
 // (programm/zugriffstasten). Setting them again after a change of language starts
 // from the captions without their former marks.
-#include <QString>
+#include "programm/zugriffstasten.h"
 
-class QMenuBar;
+class Fenster;
 
-void setzeZugriffstasten(QMenuBar& leiste);
-
-// A caption as the player reads it: without the mark of its access key.
-QString ohneZugriffsmarke(const QString& text);
+void setzeZugriffstasten(const Fenster& fenster);

@@ -60,6 +60,10 @@ Rahmen& Fenster::rahmen(std::string_view titel, const Rechteck& platz) {
     return neu<Rahmen>(Elementart::Rahmen, titel, platz, nullptr);
 }
 
+Auswahlliste& Fenster::auswahlliste(const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Auswahlliste>(Elementart::Auswahlliste, {}, platz, rahmen);
+}
+
 void Fenster::setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge) {
     std::vector<Elementkern*> folge;
     for (Steuerelement* element : reihenfolge) folge.push_back(&element->kern());
@@ -70,16 +74,42 @@ void Fenster::setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement
     for (Steuerelement* control : controls) control->setzeZeiger(zeiger);
 }
 
+Beschriftung& Fenster::beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Beschriftung>(Elementart::Beschriftung, text, platz, rahmen);
+}
+
+Beschriftung& Fenster::pfadanzeige(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
+    return neu<Beschriftung>(Elementart::Pfadanzeige, text, platz, rahmen);
+}
+
+Menue& Fenster::menue(std::string_view text) {
+    auto menue = std::make_unique<Menue>(kern_->neuerMenueeintrag(Menueart::Menue, nullptr, {}));
+    Menue& ergebnis = *menue;
+    ergebnis.setzeText(text);
+    menueleiste_.push_back(&ergebnis);
+    menueeintraege_.push_back(std::move(menue));
+    return ergebnis;
+}
+
+Menuepunkt& Fenster::menuepunkt(std::string_view text, Menue* menue, Tastenkuerzel kuerzel) {
+    auto punkt = std::make_unique<Menuepunkt>(
+        kern_->neuerMenueeintrag(Menueart::Punkt, menue ? &menue->kern() : nullptr, kuerzel));
+    Menuepunkt& ergebnis = *punkt;
+    ergebnis.setzeText(text);
+    if (menue)
+        menue->punkte_.push_back(&ergebnis);
+    else
+        menueleiste_.push_back(&ergebnis);
+    menueeintraege_.push_back(std::move(punkt));
+    return ergebnis;
+}
+
 Kontrollkaestchen& Fenster::kontrollkaestchen(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
     return neu<Kontrollkaestchen>(Elementart::Kontrollkaestchen, text, platz, rahmen);
 }
 
 Textfeld& Fenster::textfeld(const Rechteck& platz, Rahmen* rahmen) {
     return neu<Textfeld>(Elementart::Textfeld, {}, platz, rahmen);
-}
-
-Beschriftung& Fenster::beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen) {
-    return neu<Beschriftung>(Elementart::Beschriftung, text, platz, rahmen);
 }
 
 Beschriftung& Fenster::gekuerzteBeschriftung(const Rechteck& platz) {

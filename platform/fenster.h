@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/auswahlliste.h"
 #include "platform/fensterkern.h"
 #include "platform/steuerelemente.h"
 #include "platform/textfeld.h"
@@ -76,6 +77,8 @@ public:
     // True: the window unloads now (its unload step has run); false: it stays
     // open as it is.
     bool schliessenErbeten();
+    // The entries of the menu bar, left to right.
+    const std::vector<Menueeintrag*>& menueleiste() const { return menueleiste_; }
     bool entladen() const { return entladen_; }
     // Runs when the window unloads; the number takes the handling back.
     int beiEntladen(std::function<void()> handlung);
@@ -98,6 +101,7 @@ protected:
     Knopf& knopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Optionsknopf& optionsknopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Rahmen& rahmen(std::string_view titel, const Rechteck& platz);
+    Auswahlliste& auswahlliste(const Rechteck& platz, Rahmen* rahmen = nullptr);
     void setzeClientgroesse(int breite, int hoehe) {
         clientbreite_ = breite;
         clienthoehe_ = hoehe;
@@ -110,10 +114,15 @@ protected:
     void setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge);
     // One mouse pointer for several controls.
     static void setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement*> controls);
+    Beschriftung& beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    // A label for a path: what does not fit is left out in its middle.
+    Beschriftung& pfadanzeige(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
+    // The menu bar's entries, in order: its menus and the items of a menu or of the bar.
+    Menue& menue(std::string_view text);
+    Menuepunkt& menuepunkt(std::string_view text, Menue* menue = nullptr, Tastenkuerzel kuerzel = {});
 
     Kontrollkaestchen& kontrollkaestchen(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Textfeld& textfeld(const Rechteck& platz, Rahmen* rahmen = nullptr);
-    Beschriftung& beschriftung(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     // A label cut to its width, the whole text its tooltip (Elementart::GekuerzteBeschriftung).
     Beschriftung& gekuerzteBeschriftung(const Rechteck& platz);
     // The client size that setzeClientgroesse gave, in twips.
@@ -132,6 +141,8 @@ private:
     Fensterart art_;
     std::unique_ptr<Fensterkern> kern_;
     std::vector<std::unique_ptr<Steuerelement>> elemente_;
+    std::vector<std::unique_ptr<Menueeintrag>> menueeintraege_;
+    std::vector<Menueeintrag*> menueleiste_;
     std::vector<std::pair<int, std::function<void()>>> beiEntladen_;
     int naechsteNummer_ = 0;
     bool entladen_ = false;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/menue.h"
+
 struct Rechteck {
     int links = 0, oben = 0, breite = 0, hoehe = 0;
 };
@@ -21,6 +23,8 @@ enum class Elementart {
     Textfeld,           // a one-line text box
     Beschriftung,       // a label
     Rahmen,             // a frame with a caption, holding controls
+    Auswahlliste,       // a drop-down list without typing (platform/auswahlliste.h)
+    Pfadanzeige,        // a label showing a path, shortened in its middle where it does not fit
     // A one-line label that shows as much of its text as its width holds,
     // cut off with an ellipsis, and the whole text as its tooltip.
     GekuerzteBeschriftung,
@@ -28,6 +32,8 @@ enum class Elementart {
 
 enum class Mauszeiger { Standard, Kreuz, Textcursor, Verboten };
 
+// A kind with operations of its own has a kern interface deriving from this
+// one (virtually: each desktop's kern of that kind is also its desktop's Elementkern).
 class Elementkern {
 public:
     virtual ~Elementkern() = default;
@@ -71,6 +77,11 @@ public:
     // Asks the window to close as its close box does: Fenster::schliessenErbeten decides.
     virtual void schliesse() = 0;
     virtual bool sichtbar() const = 0;
+
+    // An entry of the window's menu bar, after those made before: a menu of
+    // the bar, or an item of the menu `menue` (or, without one, of the bar).
+    // The bar appears with its first entry; the client area keeps its size below it.
+    virtual Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) = 0;
     // The height of a line of text in the window's font, in twips.
     virtual int zeilenhoehe() const = 0;
     // The focus goes to the control that follows `element` in the focus order.

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "grund/meldung.h"
 #include "platform/desktoptastatur.h"

@@ -68,6 +68,16 @@ std::filesystem::path benutzerEinstellungsordner() {
     return ordner;
 }
 
+std::filesystem::path programmordner() {
+    // A path longer than the buffer is cut: the buffer grows until it holds the whole name.
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD laenge = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (laenge < name.size()) return std::filesystem::path(name.substr(0, laenge)).parent_path();
+        name.resize(name.size() * 2);
+    }
+}
+
 #else
 
 bool ordnerSchreibbar(const std::filesystem::path& ordner) {
@@ -79,6 +89,11 @@ std::filesystem::path benutzerEinstellungsordner() {
     if (!heim || !*heim)
         if (const passwd* eintrag = getpwuid(getuid()); eintrag) heim = eintrag->pw_dir;
     return xdgEinstellungsordner(std::getenv("XDG_CONFIG_HOME"), heim);
+}
+
+std::filesystem::path programmordner() {
+    std::error_code fehler;
+    return std::filesystem::read_symlink("/proc/self/exe", fehler).parent_path();
 }
 
 #endif

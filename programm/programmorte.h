@@ -48,3 +48,6 @@ std::filesystem::path benutzerEinstellungsordner();
 
 // Everything together, for the executable's folder on this system.
 Programmorte systemProgrammorte(const std::filesystem::path& programmordner);
+
+// The folder of the running executable, as the system names it.
+std::filesystem::path programmordner();

@@ -36,3 +36,12 @@ std::vector<std::string> mitZugriffstasten(const std::vector<std::string>& besch
     }
     return ergebnis;
 }
+
+std::string ohneZugriffsmarke(std::string_view text) {
+    std::string ohne;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '&' && i + 1 < text.size()) ++i;
+        ohne += text[i];
+    }
+    return ohne;
+}

@@ -5,7 +5,11 @@
 // ASCII letters and digits, so that every keyboard layout can type them; a
 // caption without a free one gets none. Captions are Windows-1252 bytes.
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The captions with '&' before their access key and every '&' of their own doubled.
 std::vector<std::string> mitZugriffstasten(const std::vector<std::string>& beschriftungen);
+
+// A caption as the player reads it: without the mark of its access key.
+std::string ohneZugriffsmarke(std::string_view text);

@@ -1,6 +1,5 @@
 #include "zusammenbau/befehlszeile.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,8 +19,14 @@
 
 namespace {
 
+#ifdef _WIN32
+#define QUORVEL_FENSTEROPTIONEN ""
+#else
+#define QUORVEL_FENSTEROPTIONEN " [Qt options]"
+#endif
+
 constexpr const char* kAufruf =
-    "Usage: QuorvelRTCW [Qt options]\n"
+    "Usage: QuorvelRTCW" QUORVEL_FENSTEROPTIONEN "\n"
     "       QuorvelRTCW --binds [GAMEFOLDER]\n"
     "       QuorvelRTCW --help\n";
 
@@ -51,9 +56,14 @@ constexpr const char* kHilfe =
     "                      error, and its binds are missing, as they are in the game.\n"
     "--help                show this text\n"
     "\n"
+#ifdef _WIN32
+    "Any other option, a second GAMEFOLDER, or an argument without --binds is a\n"
+    "usage error: a short usage on standard error, exit 2.\n";
+#else
     "Qt options are Qt's own options for the window (-platform NAME, -style NAME,\n"
     "-reverse, ...). Any other option, a second GAMEFOLDER, or an argument\n"
     "without --binds is a usage error: a short usage on standard error, exit 2.\n";
+#endif
 
 // An error of the command line: the error, the usage, exit 2.
 constexpr int kFehler = 2;
@@ -70,6 +80,16 @@ int aufruffehler(const std::string& text) {
     std::fputs(kAufruf, stderr);
     return kFehler;
 }
+
+#ifdef _WIN32
+
+// The Win32 window takes no argument.
+std::optional<int> fensterargumente(const std::vector<std::string_view>& argumente) {
+    if (argumente.empty()) return std::nullopt;
+    return aufruffehler("unexpected argument: " + std::string(argumente.front()));
+}
+
+#else
 
 // Qt's own options for the window (Qt takes them with one dash or two), and
 // whether the next argument is the option's value.
@@ -93,9 +113,7 @@ constexpr std::string_view kQtMitGleich[] = {"style", "stylesheet", "qmljsdebugg
 std::optional<int> fensterargumente(const std::vector<std::string_view>& argumente) {
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string_view argument = argumente[i];
-#ifndef _WIN32
         if (argument.starts_with("--prozesse=")) continue;
-#endif
         std::string_view name = argument;
         if (name.starts_with("--")) name.remove_prefix(1);
         if (!name.starts_with('-') || name.size() < 2)
@@ -116,6 +134,8 @@ std::optional<int> fensterargumente(const std::vector<std::string_view>& argumen
     return std::nullopt;
 }
 
+#endif
+
 // The game folder named on the command line, as the game's paths are kept:
 // Windows-1252, ending in the separator. A message when there is none.
 struct Ordnerwahl {
@@ -125,7 +145,8 @@ struct Ordnerwahl {
 
 Ordnerwahl genannterOrdner(const char* ordner) {
     namespace fs = std::filesystem;
-    const fs::path pfad(ordner);
+    // The arguments are UTF-8 (on Windows the main function makes them so).
+    const fs::path pfad(reinterpret_cast<const char8_t*>(ordner));
     std::error_code ec;
     const fs::file_type art = fs::status(pfad, ec).type();
     if (art == fs::file_type::not_found || art == fs::file_type::none)
@@ -207,8 +228,5 @@ std::optional<int> Befehlszeile(int argc, char** argv) {
         if (ordner) return aufruffehler("--binds takes at most one game folder");
         ordner = argv[i];
     }
-    QCoreApplication anwendung(argc, argv);
-    const auto orte = systemProgrammorte(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
-    return binds(orte.einstellungen, ordner);
+    return binds(systemProgrammorte(programmordner()).einstellungen, ordner);
 }

@@ -29,7 +29,7 @@ Fenstereintrag fenster(Einstellungsmenue menue, std::optional<Startknopf> knopf 
 }
 
 template <class F>
-Fenstereintrag imMenue(Einstellungsmenue menue, QAction* Startfenster::* menueeintrag) {
+Fenstereintrag imMenue(Einstellungsmenue menue, Menuepunkt* Startfenster::* menueeintrag) {
     Fenstereintrag eintrag = fenster<F>(menue);
     eintrag.menueeintrag = menueeintrag;
     return eintrag;
@@ -46,16 +46,16 @@ std::span<const Fenstereintrag> fensterliste() {
         fenster<Sprachfenster>(bleibt),
         // The editor first: the settings menu and the program's end ask it
         // about unsaved text before any other window closes.
-        fenster<Editorfenster>(schliesst, Startknopf{Werkzeuge, "CFG-Editor", "Achtung nur für Fortgeschrittene User: Zum direktem Editieren der wolfconfig_mp.cfg und der autoexec.cfg", std::nullopt, 21}),
+        fenster<Editorfenster>(schliesst, Startknopf{Werkzeuge, "CFG-Editor", "Achtung nur f\xFCr Fortgeschrittene User: Zum direktem Editieren der wolfconfig_mp.cfg und der autoexec.cfg", std::nullopt, 21}),
         fenster<Verzeichnisfenster>(schliesst),
         fenster<Einstellungsfenster>(bleibt),
-        fenster<Splashscreen>(bleibt),
-        fenster<Character>(schliesst, Startknopf{Scripte, "Wähle Soldatenart", "Hiermit kannst du im Spiel wählen, mit welcher Art von Soldat und welcher Waffe du in der nächste Runde beginnen willst", 16, 17}, {"vstr charactog"}),
+        imMenue<Splashscreen>(bleibt, &Startfenster::mnu_ueber),
+        fenster<Character>(schliesst, Startknopf{Scripte, "W\xE4hle Soldatenart", "Hiermit kannst du im Spiel w\xE4hlen, mit welcher Art von Soldat und welcher Waffe du in der n\xE4" "chste Runde beginnen willst", 16, 17}, {"vstr charactog"}),
         fenster<Waffenscripte>(schliesst, Startknopf{Scripte, "Waffenscripte", "Waffenwechsel-Scripte", 18, 19}, {"vstr primaertogk", "vstr primaertog", "vstr sekundaertog"}),
         fenster<Namensscript>(schliesst, Startknopf{Scripte, "Namenswechselscript", "", 70, 71}, {"vstr nametg"}),
         fenster<Radioscripte>(schliesst, Startknopf{Scripte, "Radiomessagescript", "", 73, 57}),
         fenster<Chatscripte>(schliesst, Startknopf{Scripte, "Chatscript", "", 74, 75}),
-        fenster<Vol>(schliesst, Startknopf{Scripte, "Lautstärke-Script", "", 65, 64}),
+        fenster<Vol>(schliesst, Startknopf{Scripte, "Lautst\xE4rke-Script", "", 65, 64}),
         fenster<Anderescripte>(schliesst, Startknopf{Scripte, "Andere Scripte", "", 83, 85}, {"vstr spawtogg", "vstr crouchtogg"}),
         imMenue<Belegungsfenster>(schliesst, &Startfenster::mnu_belegung),
     };

@@ -1,12 +1,10 @@
 #include <QApplication>
 
 #include "zusammenbau/befehlszeile.h"
-#include "zusammenbau/fensterliste.h"
+#include "zusammenbau/programmlauf.h"
 #include "programm/programmorte.h"
 #include "start/fenster/logo.h"
-#include "start/fenster/startfenster.h"
 #include "platform/qt/qt_plattform.h"
-#include "fensterumgebung/umgebung.h"
 
 namespace {
 
@@ -34,26 +32,10 @@ int main(int argc, char** argv) {
     QApplication anwendung(argc, argv);
     anwendung.setQuitOnLastWindowClosed(false);
 
-    Programmwerte werte;
-    const auto orte = systemProgrammorte(
-        std::filesystem::path(QCoreApplication::applicationDirPath().toStdU16String()).make_preferred());
-    werte.datenordner = orte.daten;
-    werte.einstellungsordner = orte.einstellungen;
-    werte.major = QUORVEL_VERSION_MAJOR;
-    werte.minor = QUORVEL_VERSION_MINOR;
-    werte.revision = QUORVEL_VERSION_PATCH;
-
-    Programmzustand zustand;
-    zustand.Einstellungsordner = werte.einstellungsordner;
-    QtPlattform plattform(werte);
-    Fensterverwaltung fenster(plattform);
-    Umgebung umgebung{zustand, plattform, fenster, programmliste(), systemSuchorte()};
-    registriereFenster(umgebung);
+    QtPlattform plattform(programmwerte());
+    Programmlauf programm(plattform, programmliste());
     anwendung.setWindowIcon(programmsymbol());
-
-    // The start window's load step is the program start; the program then runs
-    // until its last window is unloaded.
-    fenster.zeigeNichtmodal<Startfenster>();
-    fenster.beiLetztemFenster([] { QCoreApplication::quit(); });
+    // The program runs until its last window is unloaded.
+    programm.starte([] { QCoreApplication::quit(); });
     return anwendung.exec();
 }

@@ -9,12 +9,26 @@
 #include "capture/fenster/tastenfang.h"
 #include "editor/editordateien.h"
 #include "editor/groessenschritt.h"
-#include "fensterumgebung/menuetasten.h"
+#include "programm/zugriffstasten.h"
 #include "fensterumgebung/umgebung.h"
 
 namespace {
 
 constexpr int kTwipsJePixel = 15;
+
+// The access keys of the menu bar's entries and of each menu's items (programm/zugriffstasten).
+void markiere(const QList<QAction*>& eintraege) {
+    std::vector<std::string> texte;
+    for (const QAction* aktion : eintraege) texte.push_back(ohneZugriffsmarke(cp1252text(aktion->text()).bytes));
+    const std::vector<std::string> markiert = mitZugriffstasten(texte);
+    for (qsizetype i = 0; i < eintraege.size(); ++i) eintraege[i]->setText(qtext(markiert[i]));
+}
+
+void setzeZugriffstasten(QMenuBar& leiste) {
+    markiere(leiste.actions());
+    for (QAction* eintrag : leiste.actions())
+        if (QMenu* menue = eintrag->menu()) markiere(menue->actions());
+}
 
 }  // namespace
 

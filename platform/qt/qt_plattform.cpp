@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/desktoptastatur.h"
+#include "platform/qt/qttastatur.h"
 #include "platform/fenster.h"
 #include "platform/qt/fokusrueckgabe.h"
 #include "platform/qt/meldungsbox.h"

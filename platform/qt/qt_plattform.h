@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/plattform.h"
+#include "platform/qt/qttastatur.h"
 
 class QtPlattform : public Plattform {
 public:

@@ -1,12 +1,16 @@
 #include "platform/qt/qtfensterkern.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
+#include "platform/qt/pfadlabel.h"
+#include "platform/qt/qtmenue.h"
 #include "platform/qt/qttext.h"
 
 namespace {
@@ -23,6 +27,8 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
             return label;
         }
         case Elementart::Rahmen: return new QGroupBox(eltern);
+        case Elementart::Auswahlliste: return new QComboBox(eltern);
+        case Elementart::Pfadanzeige: return new Pfadlabel(eltern);
         case Elementart::GekuerzteBeschriftung: {
             auto* label = new QLabel(eltern);
             label->setTextFormat(Qt::PlainText);
@@ -68,7 +74,8 @@ void QtElementkern::setzeText(std::string_view cp1252) {
         ganzerText_ = text;
         widget_->setToolTip(text);
         kuerze();
-    } else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
+    } else if (auto* pfad = dynamic_cast<Pfadlabel*>(widget_)) pfad->setzePfad(text);
+    else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) knopf->setText(text);
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) feld->setText(text);
     else if (auto* label = qobject_cast<QLabel*>(widget_)) label->setText(text);
     else if (auto* rahmen = qobject_cast<QGroupBox*>(widget_)) rahmen->setTitle(text);
@@ -77,6 +84,7 @@ void QtElementkern::setzeText(std::string_view cp1252) {
 std::string QtElementkern::text() const {
     QString text;
     if (art_ == Elementart::GekuerzteBeschriftung) text = ganzerText_;
+    else if (const auto* pfad = dynamic_cast<const Pfadlabel*>(widget_)) text = pfad->pfad();
     else if (auto* knopf = qobject_cast<QAbstractButton*>(widget_)) text = knopf->text();
     else if (auto* feld = qobject_cast<QLineEdit*>(widget_)) text = feld->text();
     else if (auto* label = qobject_cast<QLabel*>(widget_)) text = label->text();
@@ -122,6 +130,7 @@ QtFensterkern::QtFensterkern(Fensterflaeche& flaeche) : flaeche_(&flaeche), eige
 
 QtFensterkern::~QtFensterkern() {
     elemente_.clear();
+    menues_.clear();
     // A window destroyed by its owner before it was closed takes its widget along.
     if (!flaeche_) return;
     flaeche_->beimAbbau({});
@@ -132,7 +141,7 @@ QtFensterkern::~QtFensterkern() {
 }
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    QWidget* eltern = rahmen ? dynamic_cast<QtElementkern&>(*rahmen).widget() : flaeche_;
+    QWidget* eltern = rahmen ? qtKern(*rahmen).widget() : klient_ ? klient_ : flaeche_;
     elemente_.push_back(neuesQtElement(art, eltern));
     return *elemente_.back();
 }
@@ -147,22 +156,24 @@ std::string QtFensterkern::titel() const {
 }
 
 void QtFensterkern::setzeClientgroesse(int breite, int hoehe) {
-    flaeche_->resize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
+    if (klient_)
+        klient_->setFixedSize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
+    else
+        flaeche_->resize(Fensterflaeche::px(breite), Fensterflaeche::px(hoehe));
 }
 
 void QtFensterkern::setzeStandardknopf(Elementkern& knopf) {
-    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(dynamic_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeStandardknopf(qobject_cast<QPushButton*>(qtKern(knopf).widget()));
 }
 
 void QtFensterkern::setzeAbbruchknopf(Elementkern& knopf) {
-    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(dynamic_cast<QtElementkern&>(knopf).widget()));
+    flaeche_->setzeAbbruchknopf(qobject_cast<QPushButton*>(qtKern(knopf).widget()));
 }
 
 void QtFensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     for (std::size_t i = 1; i < folge.size(); ++i)
-        QWidget::setTabOrder(dynamic_cast<QtElementkern*>(folge[i - 1])->widget(),
-                             dynamic_cast<QtElementkern*>(folge[i])->widget());
-    if (!folge.empty()) dynamic_cast<QtElementkern*>(folge.front())->widget()->setFocus();
+        QWidget::setTabOrder(qtKern(*folge[i - 1]).widget(), qtKern(*folge[i]).widget());
+    if (!folge.empty()) qtKern(*folge.front()).widget()->setFocus();
 }
 
 void QtFensterkern::zeige() { flaeche_->show(); }
@@ -171,13 +182,43 @@ void QtFensterkern::schliesse() { flaeche_->close(); }
 
 bool QtFensterkern::sichtbar() const { return flaeche_->isVisible(); }
 
+Menuekern& QtFensterkern::neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) {
+    if (!leiste_) richteMenueleisteEin();
+    QAction* aktion = art == Menueart::Menue ? leiste_->addMenu(QString())->menuAction()
+                      : menue                ? static_cast<QtMenuekern*>(menue)->aktion()->menu()->addAction(QString())
+                                             : leiste_->addAction(QString());
+    if (kuerzel.strg) aktion->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_A + kuerzel.strg - 'A')));
+    menues_.push_back(std::make_unique<QtMenuekern>(aktion));
+    return *menues_.back();
+}
+
+void QtFensterkern::richteMenueleisteEin() {
+    // The bar above a client area of the window's size; the controls made
+    // so far move onto it, at their places.
+    leiste_ = new QMenuBar(flaeche_);
+    klient_ = new QWidget(flaeche_);
+    klient_->setFixedSize(flaeche_->size());
+    for (const auto& element : elemente_)
+        if (element->widget()->parentWidget() == flaeche_) {
+            element->widget()->setParent(klient_);
+            element->widget()->show();
+        }
+    auto* anordnung = new QVBoxLayout(flaeche_);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setMenuBar(leiste_);
+    anordnung->addWidget(klient_);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 int QtFensterkern::zeilenhoehe() const { return flaeche_->fontMetrics().height() * 15; }
 
 void QtFensterkern::fokussiereNachfolger(Elementkern& element) {
-    dynamic_cast<QtElementkern&>(element).widget()->setFocus(Qt::OtherFocusReason);
+    qtKern(element).widget()->setFocus(Qt::OtherFocusReason);
     flaeche_->fokussiereNachfolger();
 }
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 
-QWidget* qtElement(const Steuerelement& element) { return dynamic_cast<QtElementkern&>(element.kern()).widget(); }
+QtElementkern& qtKern(Elementkern& element) { return dynamic_cast<QtElementkern&>(element); }
+
+QWidget* qtElement(const Steuerelement& element) { return qtKern(element.kern()).widget(); }

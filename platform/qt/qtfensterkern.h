@@ -1,5 +1,6 @@
 #pragma once
 // The Qt desktop's window and controls behind Fensterkern and Elementkern.
+#include <QMenuBar>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -8,6 +9,7 @@
 
 #include "platform/fenster.h"
 #include "platform/qt/fensterflaeche.h"
+#include "platform/qt/qtmenue.h"
 
 class QtElementkern : public virtual Elementkern {
 public:
@@ -60,14 +62,23 @@ public:
     void zeige() override;
     void schliesse() override;
     bool sichtbar() const override;
+    Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) override;
     int zeilenhoehe() const override;
     void fokussiereNachfolger(Elementkern& element) override;
 
 private:
+    void richteMenueleisteEin();
+
     Fensterflaeche* flaeche_;  // null once Qt destroyed it
     const bool eigeneFlaeche_;
     std::vector<std::unique_ptr<QtElementkern>> elemente_;
+    QMenuBar* leiste_ = nullptr;  // with the first menu entry, and the client area below it
+    QWidget* klient_ = nullptr;
+    std::vector<std::unique_ptr<QtMenuekern>> menues_;
 };
+
+// The Qt desktop's kern of a control, whatever its kind.
+QtElementkern& qtKern(Elementkern& element);
 
 // The Qt desktop's control of each kind (platform/qt/qtsteuerelemente.cpp:
 // the one place that names every kind's kern).

@@ -1,8 +1,10 @@
+#include "platform/qt/qtauswahlliste.h"
 #include "platform/qt/qtfensterkern.h"
 #include "platform/qt/qttextfeld.h"
 
 std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern) {
     switch (art) {
+        case Elementart::Auswahlliste: return std::make_unique<QtAuswahlliste>(eltern);
         case Elementart::Textfeld: return std::make_unique<QtTextfeldkern>(eltern);
         default: return std::make_unique<QtElementkern>(art, eltern);
     }

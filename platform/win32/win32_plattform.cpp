@@ -84,6 +84,13 @@ void Win32Plattform::zeigeNichtmodal(Fenster& fenster) {
 
 void Win32Plattform::entlade(Fenster& fenster) { fenster.kern().schliesse(); }
 
+int Win32Plattform::laufe() {
+    MSG nachricht;
+    BOOL ergebnis;
+    while ((ergebnis = GetMessageW(&nachricht, nullptr, 0, 0)) > 0) verarbeiteNachricht(nachricht);
+    return ergebnis == 0 ? static_cast<int>(nachricht.wParam) : EXIT_FAILURE;
+}
+
 void Win32Plattform::beenden() {
     std::fflush(nullptr);
     ExitProcess(EXIT_SUCCESS);

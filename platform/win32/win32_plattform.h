@@ -17,6 +17,8 @@ public:
     void zeigeNichtmodal(Fenster& fenster) override;
     void entlade(Fenster& fenster) override;
     [[noreturn]] void beenden() override;
+    // The program's message loop: runs until PostQuitMessage, whose code it returns.
+    int laufe();
     // The message boxes' buttons speak it.
     void setzeSprache(std::string_view sprache) override { sprache_ = sprache; }
     const Programmwerte& werte() const override { return werte_; }

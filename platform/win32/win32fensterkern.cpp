@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/win32/win32text.h"
+#include "platform/win32/win32ressourcen.h"
 
 namespace {
 
@@ -61,6 +62,8 @@ Steuerklasse steuerklasse(Elementart art) {
         case Elementart::Textfeld: return {WC_EDITW, kind | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
         case Elementart::Beschriftung: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
         case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
+        case Elementart::Auswahlliste: return {WC_COMBOBOXW, kind | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case Elementart::Pfadanzeige: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS, 0};
         // SS_NOTIFY: the label takes the mouse, and so shows its tooltip.
         case Elementart::GekuerzteBeschriftung:
             return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS | SS_NOTIFY, 0};
@@ -119,6 +122,8 @@ ATOM fensterklasse() {
         klasse.lpfnWndProc = fensterprozedur;
         klasse.hInstance = GetModuleHandleW(nullptr);
         klasse.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        // The program's icon, where the executable carries it (a test's does not).
+        klasse.hIcon = LoadIconW(klasse.hInstance, MAKEINTRESOURCEW(QUORVEL_SYMBOL));
         klasse.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
         klasse.lpszClassName = kFensterklasse;
         return RegisterClassExW(&klasse);
@@ -150,7 +155,7 @@ void Win32Elementkern::ordne() {
         links += fenster_.px(rahmen_->twips_.links);
         oben += fenster_.px(rahmen_->twips_.oben);
     }
-    SetWindowPos(hwnd_, nullptr, links, oben, fenster_.px(twips_.breite), fenster_.px(twips_.hoehe),
+    SetWindowPos(hwnd_, nullptr, links, oben, fenster_.px(twips_.breite), fenster_.px(twips_.hoehe) + klapphoehe(),
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
@@ -259,9 +264,9 @@ std::vector<Win32Elementkern*> Win32Fensterkern::inhalt(const Win32Elementkern& 
 }
 
 Elementkern& Win32Fensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
-    auto* imRahmen = rahmen ? &dynamic_cast<Win32Elementkern&>(*rahmen) : nullptr;
+    auto* frame = rahmen ? &win32Kern(*rahmen) : nullptr;
     const int id = kErsteId + static_cast<int>(elemente_.size());
-    elemente_.push_back(neuesWin32Element(*this, art, imRahmen, id));
+    elemente_.push_back(neuesWin32Element(*this, art, frame, id));
     ordneGruppen();
     return *elemente_.back();
 }
@@ -301,30 +306,38 @@ void Win32Fensterkern::setzeTitel(std::string_view cp1252) { SetWindowTextW(hwnd
 std::string Win32Fensterkern::titel() const { return fenstertext(hwnd_); }
 
 void Win32Fensterkern::setzeClientgroesse(int breite, int hoehe) {
+    klientBreite_ = breite;
+    klientHoehe_ = hoehe;
     RECT flaeche{0, 0, px(breite), px(hoehe)};
-    AdjustWindowRectEx(&flaeche, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), FALSE,
+    AdjustWindowRectEx(&flaeche, static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_STYLE)), GetMenu(hwnd_) != nullptr,
                        static_cast<DWORD>(GetWindowLongW(hwnd_, GWL_EXSTYLE)));
     SetWindowPos(hwnd_, nullptr, 0, 0, flaeche.right - flaeche.left, flaeche.bottom - flaeche.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A menu bar too long for one line takes a second: the window grows by it.
+    RECT klient;
+    GetClientRect(hwnd_, &klient);
+    if (klient.bottom < px(hoehe))
+        SetWindowPos(hwnd_, nullptr, 0, 0, flaeche.right - flaeche.left,
+                     flaeche.bottom - flaeche.top + px(hoehe) - klient.bottom, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Fensterkern::setzeStandardknopf(Elementkern& knopf) {
     if (standardknopf_) SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    standardknopf_ = &dynamic_cast<Win32Elementkern&>(knopf);
+    standardknopf_ = &win32Kern(knopf);
     SendMessageW(standardknopf_->hwnd(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
 }
 
-void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = &dynamic_cast<Win32Elementkern&>(knopf); }
+void Win32Fensterkern::setzeAbbruchknopf(Elementkern& knopf) { abbruchknopf_ = &win32Kern(knopf); }
 
 void Win32Fensterkern::setzeTabfolge(const std::vector<Elementkern*>& folge) {
     // The dialog manager's Tab follows the order of the window's children.
     HWND vorher = HWND_TOP;
     for (Elementkern* element : folge) {
-        HWND hwnd = dynamic_cast<Win32Elementkern&>(*element).hwnd();
+        HWND hwnd = win32Kern(*element).hwnd();
         SetWindowPos(hwnd, vorher, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
         vorher = hwnd;
     }
-    erstes_ = folge.empty() ? nullptr : &dynamic_cast<Win32Elementkern&>(*folge.front());
+    erstes_ = folge.empty() ? nullptr : &win32Kern(*folge.front());
     ordneGruppen();
 }
 
@@ -389,7 +402,7 @@ int Win32Fensterkern::zeilenhoehe() const {
 }
 
 void Win32Fensterkern::fokussiereNachfolger(Elementkern& element) {
-    HWND naechstes = GetNextDlgTabItem(hwnd_, dynamic_cast<Win32Elementkern&>(element).hwnd(), FALSE);
+    HWND naechstes = GetNextDlgTabItem(hwnd_, win32Kern(element).hwnd(), FALSE);
     if (!naechstes) return;
     // An inactive window gives it the focus once it is active again.
     zuletztFokus_ = naechstes;
@@ -404,13 +417,13 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
     switch (nachricht) {
         case WM_COMMAND: {
             if (abbau_) return 0;
+            if (l == 0 && menues_ && menues_->gewaehlt(LOWORD(w))) return 0;
             // The dialog manager's Esc.
             if (LOWORD(w) == IDCANCEL && HIWORD(w) == 0) {
                 druecke(abbruchknopf_);
                 return 0;
             }
-            if (HIWORD(w) == BN_CLICKED)
-                if (const Win32Elementkern* knopf = element(reinterpret_cast<HWND>(l))) knopf->geklickt();
+            if (const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(l))) element->befehl(HIWORD(w));
             return 0;
         }
         case DM_GETDEFID: {
@@ -462,13 +475,29 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
     return DefWindowProcW(hwnd_, nachricht, w, l);
 }
 
+Menuekern& Win32Fensterkern::neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) {
+    if (!menues_) {
+        menues_ = std::make_unique<Win32Menueleiste>(hwnd_);
+        // The client area keeps its size below the bar.
+        if (klientBreite_) setzeClientgroesse(klientBreite_, klientHoehe_);
+    }
+    return menues_->neuerEintrag(art, menue, kuerzel);
+}
+
 HWND win32Fenster(const Fenster& fenster) { return static_cast<Win32Fensterkern&>(fenster.kern()).hwnd(); }
 
-HWND win32Element(const Steuerelement& element) { return dynamic_cast<Win32Elementkern&>(element.kern()).hwnd(); }
+Win32Elementkern& win32Kern(Elementkern& element) { return dynamic_cast<Win32Elementkern&>(element); }
+
+HWND win32Element(const Steuerelement& element) { return win32Kern(element.kern()).hwnd(); }
 
 void verarbeiteNachricht(MSG& nachricht) {
     HWND wurzel = nachricht.hwnd ? GetAncestor(nachricht.hwnd, GA_ROOT) : nullptr;
-    if (istProgrammfenster(wurzel) && IsDialogMessageW(wurzel, &nachricht)) return;
+    if (istProgrammfenster(wurzel)) {
+        // The menu's shortcuts first, wherever the focus is in the window.
+        const auto* kern = reinterpret_cast<Win32Fensterkern*>(GetWindowLongPtrW(wurzel, GWLP_USERDATA));
+        if (kern && kern->beschleuniger() && TranslateAcceleratorW(wurzel, kern->beschleuniger(), &nachricht)) return;
+        if (IsDialogMessageW(wurzel, &nachricht)) return;
+    }
     TranslateMessage(&nachricht);
     DispatchMessageW(&nachricht);
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/fenster.h"
+#include "platform/win32/win32menue.h"
 
 class Win32Fensterkern;
 
@@ -26,6 +27,10 @@ public:
     // The window's BN_CLICKED of this control.
     void geklickt() const {
         if (klick_) klick_();
+    }
+    // A notification of the control in the window's WM_COMMAND.
+    virtual void befehl(WORD code) const {
+        if (code == BN_CLICKED) geklickt();
     }
     // The place again, after the window's DPI or the frame's place changed.
     void ordne();
@@ -43,6 +48,10 @@ public:
     void fokussiere() override;
     void klicke() override;
     void beiKlick(std::function<void()> handlung) override { klick_ = std::move(handlung); }
+
+protected:
+    // What the control takes below its place: a drop-down list's open list.
+    virtual int klapphoehe() const { return 0; }
 
 private:
     Win32Fensterkern& fenster_;
@@ -84,6 +93,8 @@ public:
     // WM_CLOSE, as the close box sends it.
     void schliesse() override;
     bool sichtbar() const override;
+    Menuekern& neuerMenueeintrag(Menueart art, Menuekern* menue, Tastenkuerzel kuerzel) override;
+    HACCEL beschleuniger() const { return menues_ ? menues_->beschleuniger() : nullptr; }
     int zeilenhoehe() const override;
     void fokussiereNachfolger(Elementkern& element) override;
 
@@ -109,7 +120,12 @@ private:
     Win32Elementkern* abbruchknopf_ = nullptr;
     Win32Elementkern* erstes_ = nullptr;
     std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
+    int klientBreite_ = 0, klientHoehe_ = 0;  // twips, kept below a menu bar that comes later
+    std::unique_ptr<Win32Menueleiste> menues_;
 };
+
+// The Win32 desktop's kern of a control, whatever its kind.
+Win32Elementkern& win32Kern(Elementkern& element);
 
 // The Win32 desktop's control of each kind (platform/win32/win32steuerelemente.cpp:
 // the one place that names every kind's kern).

@@ -18,59 +18,50 @@ constexpr int kOptionsbreite = kBreite - 600;
 }  // namespace
 
 Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
-    : Qtfenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
+    : Fenster(umgebung.plattform, {.rahmen = Fensterart::Rahmen::Fest, .minimierfeld = false, .maximierfeld = false}),
       umgebung_(umgebung) {
-    setWindowTitle(QStringLiteral("Einstellungen"));
+    setzeTitel("Einstellungen");
     setzeClientgroesse(kBreite, 5415);
 
     // A frame with its German and English option, the German one selected.
-    const auto optionsgruppe = [this](QGroupBox*& rahmen, const char* titel, int oben, int hoehe,
-                                      QRadioButton*& deutsch, QRadioButton*& englisch, const char* englischText) {
-        rahmen = new QGroupBox(QString::fromUtf8(titel), this);
-        platziere(rahmen, 120, oben, kBreite - 240, hoehe);
-        deutsch = new QRadioButton(QStringLiteral("Deutsch"), rahmen);
-        platziere(deutsch, 240, 240, kOptionsbreite, 375);
-        englisch = new QRadioButton(QString::fromUtf8(englischText), rahmen);
-        platziere(englisch, 240, 600, kOptionsbreite, 255);
-        deutsch->setChecked(true);
+    const auto optionsgruppe = [this](Rahmen*& frame, const char* titel, int oben, int hoehe, Optionsknopf*& deutsch,
+                                      Optionsknopf*& englisch, const char* englischText) {
+        frame = &rahmen(titel, {120, oben, kBreite - 240, hoehe});
+        deutsch = &optionsknopf("Deutsch", {240, 240, kOptionsbreite, 375}, frame);
+        englisch = &optionsknopf(englischText, {240, 600, kOptionsbreite, 255}, frame);
+        deutsch->setzeGewaehlt(true);
     };
     optionsgruppe(Frame2, "Sprache/Language", 120, 975, opt_spr_deutsch, opt_spr_englisch, "English");
     optionsgruppe(Frame1, "Tastaturbelegung im Spiel", 1200, 2415, opt_deutsch, opt_englisch, "Englisch");
     // The further games: the original game with its other tables, and the port.
     int oben = 960;
-    for (QRadioButton** option : {&opt_franzoesisch, &opt_italienisch, &opt_spanisch, &opt_port}) {
-        *option = new QRadioButton(Frame1);
-        platziere(*option, 240, oben, kOptionsbreite, 255);
+    for (Optionsknopf** option : {&opt_franzoesisch, &opt_italienisch, &opt_spanisch, &opt_port}) {
+        *option = &optionsknopf("", {240, oben, kOptionsbreite, 255}, Frame1);
         oben += 360;
     }
 
     // The game folder: where it is now, and the way to choose another.
-    Frame3 = new QGroupBox(QStringLiteral("Spielordner"), this);
-    platziere(Frame3, 120, 3720, kBreite - 240, 1095);
-    lbl_spielordner = new QLabel(Frame3);
-    platziere(lbl_spielordner, 120, 300, kBreite - 480, 255);
-    cmd_spielordner = new QPushButton(QString::fromUtf8("Ändern..."), Frame3);
-    platziere(cmd_spielordner, 120, 600, 1935, 375);
+    Frame3 = &rahmen("Spielordner", {120, 3720, kBreite - 240, 1095});
+    lbl_spielordner = &pfadanzeige("", {120, 300, kBreite - 480, 255}, Frame3);
+    cmd_spielordner = &knopf("\xC4ndern...", {120, 600, 1935, 375}, Frame3);
 
-    cmd_ok = new QPushButton(QStringLiteral("OK"), this);
-    platziere(cmd_ok, 120, 4920, 975, 375);
-    cmd_abbruch = new QPushButton(QStringLiteral("Abbruch"), this);
-    platziere(cmd_abbruch, kBreite - 1095, 4920, 975, 375);
+    cmd_ok = &knopf("OK", {120, 4920, 975, 375});
+    cmd_abbruch = &knopf("Abbruch", {kBreite - 1095, 4920, 975, 375});
 
-    setzeZeiger(Qt::CrossCursor, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, opt_franzoesisch,
-                                  opt_italienisch, opt_spanisch, opt_port, cmd_spielordner, cmd_ok, cmd_abbruch});
+    setzeZeiger(Mauszeiger::Kreuz, {opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, opt_franzoesisch,
+                                    opt_italienisch, opt_spanisch, opt_port, cmd_spielordner, cmd_ok, cmd_abbruch});
     setzeTabfolge({opt_spr_deutsch, opt_spr_englisch, opt_deutsch, opt_englisch, opt_franzoesisch, opt_italienisch,
                    opt_spanisch, opt_port, cmd_spielordner, cmd_ok, cmd_abbruch});
 
-    connect(cmd_spielordner, &QPushButton::clicked, this, &Einstellungsfenster::cmd_spielordner_Click);
-    connect(cmd_ok, &QPushButton::clicked, this, &Einstellungsfenster::cmd_ok_Click);
-    connect(cmd_abbruch, &QPushButton::clicked, this, [this] { plattform().entlade(*this); });
+    cmd_spielordner->beiKlick([this] { cmd_spielordner_Click(); });
+    cmd_ok->beiKlick([this] { cmd_ok_Click(); });
+    cmd_abbruch->beiKlick([this] { plattform().entlade(*this); });
 
     spielpfad_ = umgebung_.zustand.Spielpfad;
     const Einstellungswahl wahl = wahlAusZustand(umgebung_.zustand);
     zeigeSpielart(wahl.tastatur);
     if (wahl.sprache == Wahl::Englisch) {
-        opt_spr_englisch->setChecked(true);
+        opt_spr_englisch->setzeGewaehlt(true);
         Catalogeinlesen(umgebung_);
     }
     Sprache();
@@ -78,31 +69,29 @@ Einstellungsfenster::Einstellungsfenster(Umgebung& umgebung)
 
 void Einstellungsfenster::Sprache() {
     const auto& c = umgebung_.zustand.Catalog;
-    Frame1->setTitle(qtext(c[38]));
-    Frame2->setTitle(qtext(c[0]));
-    cmd_abbruch->setText(qtext(c[5]));
-    opt_englisch->setText(qtext(c[2]));
-    opt_deutsch->setText(qtext(c[1]));
+    Frame1->setzeText(c[38]);
+    Frame2->setzeText(c[0]);
+    cmd_abbruch->setzeText(c[5]);
+    opt_englisch->setzeText(c[2]);
+    opt_deutsch->setzeText(c[1]);
     const std::string& catalogdatei = umgebung_.zustand.Catalogdatei;
-    opt_franzoesisch->setText(qtext(zusatztext(Zusatztext::TastaturFranzoesisch, catalogdatei)));
-    opt_italienisch->setText(qtext(zusatztext(Zusatztext::TastaturItalienisch, catalogdatei)));
-    opt_spanisch->setText(qtext(zusatztext(Zusatztext::TastaturSpanisch, catalogdatei)));
-    opt_port->setText(qtext(zusatztext(Zusatztext::TastaturPort, catalogdatei)));
-    opt_spr_englisch->setText(qtext(c[2]));
-    opt_spr_deutsch->setText(qtext(c[1]));
+    opt_franzoesisch->setzeText(zusatztext(Zusatztext::TastaturFranzoesisch, catalogdatei));
+    opt_italienisch->setzeText(zusatztext(Zusatztext::TastaturItalienisch, catalogdatei));
+    opt_spanisch->setzeText(zusatztext(Zusatztext::TastaturSpanisch, catalogdatei));
+    opt_port->setzeText(zusatztext(Zusatztext::TastaturPort, catalogdatei));
+    opt_spr_englisch->setzeText(c[2]);
+    opt_spr_deutsch->setzeText(c[1]);
     setzeTitel(c[14]);
-    Frame3->setTitle(qtext(zusatztext(Zusatztext::SpielordnerRahmen, catalogdatei)));
-    cmd_spielordner->setText(qtext(zusatztext(Zusatztext::SpielordnerAendern, catalogdatei)));
-    cmd_spielordner->setToolTip(qtext(zusatztext(Zusatztext::SpielordnerTipp, catalogdatei)));
+    Frame3->setzeText(zusatztext(Zusatztext::SpielordnerRahmen, catalogdatei));
+    cmd_spielordner->setzeText(zusatztext(Zusatztext::SpielordnerAendern, catalogdatei));
+    cmd_spielordner->setzeTipp(zusatztext(Zusatztext::SpielordnerTipp, catalogdatei));
     zeigeSpielordner();
 }
 
 void Einstellungsfenster::zeigeSpielordner() {
     // A long path keeps its start and its end; the tooltip shows it whole.
-    const QString pfad = qtext(spielpfad_);
-    lbl_spielordner->setText(
-        lbl_spielordner->fontMetrics().elidedText(pfad, Qt::ElideMiddle, lbl_spielordner->contentsRect().width()));
-    lbl_spielordner->setToolTip(pfad);
+    lbl_spielordner->setzeText(spielpfad_);
+    lbl_spielordner->setzeTipp(spielpfad_);
 }
 
 void Einstellungsfenster::cmd_spielordner_Click() {
@@ -121,10 +110,10 @@ void Einstellungsfenster::cmd_spielordner_Click() {
 void Einstellungsfenster::zeigeSpielart(Spielart art) {
     const auto optionen = spieloptionen();
     for (std::size_t i = 0; i < kSpielarten.size(); ++i)
-        if (kSpielarten[i] == art) optionen[i]->setChecked(true);
+        if (kSpielarten[i] == art) optionen[i]->setzeGewaehlt(true);
 }
 
-std::array<QRadioButton*, kSpielarten.size()> Einstellungsfenster::spieloptionen() const {
+std::array<Optionsknopf*, kSpielarten.size()> Einstellungsfenster::spieloptionen() const {
     return {opt_deutsch, opt_englisch, opt_franzoesisch, opt_italienisch, opt_spanisch, opt_port};
 }
 
@@ -132,8 +121,8 @@ Einstellungswahl Einstellungsfenster::gewaehlt() const {
     Einstellungswahl wahl;
     const auto optionen = spieloptionen();
     for (std::size_t i = 0; i < kSpielarten.size(); ++i)
-        if (optionen[i]->isChecked()) wahl.tastatur = kSpielarten[i];
-    wahl.sprache = opt_spr_englisch->isChecked() ? Wahl::Englisch : Wahl::Deutsch;
+        if (optionen[i]->gewaehlt()) wahl.tastatur = kSpielarten[i];
+    wahl.sprache = opt_spr_englisch->gewaehlt() ? Wahl::Englisch : Wahl::Deutsch;
     return wahl;
 }
 

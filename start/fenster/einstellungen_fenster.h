@@ -5,39 +5,35 @@
 // once, makes a new game folder ready for the game, renews the start window's
 // texts and rewrites the settings file; Abbruch and the close box keep
 // everything and write nothing, not even into a newly chosen folder.
-#include <QGroupBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QRadioButton>
+#include <array>
 #include <string>
 
+#include "platform/fenster.h"
 #include "programm/einstellungswahl.h"
-#include "platform/qt/qtfenster.h"
 
 struct Umgebung;
 
-class Einstellungsfenster : public Qtfenster {
-    Q_OBJECT
+class Einstellungsfenster : public Fenster {
 public:
     explicit Einstellungsfenster(Umgebung& umgebung);
 
     void Sprache();
 
-    QGroupBox* Frame2;
-    QRadioButton* opt_spr_deutsch;
-    QRadioButton* opt_spr_englisch;
-    QGroupBox* Frame1;
-    QRadioButton* opt_deutsch;
-    QRadioButton* opt_englisch;
-    QGroupBox* Frame3;
-    QLabel* lbl_spielordner;
-    QPushButton* cmd_spielordner;
-    QRadioButton* opt_franzoesisch;
-    QRadioButton* opt_italienisch;
-    QRadioButton* opt_spanisch;
-    QRadioButton* opt_port;
-    QPushButton* cmd_ok;
-    QPushButton* cmd_abbruch;
+    Rahmen* Frame2;
+    Optionsknopf* opt_spr_deutsch;
+    Optionsknopf* opt_spr_englisch;
+    Rahmen* Frame1;
+    Optionsknopf* opt_deutsch;
+    Optionsknopf* opt_englisch;
+    Rahmen* Frame3;
+    Beschriftung* lbl_spielordner;
+    Knopf* cmd_spielordner;
+    Optionsknopf* opt_franzoesisch;
+    Optionsknopf* opt_italienisch;
+    Optionsknopf* opt_spanisch;
+    Optionsknopf* opt_port;
+    Knopf* cmd_ok;
+    Knopf* cmd_abbruch;
 
     void cmd_spielordner_Click();
     void cmd_ok_Click();
@@ -49,7 +45,7 @@ private:
     Einstellungswahl gewaehlt() const;
     void zeigeSpielordner();
     // The game options of Frame1, in the order of kSpielarten.
-    std::array<QRadioButton*, kSpielarten.size()> spieloptionen() const;
+    std::array<Optionsknopf*, kSpielarten.size()> spieloptionen() const;
     void zeigeSpielart(Spielart art);
 
     Umgebung& umgebung_;

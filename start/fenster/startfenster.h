@@ -1,19 +1,15 @@
 #pragma once
 // The start window: the program's hub. Loading it is the program start.
-#include <QMenu>
-#include <QMenuBar>
-#include <QPushButton>
 #include <typeindex>
 #include <utility>
 #include <vector>
 
-#include "platform/qt/qtfenster.h"
+#include "platform/fenster.h"
 
 struct Fenstereintrag;
 struct Umgebung;
 
-class Startfenster : public Qtfenster {
-    Q_OBJECT
+class Startfenster : public Fenster {
 public:
     explicit Startfenster(Umgebung& umgebung);
 
@@ -21,18 +17,17 @@ public:
     void Sprache();
 
     // The button of the window list that opens the window; none for a window without one.
-    QPushButton* knopf(std::type_index typ) const;
+    Knopf* knopf(std::type_index typ) const;
     template <class F>
-    QPushButton* knopf() const {
+    Knopf* knopf() const {
         return knopf(typeid(F));
     }
 
-    QPushButton* cmd_beenden;
-    QMenuBar* menueleiste;
-    QMenu* mnu_Datei;
-    QAction* mnu_einstellungen;
-    QAction* mnu_ueber;
-    QAction* mnu_belegung;
+    Knopf* cmd_beenden;
+    Menue* mnu_Datei;
+    Menuepunkt* mnu_einstellungen;
+    Menuepunkt* mnu_belegung;
+    Menuepunkt* mnu_ueber;
 
     void cmd_beenden_Click();
     void mnu_einstellungen_Click();  // beside the settings window (einstellungen_fenster.cpp)
@@ -46,5 +41,5 @@ private:
 
     Umgebung& umgebung_;
     // The window list's buttons, top to bottom.
-    std::vector<std::pair<const Fenstereintrag*, QPushButton*>> knoepfe_;
+    std::vector<std::pair<const Fenstereintrag*, Knopf*>> knoepfe_;
 };

@@ -32,13 +32,13 @@ TEST(Bildschirm, BelegungsfensterGanzAufDemBildschirmUndLesbar) {
         p.spiel.datei("wolfconfig_mp.cfg", "bind KP_PGDN \"+back\"\r\nbind SEMICOLON \"say ja\"\r\n");
         p.fenster.zeigeNichtmodal<Startfenster>();
         Startfenster& start = p.geladen<Startfenster>();
-        start.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&start));
-        const QScreen& bildschirm = *start.screen();
+        qtFlaeche(start).activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&qtFlaeche(start)));
+        const QScreen& bildschirm = *qtFlaeche(start).screen();
         const double massstab = bildschirm.devicePixelRatio();
         ASSERT_EQ(bildschirm.geometry().size() * massstab, QSize(1280, 800)) << "run by CTest on its screen";
 
-        start.mnu_belegung->trigger();
+        start.mnu_belegung->waehle();
         Belegungsfenster& f = p.geladen<Belegungsfenster>();
         ASSERT_TRUE(QTest::qWaitFor([&f] { return !f.laedt(); }, 10000));
         EXPECT_TRUE(bildschirm.availableGeometry().contains(f.frameGeometry()))

@@ -78,7 +78,7 @@ TEST_F(EditorTest, OeffnenZeigtAutoexecOhneLeerzeilen) {
         {e.beenden->text(), "D37"},        {e.mnu_taste->text(), "D10"},
         {e.config->text(), "wolfconfig_mp.cfg"}, {e.autoexec->text(), "Autoexec.cfg"},
     };
-    for (const auto& [ist, soll] : texte) EXPECT_EQ(ohneZugriffsmarke(ist), soll);
+    for (const auto& [ist, soll] : texte) EXPECT_EQ(qtext(ohneZugriffsmarke(cp1252text(ist).bytes)), soll);
     EXPECT_TRUE(e.mnu_taste->menu() == nullptr);
     EXPECT_TRUE(p.plattform.meldungen().empty());
 }

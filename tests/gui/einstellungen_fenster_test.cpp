@@ -31,8 +31,9 @@ void imVerzeichnisfenster(SkriptPlattform& plattform, std::function<void(Verzeic
 }
 
 // A click on the option's round mark.
-void waehle(QRadioButton* option) {
-    QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+void waehle(Optionsknopf* option) {
+    QWidget* knopf = qtElement(*option);
+    QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(6, knopf->height() / 2));
 }
 
 class EinstellungenTest : public ::testing::Test {
@@ -47,7 +48,7 @@ protected:
     // Opens the settings window from the start window's menu and hands it to `aktion`.
     void einstellungen(const std::function<void(Einstellungsfenster&)>& aktion) {
         p.plattform.beiModal([aktion](Fenster& f) { aktion(dynamic_cast<Einstellungsfenster&>(f)); });
-        p.geladen<Startfenster>().mnu_einstellungen->trigger();
+        p.geladen<Startfenster>().mnu_einstellungen->waehle();
         EXPECT_EQ(p.fenster.geladen<Einstellungsfenster>(), nullptr);
     }
 
@@ -73,27 +74,27 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
     starte();
     einstellungen([this](Einstellungsfenster& e) {
         EXPECT_EQ(e.titel(), "D14");
-        EXPECT_EQ(e.Frame1->title(), "D38");
-        EXPECT_EQ(e.Frame2->title(), "D0");
+        EXPECT_EQ(e.Frame1->text(), "D38");
+        EXPECT_EQ(e.Frame2->text(), "D0");
         EXPECT_EQ(e.opt_deutsch->text(), "D1");
         EXPECT_EQ(e.opt_spr_deutsch->text(), "D1");
         EXPECT_EQ(e.opt_englisch->text(), "D2");
         EXPECT_EQ(e.opt_spr_englisch->text(), "D2");
         EXPECT_EQ(e.cmd_abbruch->text(), "D5");
         EXPECT_EQ(e.cmd_ok->text(), "OK");
-        EXPECT_EQ(e.Frame3->title(), "Spielordner");
-        EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(p.spiel.spielpfad()));
-        e.close();
+        EXPECT_EQ(e.Frame3->text(), "Spielordner");
+        EXPECT_EQ(e.lbl_spielordner->tipp(), p.spiel.spielpfad());
+        e.kern().schliesse();
     });
     for (const auto& fall : faelle) {
         p.zustand.Tastatur = fall.tastatur;
         p.zustand.Catalogdatei = fall.catalogdatei;
         einstellungen([&](Einstellungsfenster& e) {
-            EXPECT_EQ(e.opt_englisch->isChecked(), fall.tastaturEnglisch) << fall.tastatur;
-            EXPECT_EQ(e.opt_deutsch->isChecked(), !fall.tastaturEnglisch) << fall.tastatur;
-            EXPECT_EQ(e.opt_spr_englisch->isChecked(), fall.spracheEnglisch) << fall.catalogdatei;
-            EXPECT_EQ(e.opt_spr_deutsch->isChecked(), !fall.spracheEnglisch) << fall.catalogdatei;
-            QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+            EXPECT_EQ(e.opt_englisch->gewaehlt(), fall.tastaturEnglisch) << fall.tastatur;
+            EXPECT_EQ(e.opt_deutsch->gewaehlt(), !fall.tastaturEnglisch) << fall.tastatur;
+            EXPECT_EQ(e.opt_spr_englisch->gewaehlt(), fall.spracheEnglisch) << fall.catalogdatei;
+            EXPECT_EQ(e.opt_spr_deutsch->gewaehlt(), !fall.spracheEnglisch) << fall.catalogdatei;
+            QTest::mouseClick(qtElement(*e.cmd_abbruch), Qt::LeftButton);
         });
     }
     EXPECT_TRUE(p.plattform.meldungen().empty());
@@ -102,7 +103,7 @@ TEST_F(EinstellungenTest, OptionenUndTexteAusDemZustand) {
 // Every game the player may run has its option: the original game with each
 // of its tables, and the port; OK stores its number, 0 and 1 as ever.
 TEST_F(EinstellungenTest, JedesSpielHatSeineOption) {
-    using Option = QRadioButton* Einstellungsfenster::*;
+    using Option = Optionsknopf* Einstellungsfenster::*;
     const Option optionen[] = {&Einstellungsfenster::opt_deutsch,     &Einstellungsfenster::opt_englisch,
                                &Einstellungsfenster::opt_franzoesisch, &Einstellungsfenster::opt_italienisch,
                                &Einstellungsfenster::opt_spanisch,     &Einstellungsfenster::opt_port};
@@ -113,22 +114,22 @@ TEST_F(EinstellungenTest, JedesSpielHatSeineOption) {
         EXPECT_EQ(e.opt_spanisch->text(), "Spanish");
         EXPECT_EQ(e.opt_port->text(), "Open-source port (iortcw)");
         EXPECT_EQ(e.opt_englisch->text(), "E2");
-        for (QRadioButton* option : {e.opt_franzoesisch, e.opt_italienisch, e.opt_spanisch, e.opt_port})
-            EXPECT_EQ(option->parentWidget(), e.Frame1);
-        e.close();
+        for (Optionsknopf* option : {e.opt_franzoesisch, e.opt_italienisch, e.opt_spanisch, e.opt_port})
+            EXPECT_EQ(qtElement(*option)->parentWidget(), qtElement(*e.Frame1));
+        e.kern().schliesse();
     });
     for (std::size_t gewaehlt = 0; gewaehlt < std::size(optionen); ++gewaehlt) {
         einstellungen([&](Einstellungsfenster& e) {
             waehle(e.*optionen[gewaehlt]);
-            QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+            QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
         });
         const int wert = static_cast<int>(gewaehlt);
         EXPECT_EQ(p.zustand.Tastatur, wert);
         EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" " + std::to_string(wert) + " ", "Englisch.txt"));
         einstellungen([&](Einstellungsfenster& e) {
             for (std::size_t i = 0; i < std::size(optionen); ++i)
-                EXPECT_EQ((e.*optionen[i])->isChecked(), i == gewaehlt) << gewaehlt << " " << i;
-            e.close();
+                EXPECT_EQ((e.*optionen[i])->gewaehlt(), i == gewaehlt) << gewaehlt << " " << i;
+            e.kern().schliesse();
         });
     }
     EXPECT_TRUE(p.plattform.meldungen().empty());
@@ -139,7 +140,7 @@ TEST_F(EinstellungenTest, NurDerEnglischeCatalogWirdBeimOeffnenNeuGelesen) {
     p.programm.datei("catalogs/Englisch.txt", testcatalog("X"));
     einstellungen([](Einstellungsfenster& e) {
         EXPECT_EQ(e.titel(), "X14");
-        e.close();
+        e.kern().schliesse();
     });
     EXPECT_EQ(p.zustand.Catalog[0], "X0");
 
@@ -147,7 +148,7 @@ TEST_F(EinstellungenTest, NurDerEnglischeCatalogWirdBeimOeffnenNeuGelesen) {
     p.programm.datei("catalogs/Deutsch.txt", testcatalog("Y"));
     einstellungen([](Einstellungsfenster& e) {
         EXPECT_EQ(e.titel(), "X14");
-        e.close();
+        e.kern().schliesse();
     });
     EXPECT_EQ(p.zustand.Catalog[0], "X0");
 }
@@ -156,10 +157,10 @@ TEST_F(EinstellungenTest, OkOhneAenderungLiestCatalogUndSchreibtEinstellungen) {
     Startfenster& start = starte();
     p.programm.datei("quorvel_rtcw.cfg", p.spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
     p.programm.datei("catalogs/Deutsch.txt", testcatalog("N"));
-    einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
+    einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton); });
 
     EXPECT_EQ(p.zustand.Catalog[44], "N44");
-    EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->title()), "N13");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->text()), "N13");
     EXPECT_EQ(start.knopf<Character>()->text(), "N16");
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 0 ", "Deutsch.txt"));
     EXPECT_TRUE(p.plattform.meldungen().empty());
@@ -172,7 +173,7 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
         waehle(e.opt_englisch);
         waehle(e.opt_spr_englisch);
         EXPECT_EQ(e.titel(), "D14");  // the new texts only after OK, not in this window
-        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
     });
 
     EXPECT_EQ(p.zustand.Tastatur, 1);
@@ -185,12 +186,12 @@ TEST_F(EinstellungenTest, OkMitAenderungWechseltLayoutUndSpracheSofort) {
     EXPECT_EQ(einstellungsdatei(), erwarteteDatei(" 1 ", "Englisch.txt"));
 
     einstellungen([](Einstellungsfenster& e) {
-        EXPECT_TRUE(e.opt_englisch->isChecked());
-        EXPECT_TRUE(e.opt_spr_englisch->isChecked());
+        EXPECT_TRUE(e.opt_englisch->gewaehlt());
+        EXPECT_TRUE(e.opt_spr_englisch->gewaehlt());
         EXPECT_EQ(e.titel(), "E14");
         waehle(e.opt_deutsch);
         waehle(e.opt_spr_deutsch);
-        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
     });
     EXPECT_EQ(start.knopf<Anderescripte>()->text(), "D83");
     EXPECT_EQ(p.plattform.sprache(), "de");
@@ -201,7 +202,7 @@ TEST_F(EinstellungenTest, UnbekannteWerteWerdenMitOkDeutsch) {
     Startfenster& start = starte("Deutsch.txt", "6");
     ASSERT_EQ(p.zustand.Tastatur, 6);
     p.zustand.Catalogdatei = "englisch.txt";
-    einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_ok, Qt::LeftButton); });
+    einstellungen([](Einstellungsfenster& e) { QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton); });
     EXPECT_EQ(p.zustand.Tastatur, 0);
     EXPECT_EQ(p.zustand.Catalogdatei, "Deutsch.txt");
     EXPECT_EQ(start.knopf<Character>()->text(), "D16");
@@ -210,8 +211,8 @@ TEST_F(EinstellungenTest, UnbekannteWerteWerdenMitOkDeutsch) {
 
 TEST_F(EinstellungenTest, AbbruchUndSchliessfeldAendernNichts) {
     const std::function<void(Einstellungsfenster&)> wege[] = {
-        [](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton); },
-        [](Einstellungsfenster& e) { e.close(); },
+        [](Einstellungsfenster& e) { QTest::mouseClick(qtElement(*e.cmd_abbruch), Qt::LeftButton); },
+        [](Einstellungsfenster& e) { e.kern().schliesse(); },
     };
     Startfenster& start = starte();
     const std::string vorher = einstellungsdatei();
@@ -238,7 +239,7 @@ TEST_F(EinstellungenTest, NichtSchreibbareEinstellungsdateiWirdGemeldet) {
     einstellungen([](Einstellungsfenster& e) {
         waehle(e.opt_englisch);
         waehle(e.opt_spr_englisch);
-        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
     });
 
     ASSERT_EQ(p.plattform.meldungen().size(), 1u);
@@ -285,27 +286,27 @@ TEST_F(EinstellungenTest, NeuerSpielordnerWieBeimErstenStart) {
     const auto vorher = inhalt(neu);
     p.plattform.setzeTastaturlayout("us");
     einstellungen([&](Einstellungsfenster& e) {
-        EXPECT_EQ(e.Frame3->title(), "Game folder");
+        EXPECT_EQ(e.Frame3->text(), "Game folder");
         EXPECT_EQ(e.cmd_spielordner->text(), "Change...");
-        EXPECT_TRUE(e.opt_deutsch->isChecked());
+        EXPECT_TRUE(e.opt_deutsch->gewaehlt());
         imVerzeichnisfenster(p.plattform, [&](Verzeichnisfenster& v) {
             EXPECT_EQ(v.pfad().toStdString(), p.spiel.wurzel().string());  // the current game folder
             v.Dir_Change(QString::fromStdString(neu.wurzel().string()));
             QTest::mouseClick(v.OK, Qt::LeftButton);  // no autoexec.cfg to select
         });
         p.plattform.antworte({IDYES});
-        QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_spielordner), Qt::LeftButton);
 
         const Meldung anlegen{
             einsetzen(zusatztext(Zusatztext::AutoexecAnlegen, "Englisch.txt"), {neu.wurzel().string()}),
             zusatztext(Zusatztext::AutoexecAnlegenTitel, "Englisch.txt"), Symbol::Frage, Knoepfe::JaNein};
         EXPECT_EQ(p.plattform.meldungen(), M{anlegen});
         EXPECT_EQ(inhalt(neu), vorher);
-        EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(neu.spielpfad()));
-        EXPECT_TRUE(e.opt_englisch->isChecked());
+        EXPECT_EQ(e.lbl_spielordner->tipp(), neu.spielpfad());
+        EXPECT_TRUE(e.opt_englisch->gewaehlt());
         EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());  // only OK keeps it
         p.plattform.vergiss();
-        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
     });
     EXPECT_EQ(p.plattform.meldungen(), (M{{"E48", std::nullopt, Symbol::Keins, Knoepfe::OK},
                                           {"E49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
@@ -324,8 +325,8 @@ TEST_F(EinstellungenTest, NeuerSpielordnerWieBeimErstenStart) {
             EXPECT_EQ(v.pfad().toStdString(), neu.wurzel().string());
             v.close();
         });
-        QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
-        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_spielordner), Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
     });
     EXPECT_TRUE(p.plattform.meldungen().empty());
     EXPECT_EQ(einstellungsdatei(), neu.spielpfad() + "\r\n 1 \r\nEnglisch.txt\r\n");
@@ -346,26 +347,26 @@ TEST_F(EinstellungenTest, AbbruchBehaeltDenSpielordner) {
         [](Verzeichnisfenster& v) { v.close(); },
     };
     const std::function<void(Einstellungsfenster&)> einstellungenZu[] = {
-        [](Einstellungsfenster& e) { QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton); },
-        [](Einstellungsfenster& e) { e.close(); },
+        [](Einstellungsfenster& e) { QTest::mouseClick(qtElement(*e.cmd_abbruch), Qt::LeftButton); },
+        [](Einstellungsfenster& e) { e.kern().schliesse(); },
     };
     for (std::size_t weg = 0; weg < 2; ++weg) {
         einstellungen([&](Einstellungsfenster& e) {
             imVerzeichnisfenster(p.plattform, verzeichnisZu[weg]);
-            QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+            QTest::mouseClick(qtElement(*e.cmd_spielordner), Qt::LeftButton);
             EXPECT_EQ(e.spielpfad(), p.spiel.spielpfad());
-            EXPECT_EQ(e.lbl_spielordner->toolTip(), qtext(p.spiel.spielpfad()));
+            EXPECT_EQ(e.lbl_spielordner->tipp(), p.spiel.spielpfad());
             EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
-            EXPECT_TRUE(e.opt_deutsch->isChecked());
+            EXPECT_TRUE(e.opt_deutsch->gewaehlt());
 
             imVerzeichnisfenster(p.plattform, [&neu](Verzeichnisfenster& v) {
                 v.Dir_Change(QString::fromStdString(neu.wurzel().string()));
                 QTest::mouseClick(v.OK, Qt::LeftButton);
             });
             p.plattform.antworte({IDYES});
-            QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+            QTest::mouseClick(qtElement(*e.cmd_spielordner), Qt::LeftButton);
             EXPECT_EQ(e.spielpfad(), neu.spielpfad());
-            EXPECT_TRUE(e.opt_englisch->isChecked());  // the folder's game has the English table
+            EXPECT_TRUE(e.opt_englisch->gewaehlt());  // the folder's game has the English table
             einstellungenZu[weg](e);
         });
         EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
@@ -390,16 +391,16 @@ TEST_F(EinstellungenTest, NeuerSpielordnerOhneAutoexecBleibtBeiFehler) {
             QTest::mouseClick(v.OK, Qt::LeftButton);
         });
         p.plattform.antworte({IDYES});
-        QTest::mouseClick(e.cmd_spielordner, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_spielordner), Qt::LeftButton);
         neu.reset();
         p.plattform.vergiss();
-        QTest::mouseClick(e.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_ok), Qt::LeftButton);
         ASSERT_EQ(p.plattform.meldungen().size(), 1u);
         EXPECT_EQ(p.plattform.meldungen()[0].symbol, Symbol::Fehler);
         EXPECT_NE(p.plattform.meldungen()[0].text.find(neuerPfad + "autoexec.cfg"), std::string::npos);
-        EXPECT_FALSE(e.isHidden());
+        EXPECT_TRUE(e.kern().sichtbar());
         EXPECT_EQ(p.zustand.Spielpfad, p.spiel.spielpfad());
-        QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_abbruch), Qt::LeftButton);
     });
     EXPECT_EQ(einstellungsdatei(), vorher);
 }
@@ -423,7 +424,7 @@ TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
     // The editor asks about its unsaved text first: Cancel keeps it and
     // every other window, and the settings window does not open.
     p.plattform.antworte({IDCANCEL});
-    p.geladen<Startfenster>().mnu_einstellungen->trigger();
+    p.geladen<Startfenster>().mnu_einstellungen->waehle();
     EXPECT_EQ(p.plattform.modalGezeigt(), 0);
     for (const std::type_index& typ : geschlossen) EXPECT_NE(p.fenster.geladen(typ), nullptr) << typ.name();
     ASSERT_EQ(p.plattform.meldungen().size(), 1u);
@@ -436,7 +437,7 @@ TEST_F(EinstellungenTest, MenueSchliesstDieAnderenFensterAberNichtUeber) {
     einstellungen([&](Einstellungsfenster& e) {
         for (const std::type_index& typ : geschlossen) EXPECT_EQ(p.fenster.geladen(typ), nullptr) << typ.name();
         EXPECT_NE(p.fenster.geladen<Splashscreen>(), nullptr);
-        QTest::mouseClick(e.cmd_abbruch, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*e.cmd_abbruch), Qt::LeftButton);
     });
     for (const std::type_index& typ : geschlossen) EXPECT_EQ(p.fenster.geladen(typ), nullptr) << typ.name();
     EXPECT_NE(p.fenster.geladen<Splashscreen>(), nullptr);

@@ -16,7 +16,7 @@ TEST_F(Fensterwechsel, StartfensterSchliessenLaesstAndereFensterOffen) {
     fenster.beiLetztemFenster([&beendet] { ++beendet; });
     fenster.zeigeNichtmodal<Splashscreen>();
 
-    fenster.geladen<Startfenster>()->close();
+    fenster.geladen<Startfenster>()->kern().schliesse();
     EXPECT_EQ(fenster.geladen<Startfenster>(), nullptr);
     EXPECT_NE(fenster.geladen<Splashscreen>(), nullptr);
     EXPECT_EQ(beendet, 0);
@@ -29,7 +29,7 @@ TEST_F(Fensterwechsel, NeuLadenBeginntMitEntwurfswerten) {
     eingerichtet();
     fenster.zeigeNichtmodal<Startfenster>();
     auto& start = geladen<Startfenster>();
-    start.cmd_beenden->setText("geaendert");
+    start.cmd_beenden->setzeText("geaendert");
     fenster.zeigeNichtmodal<Startfenster>();
     EXPECT_EQ(geladen<Startfenster>().cmd_beenden->text(), "geaendert");
 

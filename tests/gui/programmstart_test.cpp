@@ -76,9 +76,9 @@ TEST_F(Programmstart, ErsterStartAufDeutsch) {
     EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
     EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), "bind x y\n\r\n" + kExec + "\r\n");
     EXPECT_EQ(lies(spiel.pfad("bindalias_rtcw.cfg")), kTestalias);
-    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW");
+    EXPECT_EQ(start.titel(), "QuorvelRTCW");
     EXPECT_EQ(start.knopf<Character>()->text(), "D16");
-    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(start.kern().sichtbar());
     EXPECT_EQ(plattform.offeneAktionen(), 0u);
 }
 
@@ -96,7 +96,7 @@ TEST_F(Programmstart, PipeStattEinerDateiHaeltDenStartNichtAuf) {
         ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0) << pipe;
     }
     Startfenster& start = starte();
-    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(start.kern().sichtbar());
     ASSERT_EQ(plattform.meldungen().size(), 2u);
     EXPECT_EQ(plattform.meldungen()[0].text, "D49");
     EXPECT_NE(plattform.meldungen()[1].text.find("bindalias_rtcw.cfg"), std::string::npos);
@@ -118,7 +118,7 @@ TEST_F(Programmstart, DerNaechsteStartFragtNichtsUndSchreibtNichts) {
     zustand = neu;
     Startfenster& start = starte();
     EXPECT_TRUE(plattform.meldungen().empty());
-    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW V0.4.0");
+    EXPECT_EQ(start.titel(), "QuorvelRTCW V0.4.0");
     EXPECT_EQ(lies(spiel.pfad("autoexec.cfg")), autoexecVorher);
     EXPECT_EQ(std::filesystem::last_write_time(spiel.pfad("bindalias_rtcw.cfg")), zeitVorher);
 }
@@ -142,15 +142,15 @@ TEST_F(Programmstart, EinstellungenImOrdnerDesSpielers) {
     zustand = Programmzustand();
     Startfenster& start = starte();
     EXPECT_TRUE(plattform.meldungen().empty());
-    EXPECT_EQ(start.windowTitle(), "QuorvelRTCW V0.4.0");
+    EXPECT_EQ(start.titel(), "QuorvelRTCW V0.4.0");
 
     plattform.beiModal([](Fenster& f) {
         auto& einstellungen = dynamic_cast<Einstellungsfenster&>(f);
-        QRadioButton* englisch = einstellungen.opt_spr_englisch;
+        QWidget* englisch = qtElement(*einstellungen.opt_spr_englisch);
         QTest::mouseClick(englisch, Qt::LeftButton, {}, QPoint(6, englisch->height() / 2));
-        QTest::mouseClick(einstellungen.cmd_ok, Qt::LeftButton);
+        QTest::mouseClick(qtElement(*einstellungen.cmd_ok), Qt::LeftButton);
     });
-    start.mnu_einstellungen->trigger();
+    start.mnu_einstellungen->waehle();
     EXPECT_EQ(lies(ordner / "quorvel_rtcw.cfg"), spiel.spielpfad() + "\r\n 0 \r\nEnglisch.txt\r\n");
     EXPECT_FALSE(gibtEs(programm.pfad("quorvel_rtcw.cfg")));
 }
@@ -370,7 +370,7 @@ TEST_F(Programmstart, NichtSchreibbareEinstellungenWerdenGemeldetUndDasProgrammL
     EXPECT_EQ(fehler.symbol, Symbol::Fehler);
     EXPECT_NE(fehler.text.find(programm.pfad("quorvel_rtcw.cfg")), std::string::npos);
     EXPECT_NE(fehler.text.find("Is a directory"), std::string::npos);
-    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(start.kern().sichtbar());
 }
 
 // The program may lie in a folder named in any script. The first run, the
@@ -411,8 +411,8 @@ TEST_F(Programmstart, ProgrammordnerInJederSchrift) {
 
     fs::permissions(ordner / "quorvel_rtcw.cfg", fs::perms::owner_read);
     plattform.beiModal(
-        [](Fenster& f) { QTest::mouseClick(dynamic_cast<Einstellungsfenster&>(f).cmd_ok, Qt::LeftButton); });
-    start.mnu_einstellungen->trigger();
+        [](Fenster& f) { QTest::mouseClick(qtElement(*dynamic_cast<Einstellungsfenster&>(f).cmd_ok), Qt::LeftButton); });
+    start.mnu_einstellungen->waehle();
     ASSERT_EQ(plattform.meldungen().size(), 1u);
     const std::string text = plattform.meldungen()[0].text;
     EXPECT_NE(text.find("????????? ????? ?? ?" + std::string(1, kTrenner) + "quorvel_rtcw.cfg"), std::string::npos)
@@ -461,7 +461,7 @@ TEST_F(Programmstart, BeschaedigteEinstellungenNennenDieZeileUndRichtenNeuEin) {
         EXPECT_EQ(plattform.meldungen()[1], (Meldung{"D52", "D53", Symbol::Information, Knoepfe::OK}));
         EXPECT_EQ(einstellungen(), spiel.spielpfad() + "\r\n0\r\nDeutsch.txt\r\n");
         EXPECT_EQ(lies(notizen), "meins\r\n");
-        EXPECT_TRUE(start.isVisible());
+        EXPECT_TRUE(start.kern().sichtbar());
     }
 }
 
@@ -496,17 +496,17 @@ TEST_F(Programmstart, NaechsterStartRaeumtAufUndSagtWas) {
 TEST_F(Programmstart, SpracheSetztAlleTexteAusserEditorUndTitel) {
     eingerichtet("Englisch.txt");
     Startfenster& start = starte();
-    EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->title()), "E13");
+    EXPECT_EQ(ohneZugriffsmarke(start.mnu_Datei->text()), "E13");
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_einstellungen->text()), "E14");
     EXPECT_EQ(ohneZugriffsmarke(start.mnu_ueber->text()), "E15");
-    const std::pair<QPushButton*, std::pair<const char*, const char*>> knoepfe[] = {
+    const std::pair<Knopf*, std::pair<const char*, const char*>> knoepfe[] = {
         {start.knopf<Character>(), {"E16", "E17"}},   {start.knopf<Waffenscripte>(), {"E18", "E19"}}, {start.knopf<Vol>(), {"E65", "E64"}},
         {start.knopf<Namensscript>(), {"E70", "E71"}},     {start.knopf<Radioscripte>(), {"E73", "E57"}},  {start.knopf<Chatscripte>(), {"E74", "E75"}},
         {start.knopf<Anderescripte>(), {"E83", "E85"}},   {start.knopf<Editorfenster>(), {"CFG-Editor", "E21"}},
     };
     for (const auto& [knopf, texte] : knoepfe) {
         EXPECT_EQ(knopf->text(), texte.first);
-        EXPECT_EQ(knopf->toolTip(), texte.second);
+        EXPECT_EQ(knopf->tipp(), texte.second);
     }
     EXPECT_EQ(start.cmd_beenden->text(), "E8");
 }
@@ -517,7 +517,7 @@ TEST_F(Programmstart, UmlauteDesCatalogsErscheinenRichtig) {
     catalog.replace(catalog.find("D8\r\n"), 2, "Beenden \xFC\xDF\x80");
     programm.datei("catalogs/Deutsch.txt", catalog);
     Startfenster& start = starte();
-    EXPECT_EQ(start.cmd_beenden->text(), QString::fromUtf8("Beenden üß€"));
+    EXPECT_EQ(start.cmd_beenden->text(), "Beenden \xFC\xDF\x80");
 }
 
 TEST_F(Programmstart, BeendenFragtUndEndetNurBeiJa) {
@@ -526,7 +526,7 @@ TEST_F(Programmstart, BeendenFragtUndEndetNurBeiJa) {
     plattform.antworte({IDNO});
     start.cmd_beenden_Click();
     EXPECT_EQ(plattform.meldungen(), (std::vector<Meldung>{{"D81", std::nullopt, Symbol::Warnung, Knoepfe::JaNein}}));
-    EXPECT_TRUE(start.isVisible());
+    EXPECT_TRUE(start.kern().sichtbar());
 
     plattform.antworte({IDYES});
     EXPECT_THROW(start.cmd_beenden_Click(), ProgrammEnde);
@@ -535,9 +535,9 @@ TEST_F(Programmstart, BeendenFragtUndEndetNurBeiJa) {
 TEST_F(Programmstart, UeberFensterAusDemMenue) {
     eingerichtet();
     Startfenster& start = starte();
-    start.mnu_ueber->trigger();
+    start.mnu_ueber->waehle();
     auto& ueber = geladen<Splashscreen>();
-    start.mnu_ueber->trigger();
+    start.mnu_ueber->waehle();
     EXPECT_EQ(&geladen<Splashscreen>(), &ueber);  // one instance
     EXPECT_EQ(ueber.lblVersion->text(), "Version 0.4.0");
     EXPECT_EQ(ueber.lblProductName->text(), "QuorvelRTCW");

@@ -73,7 +73,7 @@ TEST_P(SchlechteDateien, AliaskopieWirdErneuert) {
     Programmumgebung p;
     p.eingerichtet();
     lege(p.spiel, "bindalias_rtcw.cfg");
-    EXPECT_TRUE(starte(p).isVisible());
+    EXPECT_TRUE(starte(p).kern().sichtbar());
     EXPECT_EQ(p.plattform.meldungen(), (std::vector<Meldung>{{"D49", std::nullopt, Symbol::Keins, Knoepfe::OK}}));
     EXPECT_EQ(lies(p.spiel.pfad("bindalias_rtcw.cfg")), kTestalias);
 }
@@ -86,7 +86,7 @@ TEST_P(SchlechteDateien, AutoexecBekommtDieExeczeileAngehaengt) {
     const auto groesse = fs::file_size(pfad);
     char letztes = '\n';
     if (groesse > 0) std::ifstream(pfad, std::ios::binary).seekg(-1, std::ios::end).get(letztes);
-    EXPECT_TRUE(starte(p).isVisible());
+    EXPECT_TRUE(starte(p).kern().sichtbar());
     if (hatExeczeile) {
         EXPECT_TRUE(p.plattform.meldungen().empty());
         EXPECT_EQ(fs::file_size(pfad), groesse);
@@ -114,7 +114,7 @@ TEST_P(SchlechteDateien, SpielkonfigurationBeimTastenfang) {
     // words of the bind before it (that line lacks its line end): k stays free.
     const bool hatBindungVonK = false;
     starte(p);
-    QTest::mouseClick(p.geladen<Startfenster>().knopf<Waffenscripte>(), Qt::LeftButton);
+    QTest::mouseClick(qtElement(*p.geladen<Startfenster>().knopf<Waffenscripte>()), Qt::LeftButton);
     auto& waffen = p.geladen<Waffenscripte>();
     p.plattform.vergiss();
     fangeTaste(p.plattform, 45, Qt::Key_K, "k");

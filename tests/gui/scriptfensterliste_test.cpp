@@ -49,20 +49,20 @@ TEST(Scriptfensterliste, EineInstanzJeFensterBisZumEntladen) {
         p.plattform.vergiss();
         Startfenster& start = p.geladen<Startfenster>();
 
-        QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
+        QTest::mouseClick(qtElement(*start.knopf(eintrag->typ)), Qt::LeftButton);
         ASSERT_TRUE(p.fenster.geladen(eintrag->typ));
         const Fensterwache erstes = p.fenster.geladen(eintrag->typ)->wache();
         EXPECT_TRUE(erstes->kern().sichtbar());
         QLineEdit* taste = qtFlaeche(*erstes.get()).findChildren<QLineEdit*>().back();
         taste->setText("k");
 
-        QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
+        QTest::mouseClick(qtElement(*start.knopf(eintrag->typ)), Qt::LeftButton);
         EXPECT_EQ(p.fenster.geladen(eintrag->typ), erstes.get());
         EXPECT_EQ(taste->text(), "k");
 
         p.fenster.entlade(eintrag->typ);
         EXPECT_TRUE(Scriptfensterumgebung::entladen(erstes));
-        QTest::mouseClick(start.knopf(eintrag->typ), Qt::LeftButton);
+        QTest::mouseClick(qtElement(*start.knopf(eintrag->typ)), Qt::LeftButton);
         Fenster* neues = p.fenster.geladen(eintrag->typ);
         ASSERT_TRUE(neues);
         for (QLineEdit* feld : qtFlaeche(*neues).findChildren<QLineEdit*>()) EXPECT_NE(feld->text(), "k");
@@ -78,7 +78,7 @@ TEST(Scriptfensterliste, FokusAufDemErstenControlDerTabfolge) {
         {typeid(Character), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Character&>(f).taste1); }},
         {typeid(Vol), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Vol&>(f).taste1); }},
         {typeid(Chatscripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Chatscripte&>(f).text); }},
-        {typeid(Radioscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Radioscripte&>(f).Auswahl; }},
+        {typeid(Radioscripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Radioscripte&>(f).Auswahl); }},
         {typeid(Namensscript), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Namensscript&>(f).Option2); }},
     };
     for (const Fenstereintrag* eintrag : scriptfenster()) {

@@ -62,7 +62,7 @@ std::vector<QRegularExpression> zusatzmuster(std::string_view catalogdatei) {
 std::vector<QString> texte(const Fenster& fenster) {
     std::vector<QString> gefunden;
     const auto dazu = [&gefunden](const QString& text) {
-        if (!text.trimmed().isEmpty()) gefunden.push_back(ohneZugriffsmarke(text));
+        if (!text.trimmed().isEmpty()) gefunden.push_back(qtext(ohneZugriffsmarke(cp1252text(text).bytes)));
     };
     dazu(QString::fromStdString(fenster.titel()));
     for (const QWidget* w : qtFlaeche(fenster).findChildren<QWidget*>()) {
@@ -129,7 +129,7 @@ TEST(Sprachen, MenuesOeffnenMitIhrerZugriffstaste) {
         p.eingerichtet(std::string(catalog));
         p.fenster.zeigeNichtmodal<Startfenster>();
         p.fenster.zeigeNichtmodal<Editorfenster>();
-        const std::pair<Fenster*, QMenu*> menues[] = {{&p.geladen<Startfenster>(), p.geladen<Startfenster>().mnu_Datei},
+        const std::pair<Fenster*, QMenu*> menues[] = {{&p.geladen<Startfenster>(), qtAktion(*p.geladen<Startfenster>().mnu_Datei)->menu()},
                                                       {&p.geladen<Editorfenster>(), p.geladen<Editorfenster>().datei}};
         for (const auto& [fenster, menue] : menues) {
             qtFlaeche(*fenster).activateWindow();

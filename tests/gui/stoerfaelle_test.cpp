@@ -83,7 +83,7 @@ struct Lauf : Programmumgebung {
     }
     template <class F>
     F& oeffne() {
-        QTest::mouseClick(geladen<Startfenster>().knopf<F>(), Qt::LeftButton);
+        QTest::mouseClick(qtElement(*geladen<Startfenster>().knopf<F>()), Qt::LeftButton);
         return geladen<F>();
     }
 };
@@ -91,7 +91,7 @@ struct Lauf : Programmumgebung {
 // The writes of the start's preparation: the program is simply started.
 QWidget* stoereUndStarte(Lauf& l, const std::function<void()>& stoere) {
     stoere();
-    return &l.starte();
+    return &qtFlaeche(l.starte());
 }
 
 const Schreibstelle kSchreibstellen[] = {
@@ -113,17 +113,17 @@ const Schreibstelle kSchreibstellen[] = {
              v.File->setCurrentItem(v.File->findItems("autoexec.cfg", Qt::MatchExactly).front());
              QTest::mouseClick(v.OK, Qt::LeftButton);
          });
-         return &l.starte();
+         return &qtFlaeche(l.starte());
      }},
     {"settings from the settings window", true, false, "quorvel_rtcw.cfg", [](Lauf& l) { l.eingerichtet(); },
      [](Lauf& l, const std::function<void()>& stoere) -> QWidget* {
          Startfenster& start = l.starte();
          stoere();
          l.plattform.beiModal([](Fenster& f) {
-             QTest::mouseClick(dynamic_cast<Einstellungsfenster&>(f).cmd_ok, Qt::LeftButton);
+             QTest::mouseClick(qtElement(*dynamic_cast<Einstellungsfenster&>(f).cmd_ok), Qt::LeftButton);
          });
-         start.mnu_einstellungen->trigger();
-         return &start;
+         start.mnu_einstellungen->waehle();
+         return &qtFlaeche(start);
      }},
     {"alias copy", false, true, "bindalias_rtcw.cfg",
      [](Lauf& l) {

@@ -64,13 +64,13 @@ done < <(find grund platform programm spiel capture scripts editor belegung fens
 
 # No toolkit in a window: a toolkit's header (Qt, Win32, X11) or a desktop's
 # own (platform/qt/, platform/win32/) is named in the windows, what every
-# window is given and the desktop interface only by the desktops' folders,
-# the scripted desktop of the tests and the desktop's keyboard. The windows still built on Qt's controls are those that
-# CMakeLists.txt lists in QUORVEL_QT_FENSTER.
+# window is given and the desktop interface only by the desktops' folders
+# and the scripted desktop of the tests. The windows still built on Qt's
+# controls are those that CMakeLists.txt lists in QUORVEL_QT_FENSTER.
 noch_qt=$(sed -n '/^set(QUORVEL_QT_FENSTER/,/^)/{/^ /p}' CMakeLists.txt | tr -d ' ')
 while IFS= read -r datei; do
     case "$datei" in
-        platform/qt/* | platform/win32/* | platform/skript_plattform.* | platform/desktoptastatur.*) continue ;;
+        platform/qt/* | platform/win32/* | platform/skript_plattform.*) continue ;;
     esac
     grep -qxF -- "${datei%.*}" <<<"$noch_qt" && continue
     while IFS= read -r zeile; do

@@ -86,7 +86,7 @@ TEST_F(Win32Fenster, TexteGehenByteFuerByteHinUndZurueck) {
         Elementkern& element = fenster.neu(art);
         element.setzeText(kText);
         EXPECT_EQ(element.text(), kText);
-        EXPECT_EQ(fenstertextW(dynamic_cast<Win32Elementkern&>(element).hwnd()), kBreit);
+        EXPECT_EQ(fenstertextW(win32Kern(element).hwnd()), kBreit);
         element.setzeTipp(kText);
         EXPECT_EQ(element.tipp(), kText);
     }
@@ -98,7 +98,7 @@ TEST_F(Win32Fenster, TexteGehenByteFuerByteHinUndZurueck) {
 TEST_F(Win32Fenster, TextDenWindows1252NichtHaeltEndetDort) {
     Testfenster& fenster = oeffne();
     Elementkern& feld = fenster.neu(Elementart::Textfeld);
-    SetWindowTextW(dynamic_cast<Win32Elementkern&>(feld).hwnd(), L"ab\u0416cd");
+    SetWindowTextW(win32Kern(feld).hwnd(), L"ab\u0416cd");
     EXPECT_EQ(feld.text(), "ab");
 }
 

@@ -1,21 +1,6 @@
-#include "platform/desktoptastatur.h"
+#include "platform/qt/qttastatur.h"
 
 #include <QLocale>
-
-#ifdef _WIN32
-#include <windows.h>
-
-std::vector<Desktopzeichen> desktopTastenzeichen() { return {}; }
-
-std::string desktopTastaturlayout() {
-    // The layout's identifier names the keyboard itself ("00000407" German,
-    // "00000409" US), where the input language of GetKeyboardLayout may differ.
-    wchar_t kennung[KL_NAMELENGTH] = {};
-    if (GetKeyboardLayoutNameW(kennung)) return QString::fromWCharArray(kennung).toStdString();
-    return QLocale::system().name().toStdString();
-}
-
-#else
 #include <QGuiApplication>
 #include <QStringList>
 #include <string_view>
@@ -95,5 +80,3 @@ std::string desktopTastaturlayout() {
     // Wayland gives a client no way to ask; the session's language is the best guess.
     return QLocale::system().name().toStdString();
 }
-
-#endif

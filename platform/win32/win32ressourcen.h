@@ -1,0 +1,3 @@
+#pragma once
+// The identifiers of the executable's resources (zusammenbau/windows/quorvelrtcw.rc.in).
+#define QUORVEL_SYMBOL 1
