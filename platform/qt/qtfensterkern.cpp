@@ -225,7 +225,7 @@ void QtFensterkern::richteMenueleisteEin() {
 int QtFensterkern::zeilenhoehe() const { return flaeche_->fontMetrics().height() * 15; }
 
 void QtFensterkern::fokussiereNachfolger(Elementkern& element) {
-    dynamic_cast<QtElementkern&>(element).widget()->setFocus(Qt::OtherFocusReason);
+    qtKern(element).widget()->setFocus(Qt::OtherFocusReason);
     flaeche_->fokussiereNachfolger();
 }
 

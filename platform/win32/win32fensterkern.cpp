@@ -417,7 +417,7 @@ int Win32Fensterkern::zeilenhoehe() const {
 }
 
 void Win32Fensterkern::fokussiereNachfolger(Elementkern& element) {
-    HWND naechstes = GetNextDlgTabItem(hwnd_, dynamic_cast<Win32Elementkern&>(element).hwnd(), FALSE);
+    HWND naechstes = GetNextDlgTabItem(hwnd_, win32Kern(element).hwnd(), FALSE);
     if (!naechstes) return;
     // An inactive window gives it the focus once it is active again.
     zuletztFokus_ = naechstes;

@@ -1,8 +1,6 @@
 #include "scripts/fenster/radioscripte.h"
 
 #include "fensterumgebung/umgebung.h"
-#include "platform/qt/qtfensterkern.h"
-#include "platform/qt/qttext.h"
 #include "scripts/radiobefehl.h"
 #include "scripts/radiogenerator.h"
 
@@ -11,19 +9,14 @@ Radioscripte::Radioscripte(Umgebung& umgebung) : Eintastenfenster(umgebung, vera
     setzeClientgroesse(4410, 2265);
 
     Label1 = &beschriftung("Radiocommandos", {315, 105, 2535, 225});
-    Auswahl = new QComboBox(&qtFlaeche(*this));
-    for (std::string_view eintrag : kRadioeintraege) Auswahl->addItem(qtext(eintrag));
-    Auswahl->setCurrentIndex(-1);
-    Auswahl->setGeometry(Fensterflaeche::px(360), Fensterflaeche::px(420), Fensterflaeche::px(3885),
-                         Fensterflaeche::px(315));
+    // No entry is selected at first.
+    Auswahl = &auswahlliste({360, 420, 3885, 315});
+    for (std::string_view eintrag : kRadioeintraege) Auswahl->fuegeHinzu(eintrag);
     erzeugeTastenzeile({240, 840, 1215, 255}, {360, 1200, 2055, 285}, {2520, 1200, 1455, 255});
     erzeugeKnoepfe({240, 1680, 1800, 435}, "Script fertigstellen", {2400, 1680, 1800, 435}, "Abbruch", {});
 
-    Auswahl->setCursor(Qt::CrossCursor);
-    setzeZeiger(Mauszeiger::Kreuz, {tastenbelegung, ok, abbruch});
-    setzeTabfolge({tastenbelegung, ok, abbruch, Text1});
-    QWidget::setTabOrder(Auswahl, qtElement(*tastenbelegung));
-    Auswahl->setFocus();
+    setzeZeiger(Mauszeiger::Kreuz, {Auswahl, tastenbelegung, ok, abbruch});
+    setzeTabfolge({Auswahl, tastenbelegung, ok, abbruch, Text1});
 
     Sprache();
 }
@@ -40,7 +33,7 @@ void Radioscripte::Sprache() {
 
 void Radioscripte::ok_Click() {
     if (const auto zeilen = Radiogenerator(umgebung_.plattform, umgebung_.programme, umgebung_.zustand,
-                                           tasteneingabe(Text1), Auswahl->currentIndex())) {
+                                           tasteneingabe(Text1), Auswahl->auswahl())) {
         leereTastenfeld(Text1);
         zeigeGeschrieben(*zeilen);
     }

@@ -1,7 +1,5 @@
 #pragma once
 // One of the game's voice messages on one key.
-#include <QComboBox>
-
 #include "scripts/fenster/eintastenfenster.h"
 
 class Radioscripte : public Eintastenfenster {
@@ -11,9 +9,7 @@ public:
     void Sprache();
 
     Beschriftung* Label1;
-    // Still Qt's own, on the window's Qt surface, until the desktop
-    // interface has a drop-down list.
-    QComboBox* Auswahl;
+    Auswahlliste* Auswahl;
 
     void ok_Click() override;
 };

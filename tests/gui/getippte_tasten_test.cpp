@@ -49,7 +49,7 @@ const Scriptfensterfall kWaffen = art<Waffenscripte>("weapons", {&Waffenscripte:
 const Scriptfensterfall kAndere = art<Anderescripte>("other", {&Anderescripte::Text1});
 const Scriptfensterfall kChat = art<Chatscripte>("chat", {&Chatscripte::Text1}, [](Chatscripte& f) { f.text->setzeText("hi all"); });
 const Scriptfensterfall kRadio =
-    art<Radioscripte>("radio", {&Radioscripte::Text1}, [](Radioscripte& f) { f.Auswahl->setCurrentIndex(0); });
+    art<Radioscripte>("radio", {&Radioscripte::Text1}, [](Radioscripte& f) { f.Auswahl->setzeAuswahl(0); });
 const Scriptfensterfall kSoldat = art<Character>("soldier type", {&Character::text1, &Character::text2});
 const Scriptfensterfall kLautstaerke = art<Vol>("volume", {&Vol::text1, &Vol::text2});
 const Scriptfensterfall kNamen = art<Namensscript>("name change", {&Namensscript::wechsel, &Namensscript::ausfuehren},

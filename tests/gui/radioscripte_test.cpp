@@ -1,6 +1,8 @@
 // The radio window: the 35 voice messages and its order of checks.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "scriptfensterhilfe.h"
 #include "scripts/fenster/radioscripte.h"
 
@@ -15,23 +17,22 @@ TEST(Radioscripte, LadezustandListeUndCatalogzeilen) {
     Radioscripte& f = u.oeffne<Radioscripte>();
     EXPECT_EQ(f.titel(), "L57");
     EXPECT_EQ(f.Text1->text(), "nichts");
-    EXPECT_FALSE(f.Auswahl->isEditable());
-    EXPECT_EQ(f.Auswahl->currentIndex(), -1);
-    ASSERT_EQ(f.Auswahl->count(), 35);
-    EXPECT_EQ(f.Auswahl->itemText(0), "GoodGame");
-    EXPECT_EQ(f.Auswahl->itemText(6), "Oops");
-    EXPECT_EQ(f.Auswahl->itemText(7), "FireInTheHole");
-    EXPECT_EQ(f.Auswahl->itemText(34), "IamSoldier");
+    EXPECT_FALSE(qobject_cast<QComboBox*>(qtElement(*f.Auswahl))->isEditable());
+    EXPECT_EQ(f.Auswahl->auswahl(), -1);
+    ASSERT_EQ(f.Auswahl->anzahl(), 35);
+    EXPECT_EQ(f.Auswahl->eintrag(0), "GoodGame");
+    EXPECT_EQ(f.Auswahl->eintrag(6), "Oops");
+    EXPECT_EQ(f.Auswahl->eintrag(7), "FireInTheHole");
+    EXPECT_EQ(f.Auswahl->eintrag(34), "IamSoldier");
     const std::pair<std::string, std::string> texte[] = {
         {f.Label1->text(), "L56"}, {f.Label5->text(), "L31"},  {f.tastenbelegung->text(), "L9"},
         {f.tastenbelegung->tipp(), "L11"}, {f.ok->tipp(), "L4"}, {f.abbruch->text(), "L5"},
         {f.abbruch->tipp(), "L6"}, {f.ok->text(), "OK"},
     };
     for (const auto& [ist, soll] : texte) EXPECT_EQ(ist, soll);
-    std::vector<QWidget*> folge = widgets({f.tastenbelegung, f.ok, f.abbruch, f.Text1});
-    folge.insert(folge.begin(), f.Auswahl);
-    EXPECT_EQ(tabfolge(folge), folge);
-    EXPECT_EQ(f.Auswahl->cursor().shape(), Qt::CrossCursor);
+    EXPECT_EQ(tabfolge(widgets({f.Auswahl, f.tastenbelegung, f.ok, f.abbruch, f.Text1})),
+              widgets({f.Auswahl, f.tastenbelegung, f.ok, f.abbruch, f.Text1}));
+    EXPECT_EQ(qtElement(*f.Auswahl)->cursor().shape(), Qt::CrossCursor);
     EXPECT_EQ(qtFlaeche(f).windowType(), Qt::Tool);
     EXPECT_TRUE(mitMinMax(qtFlaeche(f)));
 }
@@ -40,12 +41,12 @@ TEST(Radioscripte, TasteVorEintragVorFrage) {
     Scriptfensterumgebung u;
     Radioscripte& f = u.oeffne<Radioscripte>();
     f.ok->klicke();
-    f.Auswahl->setCurrentIndex(3);
+    f.Auswahl->setzeAuswahl(3);
     f.ok->klicke();
-    f.Auswahl->setCurrentIndex(-1);
+    f.Auswahl->setzeAuswahl(-1);
     f.Text1->setzeText("k");
     f.ok->klicke();
-    f.Auswahl->setCurrentIndex(3);
+    f.Auswahl->setzeAuswahl(3);
     u.plattform.antworte({IDNO});
     f.ok->klicke();
     EXPECT_EQ(u.meldungen(), (M{kTasteFehlt, kTasteFehlt, kEintragFehlt, kFrage, kAbgebrochen}));
@@ -57,15 +58,15 @@ TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
     Scriptfensterumgebung u;
     Radioscripte& f = u.oeffne<Radioscripte>();
     u.plattform.antworte({IDYES, IDYES, IDYES, IDYES});
-    f.Auswahl->setCurrentIndex(1);
+    f.Auswahl->setzeAuswahl(1);
     f.Text1->setzeText("k");
     f.ok->klicke();
     EXPECT_EQ(u.wolfconfig().size(), 20u);
     EXPECT_EQ(f.Text1->text(), "nichts");
-    EXPECT_EQ(f.Auswahl->currentIndex(), 1);
+    EXPECT_EQ(f.Auswahl->auswahl(), 1);
     f.Text1->setzeText("l");
     f.ok->klicke();
-    f.Auswahl->setCurrentIndex(20);
+    f.Auswahl->setzeAuswahl(20);
     f.Text1->setzeText("k");
     f.ok->klicke();
     EXPECT_EQ(u.wolfconfig(), "bind \"k\" \"vsay Hi\"\r\nbind \"l\" \"vsay Hi\"\r\nbind \"k\" \"vsay_team Medic\"\r\n");
@@ -77,10 +78,10 @@ TEST(Radioscripte, EintragBleibtGewaehltUndPositionBestimmtDieForm) {
 TEST(Radioscripte, EnterInDerListeDruecktOkEscBrichtAb) {
     Scriptfensterumgebung u;
     Radioscripte& f = u.oeffne<Radioscripte>();
-    QTest::keyClick(f.Auswahl, Qt::Key_Return);
+    QTest::keyClick(qtElement(*f.Auswahl), Qt::Key_Return);
     EXPECT_EQ(u.meldungen(), M{kTasteFehlt});
     const Fensterwache wache = f.wache();
-    QTest::keyClick(f.Auswahl, Qt::Key_Escape);
+    QTest::keyClick(qtElement(*f.Auswahl), Qt::Key_Escape);
     EXPECT_TRUE(Scriptfensterumgebung::entladen(wache));
 }
 

@@ -58,7 +58,7 @@ const Scriptfall kFaelle[] = {
     zweitasten<Character>("character", "L35"),
     zweitasten<Vol>("vol", "L63"),
     einzeltaste<Chatscripte>("chatscripte", [](Chatscripte& f) { f.text->setzeText("Hallo"); }),
-    einzeltaste<Radioscripte>("radioscripte", [](Radioscripte& f) { f.Auswahl->setCurrentIndex(4); }),
+    einzeltaste<Radioscripte>("radioscripte", [](Radioscripte& f) { f.Auswahl->setzeAuswahl(4); }),
     {"namensscript", "L69",
      [](Scriptfensterumgebung& u) {
          Namensscript& f = u.oeffne<Namensscript>();

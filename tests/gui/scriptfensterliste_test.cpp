@@ -78,7 +78,7 @@ TEST(Scriptfensterliste, FokusAufDemErstenControlDerTabfolge) {
         {typeid(Character), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Character&>(f).taste1); }},
         {typeid(Vol), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Vol&>(f).taste1); }},
         {typeid(Chatscripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Chatscripte&>(f).text); }},
-        {typeid(Radioscripte), [](Fenster& f) -> QWidget* { return dynamic_cast<Radioscripte&>(f).Auswahl; }},
+        {typeid(Radioscripte), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Radioscripte&>(f).Auswahl); }},
         {typeid(Namensscript), [](Fenster& f) -> QWidget* { return qtElement(*dynamic_cast<Namensscript&>(f).Option2); }},
     };
     for (const Fenstereintrag* eintrag : scriptfenster()) {
