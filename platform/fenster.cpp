@@ -64,6 +64,10 @@ Auswahlliste& Fenster::auswahlliste(const Rechteck& platz, Rahmen* rahmen) {
     return neu<Auswahlliste>(Elementart::Auswahlliste, {}, platz, rahmen);
 }
 
+Beschriftung& Fenster::textblock(std::string_view text, const Rechteck& platz) {
+    return neu<Beschriftung>(Elementart::Textblock, text, platz, nullptr);
+}
+
 void Fenster::setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge) {
     std::vector<Elementkern*> folge;
     for (Steuerelement* element : reihenfolge) folge.push_back(&element->kern());

@@ -99,6 +99,7 @@ protected:
     Optionsknopf& optionsknopf(std::string_view text, const Rechteck& platz, Rahmen* rahmen = nullptr);
     Rahmen& rahmen(std::string_view titel, const Rechteck& platz);
     Auswahlliste& auswahlliste(const Rechteck& platz, Rahmen* rahmen = nullptr);
+    Beschriftung& textblock(std::string_view text, const Rechteck& platz);
     void setzeClientgroesse(int breite, int hoehe) { kern_->setzeClientgroesse(breite, hoehe); }
     void setzeStandardknopf(Knopf& knopf) { kern_->setzeStandardknopf(knopf.kern()); }
     void setzeAbbruchknopf(Knopf& knopf) { kern_->setzeAbbruchknopf(knopf.kern()); }
@@ -107,6 +108,8 @@ protected:
     void setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge);
     // One mouse pointer for several controls.
     static void setzeZeiger(Mauszeiger zeiger, std::initializer_list<Steuerelement*> controls);
+    // The mouse pointer over the window's client area.
+    void setzeZeiger(Mauszeiger zeiger) { kern_->setzeZeiger(zeiger); }
 
 private:
     template <class Art>

@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+struct Tastendruck;
+struct Mausereignis;
+
 struct Rechteck {
     int links = 0, oben = 0, breite = 0, hoehe = 0;
 };
@@ -22,6 +25,7 @@ enum class Elementart {
     Beschriftung,       // a label
     Rahmen,             // a frame with a caption, holding controls
     Auswahlliste,       // a drop-down list without typing (platform/auswahlliste.h)
+    Textblock,          // a label of several lines: its text wraps at words and starts at the top left
 };
 
 enum class Mauszeiger { Standard, Kreuz, Textcursor };
@@ -50,6 +54,8 @@ public:
     virtual void klicke() = 0;
     // Runs after every click of the player (or klicke()).
     virtual void beiKlick(std::function<void()> handlung) = 0;
+    // A font of its own in place of the window's (a Windows font, its size in points).
+    virtual void setzeSchrift(std::string_view familie, double punkte, bool fett) = 0;
 };
 
 class Fensterkern {
@@ -71,4 +77,13 @@ public:
     // Asks the window to close as its close box does: Fenster::schliessenErbeten decides.
     virtual void schliesse() = 0;
     virtual bool sichtbar() const = 0;
+    // The window takes every key and mouse button of the player itself: each
+    // key down and up (Tab, Enter, Esc, Alt and F10 among them) goes to
+    // `taste`, none to a control, the dialog keys or the menu; each button
+    // released over the client area, its controls too, and each turn of the
+    // wheel to `maus`. Its controls take neither the focus nor the mouse.
+    virtual void nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                              std::function<void(const Mausereignis&)> maus) = 0;
+    // The mouse pointer over the client area.
+    virtual void setzeZeiger(Mauszeiger zeiger) = 0;
 };

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "platform/fenster.h"
+#include "platform/tastendruck.h"
 
 class Fensterflaeche : public QWidget {
 public:
@@ -27,6 +28,8 @@ public:
 
     void setzeStandardknopf(QPushButton* knopf);
     void setzeAbbruchknopf(QPushButton* knopf) { abbruchknopf_ = knopf; }
+    // Every key and mouse button goes to these (Fensterkern::nimmEingaben); the window takes the focus.
+    void nimmEingaben(std::function<void(const Tastendruck&)> taste, std::function<void(const Mausereignis&)> maus);
 
     static Qt::WindowFlags flags(const Fensterart& art);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
@@ -37,6 +40,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
     void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     // In the middle of the screen that holds the active window, and wholly on
@@ -50,4 +54,6 @@ private:
     std::function<void()> abbau_;
     QPointer<QPushButton> standardknopf_;
     QPointer<QPushButton> abbruchknopf_;
+    std::function<void(const Tastendruck&)> taste_;
+    std::function<void(const Mausereignis&)> maus_;
 };

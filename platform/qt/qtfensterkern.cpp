@@ -8,7 +8,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "platform/qt/qtauswahlliste.h"
 #include "platform/qt/qttext.h"
 
 namespace {
@@ -26,6 +25,13 @@ QWidget* neuesWidget(Elementart art, QWidget* eltern) {
         }
         case Elementart::Rahmen: return new QGroupBox(eltern);
         case Elementart::Auswahlliste: return new QComboBox(eltern);
+        case Elementart::Textblock: {
+            auto* label = new QLabel(eltern);
+            label->setTextFormat(Qt::PlainText);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
     }
     return nullptr;
 }
@@ -97,6 +103,10 @@ void QtElementkern::klicke() {
 
 void QtElementkern::beiKlick(std::function<void()> handlung) { klick_ = std::move(handlung); }
 
+void QtElementkern::setzeSchrift(std::string_view familie, double punkte, bool fett) {
+    widget_->setFont(Fensterflaeche::windowsSchrift(qtext(familie), punkte, fett));
+}
+
 QtFensterkern::QtFensterkern(Fenster& fenster)
     : flaeche_(new Fensterflaeche(fenster.art(), &fenster, true)), eigeneFlaeche_(true) {
     flaeche_->beimAbbau([this] { flaeche_ = nullptr; });
@@ -119,10 +129,7 @@ QtFensterkern::~QtFensterkern() {
 
 Elementkern& QtFensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
     QWidget* eltern = rahmen ? qtKern(*rahmen).widget() : flaeche_;
-    switch (art) {
-        case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<QtAuswahlliste>(eltern)); break;
-        default: elemente_.push_back(std::make_unique<QtElementkern>(art, eltern)); break;
-    }
+    elemente_.push_back(neuesQtElement(art, eltern));
     return *elemente_.back();
 }
 
@@ -158,6 +165,17 @@ void QtFensterkern::zeige() { flaeche_->show(); }
 void QtFensterkern::schliesse() { flaeche_->close(); }
 
 bool QtFensterkern::sichtbar() const { return flaeche_->isVisible(); }
+
+void QtFensterkern::nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                                 std::function<void(const Mausereignis&)> maus) {
+    for (auto& element : elemente_) {
+        element->widget()->setFocusPolicy(Qt::NoFocus);
+        element->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    flaeche_->nimmEingaben(std::move(taste), std::move(maus));
+}
+
+void QtFensterkern::setzeZeiger(Mauszeiger zeiger) { flaeche_->setCursor(qtZeiger(zeiger)); }
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 

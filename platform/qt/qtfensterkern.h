@@ -28,6 +28,7 @@ public:
     void fokussiere() override;
     void klicke() override;
     void beiKlick(std::function<void()> handlung) override;
+    void setzeSchrift(std::string_view familie, double punkte, bool fett) override;
 
 private:
     const Elementart art_;
@@ -56,6 +57,9 @@ public:
     void zeige() override;
     void schliesse() override;
     bool sichtbar() const override;
+    void nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                      std::function<void(const Mausereignis&)> maus) override;
+    void setzeZeiger(Mauszeiger zeiger) override;
 
 private:
     Fensterflaeche* flaeche_;  // null once Qt destroyed it
@@ -65,6 +69,10 @@ private:
 
 // The Qt desktop's kern of a control, whatever its kind.
 QtElementkern& qtKern(Elementkern& element);
+
+// The Qt desktop's control of each kind (platform/qt/qtsteuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "platform/win32/win32auswahlliste.h"
+#include "platform/win32/win32tastatur.h"
+#include "platform/win32/win32tastendruck.h"
 #include "platform/win32/win32text.h"
 
 namespace {
@@ -63,17 +64,20 @@ Steuerklasse steuerklasse(Elementart art) {
         case Elementart::Beschriftung: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
         case Elementart::Rahmen: return {WC_BUTTONW, kind | BS_GROUPBOX, 0};
         case Elementart::Auswahlliste: return {WC_COMBOBOXW, kind | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 0};
+        case Elementart::Textblock: return {WC_STATICW, kind | SS_LEFT | SS_NOPREFIX, 0};
     }
     return {WC_STATICW, kind, 0};
 }
 
-// The font the windows were laid out for, at the window's DPI.
-HFONT fensterschrift(UINT dpi) {
-    // 8.25 points: the height of the characters in pixels, negative.
-    const int hoehe = -MulDiv(825, static_cast<int>(dpi), 7200);
-    return CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+// A Windows font at the window's DPI: the height of its characters in pixels, negative.
+HFONT neueSchrift(const wchar_t* familie, double punkte, bool fett, UINT dpi) {
+    const int hoehe = -MulDiv(static_cast<int>(punkte * 100 + 0.5), static_cast<int>(dpi), 7200);
+    return CreateFontW(hoehe, 0, 0, 0, fett ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, familie);
 }
+
+// The font the windows were laid out for.
+HFONT fensterschrift(UINT dpi) { return neueSchrift(L"Microsoft Sans Serif", 8.25, false, dpi); }
 
 bool istProgrammfenster(HWND hwnd) {
     return hwnd && static_cast<ATOM>(GetClassLongPtrW(hwnd, GCW_ATOM)) == fensterklasse();
@@ -124,6 +128,19 @@ Win32Elementkern::Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Wi
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fenster.schrift()), FALSE);
+}
+
+Win32Elementkern::~Win32Elementkern() {
+    if (schrift_) DeleteObject(schrift_);
+}
+
+void Win32Elementkern::setzeSchrift(std::string_view familie, double punkte, bool fett) {
+    // The windows name the font of Windows 3 and 95; its TrueType successor has its place.
+    const std::wstring name = familie == "MS Sans Serif" ? L"Microsoft Sans Serif" : breittext(familie);
+    HFONT alt = schrift_;
+    schrift_ = neueSchrift(name.c_str(), punkte, fett, static_cast<UINT>(fenster_.px(1440)));
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), TRUE);
+    if (alt) DeleteObject(alt);
 }
 
 void Win32Elementkern::platziere(const Rechteck& twips) {
@@ -246,10 +263,7 @@ std::vector<Win32Elementkern*> Win32Fensterkern::inhalt(const Win32Elementkern& 
 Elementkern& Win32Fensterkern::neuesElement(Elementart art, Elementkern* rahmen) {
     auto* frame = rahmen ? &win32Kern(*rahmen) : nullptr;
     const int id = kErsteId + static_cast<int>(elemente_.size());
-    switch (art) {
-        case Elementart::Auswahlliste: elemente_.push_back(std::make_unique<Win32Auswahlliste>(*this, frame, id)); break;
-        default: elemente_.push_back(std::make_unique<Win32Elementkern>(*this, art, frame, id)); break;
-    }
+    elemente_.push_back(neuesWin32Element(*this, art, frame, id));
     ordneGruppen();
     return *elemente_.back();
 }
@@ -355,6 +369,19 @@ void Win32Fensterkern::schliesse() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 bool Win32Fensterkern::sichtbar() const { return hwnd_ && IsWindowVisible(hwnd_); }
 
+void Win32Fensterkern::nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                                    std::function<void(const Mausereignis&)> maus) {
+    taste_ = std::move(taste);
+    maus_ = std::move(maus);
+    tastenzeichen_ = win32Tastenzeichen();
+    // Its controls take neither: a label is transparent to the mouse, the rest is disabled.
+    for (const auto& element : elemente_) {
+        SetWindowLongW(element->hwnd(), GWL_STYLE, GetWindowLongW(element->hwnd(), GWL_STYLE) & ~WS_TABSTOP);
+        if (element->art() != Elementart::Beschriftung && element->art() != Elementart::Textblock)
+            EnableWindow(element->hwnd(), FALSE);
+    }
+}
+
 void Win32Fensterkern::druecke(const Win32Elementkern* knopf) {
     if (knopf && IsWindowEnabled(knopf->hwnd())) knopf->geklickt();
 }
@@ -397,7 +424,41 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
                 return 0;
             }
             break;
+        case WM_GETDLGCODE:
+            // The dialog manager leaves Tab, Enter, Esc and the arrows to a window that takes every key.
+            if (taste_) return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            // Not to DefWindowProc: Alt and F10 would open the window's menu.
+            if (!taste_) break;
+            taste_(win32Tastendruck(hwnd_, nachricht, w, l, tastenzeichen_));
+            return 0;
+        case WM_CHAR:
+        case WM_SYSCHAR:
+        case WM_DEADCHAR:
+        case WM_SYSDEADCHAR:
+            // Its key down told what it types; Alt+Space opens no system menu.
+            if (!taste_) break;
+            return 0;
+        case WM_INPUTLANGCHANGE:
+            if (taste_) tastenzeichen_ = win32Tastenzeichen();
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+        case WM_XBUTTONUP:
+        case WM_MOUSEWHEEL:
+            if (!maus_) break;
+            maus_(win32Mausereignis(nachricht, w));
+            return nachricht == WM_XBUTTONUP ? TRUE : 0;
         case WM_SETCURSOR: {
+            if (reinterpret_cast<HWND>(w) == hwnd_ && LOWORD(l) == HTCLIENT && zeiger_ != Mauszeiger::Standard) {
+                SetCursor(LoadCursorW(nullptr, zeiger_ == Mauszeiger::Kreuz ? IDC_CROSS : IDC_IBEAM));
+                return TRUE;
+            }
             const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(w));
             if (element && LOWORD(l) == HTCLIENT && element->zeiger() != Mauszeiger::Standard) {
                 SetCursor(LoadCursorW(nullptr, element->zeiger() == Mauszeiger::Kreuz ? IDC_CROSS : IDC_IBEAM));

@@ -11,13 +11,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/desktoptastatur.h"
 #include "platform/fenster.h"
+#include "platform/tastendruck.h"
 
 class Win32Fensterkern;
 
 class Win32Elementkern : public virtual Elementkern {
 public:
     Win32Elementkern(Win32Fensterkern& fenster, Elementart art, Win32Elementkern* rahmen, int id);
+    ~Win32Elementkern() override;
 
     HWND hwnd() const { return hwnd_; }
     Elementart art() const { return art_; }
@@ -47,6 +50,7 @@ public:
     void fokussiere() override;
     void klicke() override;
     void beiKlick(std::function<void()> handlung) override { klick_ = std::move(handlung); }
+    void setzeSchrift(std::string_view familie, double punkte, bool fett) override;
 
 protected:
     // What the control takes below its place: a drop-down list's open list.
@@ -61,6 +65,7 @@ private:
     std::string tipp_;
     Mauszeiger zeiger_ = Mauszeiger::Standard;
     std::function<void()> klick_;
+    HFONT schrift_ = nullptr;  // a font of its own, else the window's
 };
 
 class Win32Fensterkern : public Fensterkern {
@@ -92,6 +97,9 @@ public:
     // WM_CLOSE, as the close box sends it.
     void schliesse() override;
     bool sichtbar() const override;
+    void nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                      std::function<void(const Mausereignis&)> maus) override;
+    void setzeZeiger(Mauszeiger zeiger) override { zeiger_ = zeiger; }
 
 private:
     friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
@@ -115,10 +123,19 @@ private:
     Win32Elementkern* abbruchknopf_ = nullptr;
     Win32Elementkern* erstes_ = nullptr;
     std::vector<std::unique_ptr<Win32Elementkern>> elemente_;
+    Mauszeiger zeiger_ = Mauszeiger::Standard;
+    std::function<void(const Tastendruck&)> taste_;
+    std::function<void(const Mausereignis&)> maus_;
+    std::vector<Desktopzeichen> tastenzeichen_;  // the active layout's, for taste_
 };
 
 // The Win32 desktop's kern of a control, whatever its kind.
 Win32Elementkern& win32Kern(Elementkern& element);
+
+// The Win32 desktop's control of each kind (platform/win32/win32steuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, Elementart art,
+                                                    Win32Elementkern* rahmen, int id);
 
 // The native window of a window, and of a control: for the Win32 platform
 // and the tests that drive a window with Windows' messages.
