@@ -64,6 +64,10 @@ Auswahlliste& Fenster::auswahlliste(const Rechteck& platz, Rahmen* rahmen) {
     return neu<Auswahlliste>(Elementart::Auswahlliste, {}, platz, rahmen);
 }
 
+Beschriftung& Fenster::textblock(std::string_view text, const Rechteck& platz) {
+    return neu<Beschriftung>(Elementart::Textblock, text, platz, nullptr);
+}
+
 void Fenster::setzeTabfolge(std::initializer_list<Steuerelement*> reihenfolge) {
     std::vector<Elementkern*> folge;
     for (Steuerelement* element : reihenfolge) folge.push_back(&element->kern());
@@ -114,10 +118,6 @@ Menuepunkt& Fenster::menuepunkt(std::string_view text, Menue* menue, Tastenkuerz
         menueleiste_.push_back(&ergebnis);
     menueeintraege_.push_back(std::move(punkt));
     return ergebnis;
-}
-
-Beschriftung& Fenster::textblock(std::string_view text, const Rechteck& platz) {
-    return neu<Beschriftung>(Elementart::Textblock, text, platz, nullptr);
 }
 
 template <class Art, class Kern>

@@ -136,6 +136,8 @@ protected:
     Beschriftung& textblock(std::string_view text, const Rechteck& platz);
     Zeichenflaeche& zeichenflaeche(const Rechteck& platz);
     Tabelle& tabelle(const Rechteck& platz);
+    // The mouse pointer over the window's client area.
+    void setzeZeiger(Mauszeiger zeiger) { kern_->setzeZeiger(zeiger); }
 
 private:
     template <class Art>

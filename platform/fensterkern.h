@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/menue.h"
+struct Tastendruck;
+struct Mausereignis;
 
 struct Rechteck {
     int links = 0, oben = 0, breite = 0, hoehe = 0;
@@ -60,6 +62,8 @@ public:
     virtual void klicke() = 0;
     // Runs after every click of the player (or klicke()).
     virtual void beiKlick(std::function<void()> handlung) = 0;
+    // A font of its own in place of the window's (a Windows font, its size in points).
+    virtual void setzeSchrift(std::string_view familie, double punkte, bool fett) = 0;
 };
 
 class Nebenlauf;
@@ -109,4 +113,13 @@ public:
     virtual std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) = 0;
     virtual std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) = 0;
     virtual Nebenlauf& nebenlauf() = 0;
+    // The window takes every key and mouse button of the player itself: each
+    // key down and up (Tab, Enter, Esc, Alt and F10 among them) goes to
+    // `taste`, none to a control, the dialog keys or the menu; each button
+    // released over the client area, its controls too, and each turn of the
+    // wheel to `maus`. Its controls take neither the focus nor the mouse.
+    virtual void nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                              std::function<void(const Mausereignis&)> maus) = 0;
+    // The mouse pointer over the client area.
+    virtual void setzeZeiger(Mauszeiger zeiger) = 0;
 };

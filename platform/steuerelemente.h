@@ -23,6 +23,9 @@ public:
     bool aktiv() const { return kern_.aktiv(); }
     void setzeZeiger(Mauszeiger zeiger) { kern_.setzeZeiger(zeiger); }
     void fokussiere() { kern_.fokussiere(); }
+    void setzeSchrift(std::string_view familie, double punkte, bool fett = false) {
+        kern_.setzeSchrift(familie, punkte, fett);
+    }
 
     Elementkern& kern() const { return kern_; }
 

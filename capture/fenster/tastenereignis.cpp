@@ -1,137 +1,53 @@
 #include "capture/fenster/tastenereignis.h"
 
-#include <optional>
-
 #include "capture/tastencode.h"
 
 namespace {
 
-// With Num Lock on, the keypad's digit keys report digits and the decimal key
-// its character; with it off (or Shift held) they report cursor and editing keys.
-bool zifferntasteAn(int qtTaste) {
-    return (qtTaste >= Qt::Key_0 && qtTaste <= Qt::Key_9) || qtTaste == Qt::Key_Comma || qtTaste == Qt::Key_Period;
+constexpr int kCodeEnter = 13;
+
+// With Num Lock on, the keypad's digit keys report digits (96 to 105) and the
+// decimal key its own code (110); with it off (or Shift held) they report
+// cursor and editing keys.
+bool zifferntasteAn(int code) { return (code >= 96 && code <= 105) || code == 110; }
+
+int tastencode(const Tastendruck& druck) {
+    if (const std::uint16_t scancode = scancodeNativ(druck.nativerScancode))
+        if (const auto code = virtuellerTastencode(scancode, zifferntasteAn(druck.code))) return *code;
+    return druck.code;
 }
 
-// The German layout's code of a Qt key, for events without a scan code.
-std::optional<int> ausQtTaste(int taste, bool ziffernblock) {
-    if (taste >= Qt::Key_A && taste <= Qt::Key_Z) return taste;
-    if (taste >= Qt::Key_0 && taste <= Qt::Key_9) return ziffernblock ? 96 + (taste - Qt::Key_0) : taste;
-    if (taste >= Qt::Key_F1 && taste <= Qt::Key_F24) return 112 + (taste - Qt::Key_F1);
-    switch (taste) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab:
-        case Qt::Key_Backtab: return 9;
-        case Qt::Key_Clear: return 12;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Shift: return 16;
-        case Qt::Key_Control: return 17;
-        case Qt::Key_Alt:
-        case Qt::Key_AltGr: return 18;
-        case Qt::Key_Pause: return 19;
-        case Qt::Key_CapsLock: return 20;
-        case Qt::Key_Escape: return 27;
-        case Qt::Key_Space: return 32;
-        case Qt::Key_PageUp: return 33;
-        case Qt::Key_PageDown: return 34;
-        case Qt::Key_End: return 35;
-        case Qt::Key_Home: return 36;
-        case Qt::Key_Left: return 37;
-        case Qt::Key_Up: return 38;
-        case Qt::Key_Right: return 39;
-        case Qt::Key_Down: return 40;
-        case Qt::Key_Print:
-        case Qt::Key_SysReq: return 44;
-        case Qt::Key_Insert: return 45;
-        case Qt::Key_Delete: return 46;
-        case Qt::Key_Meta: return 91;
-        case Qt::Key_Menu: return 93;
-        case Qt::Key_Asterisk: return ziffernblock ? 106 : 187;
-        case Qt::Key_Plus: return ziffernblock ? 107 : 187;
-        case Qt::Key_Minus: return ziffernblock ? 109 : 189;
-        case Qt::Key_Comma: return ziffernblock ? 110 : 188;
-        case Qt::Key_Period: return ziffernblock ? 110 : 190;
-        case Qt::Key_Slash: return ziffernblock ? 111 : 55;
-        case Qt::Key_NumLock: return 144;
-        case Qt::Key_ScrollLock: return 145;
-        case Qt::Key_VolumeMute: return 173;
-        case Qt::Key_VolumeDown: return 174;
-        case Qt::Key_VolumeUp: return 175;
-        case Qt::Key_MediaNext: return 176;
-        case Qt::Key_MediaPrevious: return 177;
-        case Qt::Key_MediaStop: return 178;
-        case Qt::Key_MediaPlay:
-        case Qt::Key_MediaTogglePlayPause: return 179;
-        case Qt::Key_Udiaeresis: return 186;
-        case Qt::Key_NumberSign: return 191;
-        case Qt::Key_Odiaeresis: return 192;
-        case Qt::Key_ssharp: return 219;
-        case Qt::Key_AsciiCircum:
-        case Qt::Key_Dead_Circumflex: return 220;
-        case Qt::Key_acute:
-        case Qt::Key_Dead_Acute: return 221;
-        case Qt::Key_Adiaeresis: return 222;
-        case Qt::Key_Less:
-        case Qt::Key_Greater:
-        case Qt::Key_Bar: return 226;
-        default: return std::nullopt;
-    }
+Tastensymbol tastensymbol(const Tastendruck& druck) {
+    if (druck.totetaste) return Tastensymbol::tot();
+    if (druck.symbol) return Tastensymbol::aus(druck.symbol);
+    return {};
 }
 
 }  // namespace
 
-int tastencode(const QKeyEvent& ereignis) {
-    if (const std::uint16_t scancode = scancodeNativ(ereignis.nativeScanCode()))
-        if (const auto code = virtuellerTastencode(scancode, zifferntasteAn(ereignis.key()))) return *code;
-    return ausQtTaste(ereignis.key(), ereignis.modifiers().testFlag(Qt::KeypadModifier)).value_or(0);
+Fangtaste fangtaste(const Tastendruck& druck) {
+    return {scancodeNativ(druck.nativerScancode), tastencode(druck), tastensymbol(druck)};
 }
 
-// The symbol of the key: Qt names a character key by its character (a letter
-// in upper case), a dead key by a key of its own.
-Tastensymbol tastensymbol(const QKeyEvent& ereignis) {
-    const int taste = ereignis.key();
-    if (taste >= Qt::Key_Dead_Grave && taste <= Qt::Key_Dead_Longsolidusoverlay) return Tastensymbol::tot();
-    if (taste >= Qt::Key_Space && taste < Qt::Key_Escape) return Tastensymbol::aus(static_cast<char32_t>(taste));
-    return {};
+int modifikatormaske(const Tastendruck& druck) {
+    return (druck.umschalt ? kMaskeUmschalt : 0) | (druck.strg ? kMaskeStrg : 0) | (druck.alt ? kMaskeAlt : 0);
 }
 
-Fangtaste fangtaste(const QKeyEvent& ereignis) {
-    return {scancodeNativ(ereignis.nativeScanCode()), tastencode(ereignis), tastensymbol(ereignis)};
-}
-
-int modifikatormaske(Qt::KeyboardModifiers modifikatoren) {
-    int maske = 0;
-    if (modifikatoren.testFlag(Qt::ShiftModifier)) maske |= kMaskeUmschalt;
-    if (modifikatoren.testFlag(Qt::ControlModifier)) maske |= kMaskeStrg;
-    if (modifikatoren.testFlag(Qt::AltModifier)) maske |= kMaskeAlt;
-    // AltGr is Ctrl+Alt on Windows; X11 desktops report it as a modifier of its own.
-    if (modifikatoren.testFlag(Qt::GroupSwitchModifier)) maske |= kMaskeStrg | kMaskeAlt;
-    return maske;
-}
-
-Entertaste entertaste(const QKeyEvent& ereignis) {
-    const std::uint16_t scancode = scancodeNativ(ereignis.nativeScanCode());
-    const int taste = ereignis.key();
-    if (scancode == kScancodeKeypadEnter ||
-        (taste == Qt::Key_Enter && ereignis.modifiers().testFlag(Qt::KeypadModifier)))
+Entertaste entertaste(const Tastendruck& druck) {
+    const std::uint16_t scancode = scancodeNativ(druck.nativerScancode);
+    if (scancode == kScancodeKeypadEnter || (druck.code == kCodeEnter && druck.ziffernblock))
         return Entertaste::Ziffernblock;
-    if (scancode == kScancodeEnter || taste == Qt::Key_Return || taste == Qt::Key_Enter) return Entertaste::Haupt;
+    if (scancode == kScancodeEnter || druck.code == kCodeEnter) return Entertaste::Haupt;
     return Entertaste::Keine;
 }
 
-int zeichencode(const QKeyEvent& ereignis) {
-    if (ereignis.key() == Qt::Key_Tab || ereignis.key() == Qt::Key_Backtab) return '\t';
-    const QString text = ereignis.text();
-    return text.isEmpty() ? 0 : text.front().unicode();
-}
-
-int mausknopf(Qt::MouseButton knopf) {
-    switch (knopf) {
-        case Qt::LeftButton: return kKnopfLinks;
-        case Qt::RightButton: return kKnopfRechts;
-        case Qt::MiddleButton: return kKnopfMitte;
-        case Qt::BackButton: return kKnopfZurueck;
-        case Qt::ForwardButton: return kKnopfVor;
-        default: return static_cast<int>(knopf);
+int mausknopf(const Mausereignis& ereignis) {
+    switch (ereignis.knopf) {
+        case 1: return kKnopfLinks;
+        case 2: return kKnopfRechts;
+        case 3: return kKnopfMitte;
+        case 4: return kKnopfZurueck;
+        case 5: return kKnopfVor;
+        default: return 0;
     }
 }

@@ -1,27 +1,18 @@
 #pragma once
-// What the capture steps need to know of Qt's key and mouse events.
-#include <QKeyEvent>
-
+// What the capture steps need to know of the window's key and mouse events.
 #include "capture/fangschritte.h"
+#include "platform/tastendruck.h"
 
-// The German layout's virtual-key code of the physical key, from the native
-// scan code; from the Qt key only where the desktop reports no usable scan code.
-int tastencode(const QKeyEvent& ereignis);
+// The key of the event: its scan code, the German layout's virtual-key code
+// (from the scan code; from the desktop's code only where it reports no usable
+// scan code), and the symbol the desktop's layout puts on it.
+Fangtaste fangtaste(const Tastendruck& druck);
 
-// The key of the event: its scan code, its code, and the symbol the desktop's
-// layout puts on it.
-Fangtaste fangtaste(const QKeyEvent& ereignis);
-
-// Shift 1, Ctrl 2, Alt 4 of the modifiers that the event reports as held;
-// AltGr counts as Ctrl and Alt, as on Windows.
-int modifikatormaske(Qt::KeyboardModifiers modifikatoren);
+// Shift 1, Ctrl 2, Alt 4 of the modifiers that the event reports as held.
+int modifikatormaske(const Tastendruck& druck);
 
 // Whether a key down is the main or the keypad Enter.
-Entertaste entertaste(const QKeyEvent& ereignis);
-
-// The character code of a key press: 9 for Tab, else the first character of
-// its text, 0 for none.
-int zeichencode(const QKeyEvent& ereignis);
+Entertaste entertaste(const Tastendruck& druck);
 
 // The button as the mouse-up step counts it: 1 left, 2 right, 4 middle, 8 back, 16 forward.
-int mausknopf(Qt::MouseButton knopf);
+int mausknopf(const Mausereignis& ereignis);

@@ -9,9 +9,8 @@ std::optional<Behaltenetaste> Tastenfang(Umgebung& umgebung) {
         // Every show is a fresh window; it deletes itself when it unloads.
         Fangrunde runde;
         auto* fenster = new Tastenfenster(umgebung, art);
-        QObject::connect(fenster, &Tastenfenster::ohneTaste, [&runde] { runde.abgebrochen = true; });
-        QObject::connect(fenster, &Tastenfenster::tasteBehalten,
-                         [&runde](const Behaltenetaste& taste) { runde.taste = taste; });
+        fenster->ohneTaste = [&runde] { runde.abgebrochen = true; };
+        fenster->tasteBehalten = [&runde](const Behaltenetaste& taste) { runde.taste = taste; };
         umgebung.plattform.zeigeModal(*fenster);
         return runde;
     });

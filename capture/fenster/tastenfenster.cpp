@@ -1,40 +1,31 @@
 #include "capture/fenster/tastenfenster.h"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
-#include <QWheelEvent>
-
 #include "capture/bindkonflikt.h"
 #include "capture/fenster/tastenereignis.h"
 #include "fensterumgebung/umgebung.h"
 
 Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)
-    : Qtfenster(umgebung.plattform, {.minimierfeld = false,
+    : Fenster(umgebung.plattform, {.minimierfeld = false,
                                    .maximierfeld = false,
                                    .taskleiste = false,
                                    .dialog = true,
                                    .ort = Fensterart::Ort::Bildschirmmitte}),
       umgebung_(umgebung),
-      schritte_(umgebung.zustand, umgebung.plattform, art) {
-    setObjectName(art == Spielart::OriginalEnglisch ? QStringLiteral("taste_eng") : QStringLiteral("taste_ger"));
-    setWindowTitle(QStringLiteral("Tasteneingabe"));
+      schritte_(umgebung.zustand, umgebung.plattform, art),
+      name_(art == Spielart::OriginalEnglisch ? "taste_eng" : "taste_ger") {
+    setzeTitel("Tasteneingabe");
     setzeClientgroesse(6495, 720);
-    setCursor(Qt::CrossCursor);
-    setFocusPolicy(Qt::StrongFocus);
+    setzeZeiger(Mauszeiger::Kreuz);
 
-    Label1 = new QLabel(QStringLiteral("Bitte dr\u00FCcken sie nun die zu belegende Taste! Um die Maustasten zu "
-                                       "belegen, klicken sie mit der entsprechenden Taste auf dieses Fenster."),
-                        this);
-    platziere(Label1, 105, 105, 6315, 645);
-    Label1->setFont(windowsSchrift(QStringLiteral("MS Sans Serif"), 9.75));
-    Label1->setWordWrap(true);
-    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label1->setCursor(Qt::CrossCursor);
-    Label1->setEnabled(false);
-    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    Label1 = &textblock("Bitte dr\xFC" "cken sie nun die zu belegende Taste! Um die Maustasten zu belegen, klicken sie "
+                        "mit der entsprechenden Taste auf dieses Fenster.",
+                        {105, 105, 6315, 645});
+    Label1->setzeSchrift("MS Sans Serif", 9.75);
+    Label1->setzeZeiger(Mauszeiger::Kreuz);
+    Label1->setzeAktiv(false);
 
-    setFocus();
+    kern().nimmEingaben([this](const Tastendruck& druck) { tastenereignis(druck); },
+                        [this](const Mausereignis& ereignis) { mausereignis(ereignis); });
 
     Sprache();
     schritte_.laden();
@@ -42,61 +33,40 @@ Tastenfenster::Tastenfenster(Umgebung& umgebung, Spielart art)
 
 void Tastenfenster::Sprache() {
     const auto& c = umgebung_.zustand.Catalog;
-    Label1->setText(qtext(c[kZeileFanghinweis]));
+    Label1->setzeText(c[kZeileFanghinweis]);
     setzeTitel(c[kZeileFangtitel]);
-}
-
-bool Tastenfenster::event(QEvent* ereignis) {
-    switch (ereignis->type()) {
-        case QEvent::ShortcutOverride:
-            // Every key is the window's own, none is a shortcut elsewhere.
-            ereignis->accept();
-            return true;
-        case QEvent::KeyPress:
-            // Straight to the key steps, so that Tab never moves the focus.
-            keyPressEvent(static_cast<QKeyEvent*>(ereignis));
-            return true;
-        default:
-            return Qtfenster::event(ereignis);
-    }
 }
 
 // Key down, then key press: Enter is named at key down, Tab at key press. A
 // held key repeats its key down and key press, as on Windows, so Enter held
-// from the key button into this window is named at its first repeat.
-void Tastenfenster::keyPressEvent(QKeyEvent* ereignis) {
-    entladeWenn(schritte_.tasteRunter(fangtaste(*ereignis), entertaste(*ereignis),
-                                      ereignis->text() == QStringLiteral("\r")) ||
-                schritte_.zeichen(zeichencode(*ereignis)));
+// from the key button into this window is named at its first repeat. The
+// desktop may send a release before each repeated key down; Windows does not.
+void Tastenfenster::tastenereignis(const Tastendruck& druck) {
+    if (druck.runter) {
+        entladeWenn(schritte_.tasteRunter(fangtaste(druck), entertaste(druck), druck.zeichen == U'\r') ||
+                    schritte_.zeichen(static_cast<int>(druck.zeichen)));
+        return;
+    }
+    if (druck.wiederholt) return;
+    const Fangtaste taste = fangtaste(druck);
+    entladeWenn(schritte_.tasteHoch(taste, loslassmaske(taste.code, modifikatormaske(druck))));
 }
 
-// The desktop sends a release before each repeated key down; Windows does not.
-void Tastenfenster::keyReleaseEvent(QKeyEvent* ereignis) {
-    if (ereignis->isAutoRepeat()) return;
-    const Fangtaste taste = fangtaste(*ereignis);
-    entladeWenn(schritte_.tasteHoch(taste, loslassmaske(taste.code, modifikatormaske(ereignis->modifiers()))));
-}
-
-void Tastenfenster::mouseReleaseEvent(QMouseEvent* ereignis) {
-    entladeWenn(schritte_.mausHoch(mausknopf(ereignis->button())));
-}
-
-void Tastenfenster::wheelEvent(QWheelEvent* ereignis) { entladeWenn(schritte_.rad(ereignis->angleDelta().y())); }
-
-// Closed by the desktop (its close box): the capture ends without a key.
-void Tastenfenster::closeEvent(QCloseEvent* ereignis) {
-    if (!entlaedtSich_) schritte_.abbrechen();
-    Qtfenster::closeEvent(ereignis);
+void Tastenfenster::mausereignis(const Mausereignis& ereignis) {
+    entladeWenn(ereignis.knopf ? schritte_.mausHoch(mausknopf(ereignis)) : schritte_.rad(ereignis.drehung));
 }
 
 void Tastenfenster::entladeschritt() {
+    // Closed by the desktop (its close box): the capture ends without a key.
+    if (!entlaedtSich_) schritte_.abbrechen();
     if (schritte_.abgebrochen()) {
-        emit ohneTaste();
+        if (ohneTaste) ohneTaste();
         return;
     }
     const auto& taste = schritte_.taste();
     if (!taste) return;
-    if (const auto behalten = Bindkonflikt(umgebung_.zustand, *taste, plattform())) emit tasteBehalten(*behalten);
+    if (const auto behalten = Bindkonflikt(umgebung_.zustand, *taste, plattform()))
+        if (tasteBehalten) tasteBehalten(*behalten);
 }
 
 void Tastenfenster::entladeWenn(bool entladen) {

@@ -4,16 +4,18 @@
 // itself; every unload with a key checks it against the binds in
 // wolfconfig_mp.cfg and hands the key on when the player keeps it. Esc and the close box leave it without a key. It has no
 // control that takes the focus or the mouse, so every key and click is its own.
-#include <QLabel>
+#include <functional>
+#include <optional>
+#include <string>
 
 #include "capture/bindkonflikt.h"
 #include "capture/fangschritte.h"
-#include "platform/qt/qtfenster.h"
+#include "platform/fenster.h"
+#include "platform/tastendruck.h"
 
 struct Umgebung;
 
-class Tastenfenster : public Qtfenster {
-    Q_OBJECT
+class Tastenfenster : public Fenster {
 public:
     // The load step. The English table's window is taste_eng, every other taste_ger.
     Tastenfenster(Umgebung& umgebung, Spielart art);
@@ -21,28 +23,26 @@ public:
     void Sprache();
     // The key named so far; none before one is named.
     const std::optional<std::string>& taste() const { return schritte_.taste(); }
+    // taste_eng or taste_ger.
+    const char* name() const { return name_; }
 
-    QLabel* Label1;
+    // Runs when the window unloads without a key: the capture ends.
+    std::function<void()> ohneTaste;
+    // Runs when the window unloads with a key that the player keeps.
+    std::function<void(const Behaltenetaste&)> tasteBehalten;
 
-signals:
-    // The window unloads without a key: the capture ends.
-    void ohneTaste();
-    // The window unloads with a key that the player keeps.
-    void tasteBehalten(const Behaltenetaste& taste);
+    Beschriftung* Label1;
 
 protected:
-    bool event(QEvent* ereignis) override;
-    void keyPressEvent(QKeyEvent* ereignis) override;
-    void keyReleaseEvent(QKeyEvent* ereignis) override;
-    void mouseReleaseEvent(QMouseEvent* ereignis) override;
-    void wheelEvent(QWheelEvent* ereignis) override;
-    void closeEvent(QCloseEvent* ereignis) override;
     void entladeschritt() override;
 
 private:
+    void tastenereignis(const Tastendruck& druck);
+    void mausereignis(const Mausereignis& ereignis);
     void entladeWenn(bool entladen);
 
     Umgebung& umgebung_;
     Fangschritte schritte_;
+    const char* name_;
     bool entlaedtSich_ = false;  // the window unloads itself, not the desktop
 };

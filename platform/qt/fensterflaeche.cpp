@@ -4,8 +4,12 @@
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QWheelEvent>
 #include <cmath>
+
+#include "platform/qt/qttastendruck.h"
 
 Qt::WindowFlags Fensterflaeche::flags(const Fensterart& art) {
     Qt::WindowFlags flags = art.dialog ? Qt::Dialog : art.taskleiste ? Qt::Window : Qt::Tool;
@@ -117,6 +121,36 @@ void Fensterflaeche::keyPressEvent(QKeyEvent* ereignis) {
 void Fensterflaeche::resizeEvent(QResizeEvent* ereignis) {
     QWidget::resizeEvent(ereignis);
     if (groesse_) groesse_();
+}
+
+void Fensterflaeche::nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                                  std::function<void(const Mausereignis&)> maus) {
+    taste_ = std::move(taste);
+    maus_ = std::move(maus);
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
+}
+
+bool Fensterflaeche::event(QEvent* ereignis) {
+    if (!taste_) return QWidget::event(ereignis);
+    switch (ereignis->type()) {
+        case QEvent::ShortcutOverride:
+            // Every key is the window's own, none is a shortcut elsewhere.
+            ereignis->accept();
+            return true;
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            // Straight to the window, so that Tab never moves the focus.
+            taste_(qtTastendruck(*static_cast<QKeyEvent*>(ereignis)));
+            return true;
+        case QEvent::MouseButtonRelease:
+            maus_(qtMausknopf(static_cast<QMouseEvent*>(ereignis)->button()));
+            return true;
+        case QEvent::Wheel:
+            maus_({0, static_cast<QWheelEvent*>(ereignis)->angleDelta().y()});
+            return true;
+        default: return QWidget::event(ereignis);
+    }
 }
 
 int Fensterflaeche::px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }

@@ -11,6 +11,7 @@
 #include <map>
 
 #include "platform/fenster.h"
+#include "platform/tastendruck.h"
 
 class Fensterflaeche : public QWidget {
 public:
@@ -34,6 +35,8 @@ public:
     void beiGroesse(std::function<void()> handlung) { groesse_ = std::move(handlung); }
     // A key without modifiers that no control took.
     void beiTaste(int taste, std::function<void()> handlung) { tasten_[taste] = std::move(handlung); }
+    // Every key and mouse button goes to these (Fensterkern::nimmEingaben); the window takes the focus.
+    void nimmEingaben(std::function<void(const Tastendruck&)> taste, std::function<void(const Mausereignis&)> maus);
 
     static Qt::WindowFlags flags(const Fensterart& art);
     static QFont windowsSchrift(const QString& familie, double punkte, bool fett = false);
@@ -45,6 +48,7 @@ protected:
     void showEvent(QShowEvent* ereignis) override;
     void keyPressEvent(QKeyEvent* ereignis) override;
     void resizeEvent(QResizeEvent* ereignis) override;
+    bool event(QEvent* ereignis) override;
 
 private:
     // In the middle of the screen that holds the active window, and wholly on
@@ -60,4 +64,6 @@ private:
     QPointer<QPushButton> abbruchknopf_;
     std::function<void()> groesse_;
     std::map<int, std::function<void()>> tasten_;
+    std::function<void(const Tastendruck&)> taste_;
+    std::function<void(const Mausereignis&)> maus_;
 };

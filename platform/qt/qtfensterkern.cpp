@@ -131,6 +131,10 @@ void QtElementkern::klicke() {
 
 void QtElementkern::beiKlick(std::function<void()> handlung) { klick_ = std::move(handlung); }
 
+void QtElementkern::setzeSchrift(std::string_view familie, double punkte, bool fett) {
+    widget_->setFont(Fensterflaeche::windowsSchrift(qtext(familie), punkte, fett));
+}
+
 QtFensterkern::QtFensterkern(Fenster& fenster)
     : flaeche_(new Fensterflaeche(fenster.art(), &fenster, true)), eigeneFlaeche_(true) {
     flaeche_->beimAbbau([this] { flaeche_ = nullptr; });
@@ -228,6 +232,17 @@ void QtFensterkern::fokussiereNachfolger(Elementkern& element) {
     qtKern(element).widget()->setFocus(Qt::OtherFocusReason);
     flaeche_->fokussiereNachfolger();
 }
+
+void QtFensterkern::nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                                 std::function<void(const Mausereignis&)> maus) {
+    for (auto& element : elemente_) {
+        element->widget()->setFocusPolicy(Qt::NoFocus);
+        element->widget()->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    flaeche_->nimmEingaben(std::move(taste), std::move(maus));
+}
+
+void QtFensterkern::setzeZeiger(Mauszeiger zeiger) { flaeche_->setCursor(qtZeiger(zeiger)); }
 
 QWidget& qtFlaeche(const Fenster& fenster) { return static_cast<QtFensterkern&>(fenster.kern()).flaeche(); }
 

@@ -33,6 +33,7 @@ public:
     void fokussiere() override;
     void klicke() override;
     void beiKlick(std::function<void()> handlung) override;
+    void setzeSchrift(std::string_view familie, double punkte, bool fett) override;
 
 private:
     // A cut label: its text as much as its width holds.
@@ -75,6 +76,9 @@ public:
     std::unique_ptr<Zeitgeber> neuerZeitgeber(std::function<void()> handlung) override;
     std::unique_ptr<Dateiwache> neueDateiwache(std::function<void(bool datei)> geaendert) override;
     Nebenlauf& nebenlauf() override;
+    void nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                      std::function<void(const Mausereignis&)> maus) override;
+    void setzeZeiger(Mauszeiger zeiger) override;
 
 private:
     void richteMenueleisteEin();
@@ -97,6 +101,10 @@ std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern);
 // The kinds with a kern of their own, made by their files (platform/qt/qt<kind>.cpp).
 std::unique_ptr<QtElementkern> neueQtZeichenflaeche(QWidget* eltern);
 std::unique_ptr<QtElementkern> neueQtTabelle(QWidget* eltern);
+
+// The Qt desktop's control of each kind (platform/qt/qtsteuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern);
 
 // The widget of a window, and of a control, on the Qt desktop: for the Qt
 // platform and the tests that drive a window with Qt's events.

@@ -4,7 +4,6 @@
 
 std::unique_ptr<QtElementkern> neuesQtElement(Elementart art, QWidget* eltern) {
     switch (art) {
-        case Elementart::Auswahlliste: return std::make_unique<QtAuswahlliste>(eltern);
         case Elementart::Textfeld: return std::make_unique<QtTextfeldkern>(eltern);
         case Elementart::Auswahlliste: return std::make_unique<QtAuswahlliste>(eltern);
         case Elementart::Zeichenflaeche: return neueQtZeichenflaeche(eltern);

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <atomic>
 
+#include "platform/win32/win32tastatur.h"
+#include "platform/win32/win32tastendruck.h"
 #include "platform/win32/win32text.h"
 #include "platform/win32/win32ressourcen.h"
 
@@ -75,12 +77,11 @@ Steuerklasse steuerklasse(Elementart art) {
     return {WC_STATICW, kind, 0};
 }
 
-// The font the windows were laid out for, at the window's DPI.
-HFONT fensterschrift(UINT dpi) {
-    // 8.25 points: the height of the characters in pixels, negative.
-    const int hoehe = -MulDiv(825, static_cast<int>(dpi), 7200);
-    return CreateFontW(hoehe, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Microsoft Sans Serif");
+// A Windows font at the window's DPI: the height of its characters in pixels, negative.
+HFONT neueSchrift(const wchar_t* familie, double punkte, bool fett, UINT dpi) {
+    const int hoehe = -MulDiv(static_cast<int>(punkte * 100 + 0.5), static_cast<int>(dpi), 7200);
+    return CreateFontW(hoehe, 0, 0, 0, fett ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
+                       OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH | FF_SWISS, familie);
 }
 
 const wchar_t* systemzeiger(Mauszeiger zeiger) {
@@ -92,6 +93,8 @@ const wchar_t* systemzeiger(Mauszeiger zeiger) {
     }
     return IDC_ARROW;
 }
+// The font the windows were laid out for.
+HFONT fensterschrift(UINT dpi) { return neueSchrift(L"Microsoft Sans Serif", 8.25, false, dpi); }
 
 bool istProgrammfenster(HWND hwnd) {
     return hwnd && static_cast<ATOM>(GetClassLongPtrW(hwnd, GCW_ATOM)) == fensterklasse();
@@ -153,6 +156,19 @@ Win32Elementkern::Win32Elementkern(Win32Fensterkern& fenster, Elementart art, in
                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
     SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(fenster.schrift()), FALSE);
+}
+
+Win32Elementkern::~Win32Elementkern() {
+    if (schrift_) DeleteObject(schrift_);
+}
+
+void Win32Elementkern::setzeSchrift(std::string_view familie, double punkte, bool fett) {
+    // The windows name the font of Windows 3 and 95; its TrueType successor has its place.
+    const std::wstring name = familie == "MS Sans Serif" ? L"Microsoft Sans Serif" : breittext(familie);
+    HFONT alt = schrift_;
+    schrift_ = neueSchrift(name.c_str(), punkte, fett, static_cast<UINT>(fenster_.px(1440)));
+    SendMessageW(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(schrift_), TRUE);
+    if (alt) DeleteObject(alt);
 }
 
 void Win32Elementkern::platziere(const Rechteck& twips) {
@@ -424,6 +440,19 @@ void Win32Fensterkern::fokussiereNachfolger(Elementkern& element) {
     if (GetActiveWindow() == hwnd_) SetFocus(naechstes);
 }
 
+void Win32Fensterkern::nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                                    std::function<void(const Mausereignis&)> maus) {
+    taste_ = std::move(taste);
+    maus_ = std::move(maus);
+    tastenzeichen_ = win32Tastenzeichen();
+    // Its controls take neither: a label is transparent to the mouse, the rest is disabled.
+    for (const auto& element : elemente_) {
+        SetWindowLongW(element->hwnd(), GWL_STYLE, GetWindowLongW(element->hwnd(), GWL_STYLE) & ~WS_TABSTOP);
+        if (element->art() != Elementart::Beschriftung && element->art() != Elementart::Textblock)
+            EnableWindow(element->hwnd(), FALSE);
+    }
+}
+
 void Win32Fensterkern::druecke(const Win32Elementkern* knopf) {
     if (knopf && IsWindowEnabled(knopf->hwnd())) knopf->geklickt();
 }
@@ -475,7 +504,41 @@ LRESULT Win32Fensterkern::behandle(UINT nachricht, WPARAM w, LPARAM l) {
                 return 0;
             }
             break;
+        case WM_GETDLGCODE:
+            // The dialog manager leaves Tab, Enter, Esc and the arrows to a window that takes every key.
+            if (taste_) return DLGC_WANTALLKEYS | DLGC_WANTCHARS;
+            break;
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN:
+        case WM_KEYUP:
+        case WM_SYSKEYUP:
+            // Not to DefWindowProc: Alt and F10 would open the window's menu.
+            if (!taste_) break;
+            taste_(win32Tastendruck(hwnd_, nachricht, w, l, tastenzeichen_));
+            return 0;
+        case WM_CHAR:
+        case WM_SYSCHAR:
+        case WM_DEADCHAR:
+        case WM_SYSDEADCHAR:
+            // Its key down told what it types; Alt+Space opens no system menu.
+            if (!taste_) break;
+            return 0;
+        case WM_INPUTLANGCHANGE:
+            if (taste_) tastenzeichen_ = win32Tastenzeichen();
+            break;
+        case WM_LBUTTONUP:
+        case WM_RBUTTONUP:
+        case WM_MBUTTONUP:
+        case WM_XBUTTONUP:
+        case WM_MOUSEWHEEL:
+            if (!maus_) break;
+            maus_(win32Mausereignis(nachricht, w));
+            return nachricht == WM_XBUTTONUP ? TRUE : 0;
         case WM_SETCURSOR: {
+            if (reinterpret_cast<HWND>(w) == hwnd_ && LOWORD(l) == HTCLIENT && zeiger_ != Mauszeiger::Standard) {
+                SetCursor(LoadCursorW(nullptr, zeiger_ == Mauszeiger::Kreuz ? IDC_CROSS : IDC_IBEAM));
+                return TRUE;
+            }
             const Win32Elementkern* element = this->element(reinterpret_cast<HWND>(w));
             if (element && LOWORD(l) == HTCLIENT && element->zeiger() != Mauszeiger::Standard) {
                 SetCursor(LoadCursorW(nullptr, systemzeiger(element->zeiger())));

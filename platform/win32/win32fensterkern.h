@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "grund/nebenlauf.h"
+#include "platform/desktoptastatur.h"
 #include "platform/fenster.h"
+#include "platform/tastendruck.h"
 #include "platform/win32/win32menue.h"
 
 class Win32Fensterkern;
@@ -25,6 +27,7 @@ public:
     // A control of a window class of its kind's own choosing.
     Win32Elementkern(Win32Fensterkern& fenster, Elementart art, int id, const wchar_t* klasse, DWORD stil,
                      DWORD erweitert);
+    ~Win32Elementkern() override;
 
     HWND hwnd() const { return hwnd_; }
     Win32Fensterkern& fenster() const { return fenster_; }
@@ -55,6 +58,7 @@ public:
     void fokussiere() override;
     void klicke() override;
     void beiKlick(std::function<void()> handlung) override { klick_ = std::move(handlung); }
+    void setzeSchrift(std::string_view familie, double punkte, bool fett) override;
 
 protected:
     // What the control takes below its place: a drop-down list's open list.
@@ -69,6 +73,7 @@ private:
     std::string tipp_;
     Mauszeiger zeiger_ = Mauszeiger::Standard;
     std::function<void()> klick_;
+    HFONT schrift_ = nullptr;  // a font of its own, else the window's
 };
 
 class Win32Fensterkern : public Fensterkern {
@@ -125,6 +130,9 @@ public:
     static WPARAM neueNachrichtennummer();
     // A key of beiTaste, pressed without modifiers while no text box has the focus: true when it was taken.
     bool nimmTaste(const MSG& nachricht);
+    void nimmEingaben(std::function<void(const Tastendruck&)> taste,
+                      std::function<void(const Mausereignis&)> maus) override;
+    void setzeZeiger(Mauszeiger zeiger) override { zeiger_ = zeiger; }
 
 private:
     friend LRESULT CALLBACK fensterprozedur(HWND, UINT, WPARAM, LPARAM);
@@ -156,6 +164,10 @@ private:
     std::map<int, Empfaenger> empfaenger_;
     int naechsterEmpfaenger_ = 0;
     std::unique_ptr<Nebenlauf> lauf_;
+    Mauszeiger zeiger_ = Mauszeiger::Standard;
+    std::function<void(const Tastendruck&)> taste_;
+    std::function<void(const Mausereignis&)> maus_;
+    std::vector<Desktopzeichen> tastenzeichen_;  // the active layout's, for taste_
 };
 
 // The Win32 desktop's kern of a control, whatever its kind.
@@ -168,6 +180,11 @@ std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, E
 // The kinds with a kern of their own, made by their files (platform/win32/win32<kind>.cpp).
 std::unique_ptr<Win32Elementkern> neueWin32Zeichenflaeche(Win32Fensterkern& fenster, int id);
 std::unique_ptr<Win32Elementkern> neueWin32Tabelle(Win32Fensterkern& fenster, int id);
+
+// The Win32 desktop's control of each kind (platform/win32/win32steuerelemente.cpp:
+// the one place that names every kind's kern).
+std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, Elementart art,
+                                                    Win32Elementkern* rahmen, int id);
 
 // The native window of a window, and of a control: for the Win32 platform
 // and the tests that drive a window with Windows' messages.

@@ -5,7 +5,6 @@
 std::unique_ptr<Win32Elementkern> neuesWin32Element(Win32Fensterkern& fenster, Elementart art,
                                                     Win32Elementkern* rahmen, int id) {
     switch (art) {
-        case Elementart::Auswahlliste: return std::make_unique<Win32Auswahlliste>(fenster, rahmen, id);
         case Elementart::Textfeld: return std::make_unique<Win32Textfeldkern>(fenster, rahmen, id);
         case Elementart::Auswahlliste: return std::make_unique<Win32Auswahlliste>(fenster, rahmen, id);
         case Elementart::Zeichenflaeche: return neueWin32Zeichenflaeche(fenster, id);

@@ -88,7 +88,7 @@ TEST(Beschriftungen, PassenInIhreControlsInBeidenSprachen) {
         }
         for (const Spielart art : kSpielarten) {
             const auto fang = std::make_unique<Tastenfenster>(p.umgebung, art);
-            EXPECT_EQ(abgeschnitten(*fang), "") << "window " << fang->titel();
+            EXPECT_EQ(abgeschnitten(qtFlaeche(*fang)), "") << "window " << fang->titel();
         }
     }
 }

@@ -262,7 +262,7 @@ TEST(Tastenfenster, Ladeschritt) {
         u.plattform.beiModal([&](Fenster& f) {
             auto& fenster = dynamic_cast<Tastenfenster&>(f);
             EXPECT_EQ(fenster.taste(), std::nullopt);
-            EXPECT_EQ(fenster.objectName(), tastatur == 1 ? "taste_eng" : "taste_ger");
+            EXPECT_STREQ(fenster.name(), tastatur == 1 ? "taste_eng" : "taste_ger");
             EXPECT_EQ(fenster.titel(), "L22");
             EXPECT_EQ(fenster.Label1->text(), "L23");
             klicke(f, Qt::LeftButton);
@@ -274,14 +274,15 @@ TEST(Tastenfenster, Ladeschritt) {
 TEST(Tastenfenster, NimmtJedeTasteUndJedenKlickSelbst) {
     Fangumgebung u;
     u.plattform.beiModal([](Fenster& f) {
-        auto& fenster = dynamic_cast<Tastenfenster&>(f);
+        const QWidget& fenster = qtFlaeche(f);
+        const QWidget& label = *qtElement(*dynamic_cast<Tastenfenster&>(f).Label1);
         EXPECT_NE(fenster.focusPolicy(), Qt::NoFocus);
         for (const QWidget* kind : fenster.findChildren<QWidget*>()) EXPECT_EQ(kind->focusPolicy(), Qt::NoFocus);
-        EXPECT_FALSE(fenster.Label1->isEnabled());
-        EXPECT_TRUE(fenster.Label1->testAttribute(Qt::WA_TransparentForMouseEvents));
-        EXPECT_TRUE(fenster.Label1->geometry().contains(fenster.rect().center()));
+        EXPECT_FALSE(label.isEnabled());
+        EXPECT_TRUE(label.testAttribute(Qt::WA_TransparentForMouseEvents));
+        EXPECT_TRUE(label.geometry().contains(fenster.rect().center()));
         EXPECT_EQ(fenster.cursor().shape(), Qt::CrossCursor);
-        EXPECT_EQ(fenster.Label1->cursor().shape(), Qt::CrossCursor);
+        EXPECT_EQ(label.cursor().shape(), Qt::CrossCursor);
         klicke(f, Qt::RightButton);
     });
     EXPECT_EQ(u.fange(), "MOUSE2");
@@ -290,11 +291,12 @@ TEST(Tastenfenster, NimmtJedeTasteUndJedenKlickSelbst) {
 TEST(Tastenfenster, GroesseSchriftUndRahmen) {
     Fangumgebung u;
     u.plattform.beiModal([](Fenster& f) {
-        auto& fenster = dynamic_cast<Tastenfenster&>(f);
+        const QWidget& fenster = qtFlaeche(f);
+        const QWidget& label = *qtElement(*dynamic_cast<Tastenfenster&>(f).Label1);
         EXPECT_EQ(fenster.size(), QSize(433, 48));
-        EXPECT_EQ(fenster.Label1->geometry(), QRect(7, 7, 421, 43));
-        EXPECT_EQ(fenster.Label1->font().families().value(0), "MS Sans Serif");
-        EXPECT_DOUBLE_EQ(fenster.Label1->font().pointSizeF(), 9.75);
+        EXPECT_EQ(label.geometry(), QRect(7, 7, 421, 43));
+        EXPECT_EQ(label.font().families().value(0), "MS Sans Serif");
+        EXPECT_DOUBLE_EQ(label.font().pointSizeF(), 9.75);
         const Qt::WindowFlags flags = fenster.windowFlags();
         EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
         EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));  // a way out without a key

@@ -7,6 +7,7 @@
 #include "platform/win32/win32_plattform.h"
 #include "platform/win32/win32fensterkern.h"
 #include "nachrichten.h"
+#include "testfenster.h"
 
 // After the program's headers: it defines IDOK and IDYES as macros.
 #include <windows.h>
@@ -46,25 +47,10 @@ protected:
     bool entladenErlaubt() override { return !bleibt; }
 };
 
-class Win32Fenster : public ::testing::Test {
+class Win32Fenster : public Win32Testfenster<Testfenster> {
 protected:
-    void TearDown() override { delete wache.get(); }
-
-    Testfenster& oeffne(const Fensterart& art = {}) {
-        auto* fenster = new Testfenster(plattform, art);
-        wache = fenster->wache();
-        return *fenster;
-    }
-    Testfenster& gezeigt() {
-        Testfenster& fenster = oeffne();
-        plattform.zeigeNichtmodal(fenster);
-        EXPECT_TRUE(pumpeBis([&] { return GetFocus() == win32Element(*fenster.a1); }))
-            << "the first control of the focus order has the focus when the window opens";
-        return fenster;
-    }
-
-    Win32Plattform plattform{{}};
-    Fensterwache wache;
+    Testfenster& oeffne(const Fensterart& art = {}) { return Win32Testfenster::oeffne(art); }
+    Testfenster& gezeigt() { return gezeigtMit(&Testfenster::a1); }
 };
 
 std::wstring fenstertextW(HWND hwnd) {

@@ -12,6 +12,7 @@
 #include "platform/win32/win32_plattform.h"
 #include "platform/win32/win32fensterkern.h"
 #include "nachrichten.h"
+#include "testfenster.h"
 
 // After the program's headers: it defines IDOK and IDYES as macros.
 #include <windows.h>
@@ -56,21 +57,9 @@ void tippe(std::initializer_list<std::pair<WORD, bool>> tasten) {
 }
 constexpr bool runter = false, hoch = true;
 
-class Win32Menue : public ::testing::Test {
+class Win32Menue : public Win32Testfenster<Menuefenster> {
 protected:
-    void TearDown() override { delete wache.get(); }
-
-    Menuefenster& gezeigt() {
-        auto* fenster = new Menuefenster(plattform);
-        wache = fenster->wache();
-        plattform.zeigeNichtmodal(*fenster);
-        EXPECT_TRUE(pumpeBis([&] { return GetFocus() == win32Element(*fenster->ok); }))
-            << "the window is active, its button focused";
-        return *fenster;
-    }
-
-    Win32Plattform plattform{{}};
-    Fensterwache wache;
+    Menuefenster& gezeigt() { return gezeigtMit(&Menuefenster::ok); }
 };
 
 std::wstring menuetext(HMENU menue, UINT stelle) {

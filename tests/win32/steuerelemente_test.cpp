@@ -10,6 +10,7 @@
 #include "platform/win32/win32_plattform.h"
 #include "platform/win32/win32fensterkern.h"
 #include "nachrichten.h"
+#include "testfenster.h"
 
 // After the program's headers: it defines IDOK and IDYES as macros.
 #include <windows.h>
@@ -43,21 +44,9 @@ public:
     int zuLang = 0;
 };
 
-class Win32Steuerelemente : public ::testing::Test {
+class Win32Steuerelemente : public Win32Testfenster<Steuerfenster> {
 protected:
-    void TearDown() override { delete wache.get(); }
-
-    Steuerfenster& gezeigt() {
-        auto* fenster = new Steuerfenster(plattform);
-        wache = fenster->wache();
-        plattform.zeigeNichtmodal(*fenster);
-        EXPECT_TRUE(pumpeBis([&] { return GetFocus() == win32Element(*fenster->feld); }))
-            << "the window is active, its first control focused";
-        return *fenster;
-    }
-
-    Win32Plattform plattform{{}};
-    Fensterwache wache;
+    Steuerfenster& gezeigt() { return gezeigtMit(&Steuerfenster::feld); }
 };
 
 void inDieZwischenablage(HWND besitzer, const std::wstring& text) {

@@ -21,6 +21,7 @@
 #include "platform/win32/win32zeichenflaeche.h"
 #include "platform/zeitgeber.h"
 #include "nachrichten.h"
+#include "testfenster.h"
 
 // After the program's headers: it defines IDOK and IDYES as macros.
 #include <windows.h>
@@ -67,21 +68,9 @@ public:
     int entf = 0;
 };
 
-class Win32Zeichenflaeche : public ::testing::Test {
+class Win32Zeichenflaeche : public Win32Testfenster<Flaechenfenster> {
 protected:
-    void TearDown() override { delete wache.get(); }
-
-    Flaechenfenster& gezeigt() {
-        auto* fenster = new Flaechenfenster(plattform);
-        wache = fenster->wache();
-        plattform.zeigeNichtmodal(*fenster);
-        EXPECT_TRUE(pumpeBis([&] { return GetFocus() == win32Element(*fenster->flaeche); }))
-            << "the surface, first in the focus order, has the focus";
-        return *fenster;
-    }
-
-    Win32Plattform plattform{{}};
-    Fensterwache wache;
+    Flaechenfenster& gezeigt() { return gezeigtMit(&Flaechenfenster::flaeche); }
 };
 
 COLORREF pixel(HWND hwnd, int x, int y) {
