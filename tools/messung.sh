@@ -56,14 +56,7 @@ for _ in $(seq "$runden"); do
 done
 [ -z "$(find "$spiel" "$programm" -newer "$arbeit/vorher")" ] || { echo "the normal start wrote a file" >&2; exit 1; }
 
-# kennzahl FILE COLUMN min|median
-kennzahl() { sort -n -k"$2" "$1" | awk -v s="$2" -v art="$3" '{w[NR] = $s} END {print (art == "min" ? w[1] : w[int((NR + 1) / 2)])}'; }
-verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
-mib() { awk -v k="$1" 'BEGIN {printf "%.1f MiB", k / 1024}'; }
-
-zeile() {  # what, ours, yardstick, unit formatter, goal
-    printf '| %s | %s | %s | %s | %s |\n' "$1" "$2" "$3" "$(verhaeltnis "$4" "$5")" "$6"
-}
+. tools/messtabelle.sh
 
 echo
 echo "QuorvelRTCW beside Qt's hello world (one window, one button), $runden starts each:"
